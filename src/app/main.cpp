@@ -1,0 +1,6 @@
+#include "platform/core/Log.h"
+
+int main() {
+    sup::log::Info("Superette");
+    return 0;
+}
