@@ -1,0 +1,64 @@
+#include "platform/core/Transform.h"
+
+#include "platform/core/GameObject.h"
+
+namespace sup {
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Vec3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetPosition(Vec3 worldPosition) {
+    const Transform* p = parent();
+    localPosition_ = p ? p->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+void Transform::SetRotation(Quat worldRotation) {
+    const Transform* p = parent();
+    localRotation_ = (p ? p->rotation().Inverse() * worldRotation : worldRotation).Normalized();
+}
+
+void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp) {
+    const Vec3 dir = worldTarget - position();
+    if (dir.LengthSquared() < 1e-12f) return;
+    SetRotation(Quat::LookRotation(dir, worldUp));
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    const Vec3 inParent = localPosition_ + localRotation_ * Scale(localScale_, local);
+    const Transform* p = parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    const Transform* p = parent();
+    const Vec3 inParent = p ? p->InverseTransformPoint(world) : world;
+    const Vec3 unrotated = localRotation_.Inverse() * (inParent - localPosition_);
+    auto safeDiv = [](float v, float s) { return std::fabs(s) > 1e-9f ? v / s : 0.0f; };
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+            safeDiv(unrotated.z, localScale_.z)};
+}
+
+Mat4 Transform::localToWorldMatrix() const {
+    const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+    const Transform* p = parent();
+    return p ? p->localToWorldMatrix() * local : local;
+}
+
+}  // namespace sup

@@ -1,0 +1,77 @@
+#pragma once
+// A behaviour attached to a game object. The world calls its steps: Awake when created (for a
+// scene, after every object of the scene exists), OnEnable, Start before its first update,
+// Update, LateUpdate, FixedUpdate on each physics step, the trigger steps, OnDisable and
+// OnDestroy. A component also owns routines and delayed calls, which end with it.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
+
+namespace sup {
+
+class GameObject;
+class Transform;
+class World;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    World& world() const;
+    const Time& time() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Routines: stopped by StopRoutine/StopAllRoutines, when the component is destroyed, and
+    // when its object is deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+    // Delayed calls by name, in scaled time. Cancelled by name, all at once, or with the component.
+    void Invoke(std::string_view name, float delaySeconds, std::function<void()> call);
+    void InvokeRepeating(std::string_view name, float delaySeconds, float repeatSeconds,
+                         std::function<void()> call);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+    // Steps the world calls; override the ones the behaviour needs.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(GameObject& /*other*/) {}
+    virtual void OnTriggerStay(GameObject& /*other*/) {}
+    virtual void OnTriggerExit(GameObject& /*other*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;  // OnEnable ran and OnDisable has not
+};
+
+}  // namespace sup

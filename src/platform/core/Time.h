@@ -1,0 +1,37 @@
+#pragma once
+// Frame timing as the game reads it: scaled and real deltas, the time scale and the fixed step.
+
+#include <cstdint>
+
+namespace sup {
+
+struct Time {
+    float deltaTime = 0;           // scaled; the fixed step while physics steps run
+    float unscaledDeltaTime = 0;   // real
+    float timeScale = 1;           // 0 pauses scaled time; real-time waits still run
+    float fixedDeltaTime = 0.02f;  // physics step
+    float maximumDeltaTime = 1.0f / 3.0f;  // a long stall is not simulated in one go
+    double time = 0;               // scaled seconds since start
+    double unscaledTime = 0;       // real seconds since start
+    double fixedTime = 0;          // scaled time of the last physics step
+    std::int64_t frameCount = 0;
+    bool inFixedStep = false;
+};
+
+// Where a frame's real delta comes from: the wall clock in a window, a fixed 1/60 s elsewhere.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual float NextDelta() = 0;
+};
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(float step = 1.0f / 60.0f) : step_(step) {}
+    float NextDelta() override { return step_; }
+
+private:
+    float step_;
+};
+
+}  // namespace sup

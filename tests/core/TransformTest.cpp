@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/World.h"
+
+using namespace sup;
+
+namespace {
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+}  // namespace
+
+TEST(Transform, WorldAndLocalFollowTheParent) {
+    World world;
+    GameObject& parent = world.CreateObject("p");
+    parent.transform().SetPosition({1, 2, 3});
+    parent.transform().SetRotation(Quat::Euler(0, 90, 0));
+    parent.transform().SetLocalScale({2, 2, 2});
+    GameObject& child = world.CreateObject("c", &parent);
+    child.transform().SetLocalPosition({0, 0, 1});
+    ExpectNear(child.transform().position(), {3, 2, 3});
+    ExpectNear(child.transform().forward(), {1, 0, 0});
+
+    child.transform().SetPosition({1, 2, 5});
+    ExpectNear(child.transform().localPosition(), {-1, 0, 0});
+}
+
+TEST(Transform, ReparentingKeepsTheWorldPlaceUnlessAsked) {
+    World world;
+    GameObject& a = world.CreateObject("a");
+    a.transform().SetPosition({5, 0, 0});
+    GameObject& b = world.CreateObject("b");
+    b.transform().SetPosition({1, 1, 1});
+    b.SetParent(&a);
+    ExpectNear(b.transform().position(), {1, 1, 1});
+    ExpectNear(b.transform().localPosition(), {-4, 1, 1});
+    b.SetParent(nullptr, false);
+    ExpectNear(b.transform().position(), {-4, 1, 1});
+}
+
+TEST(Transform, LookAtTurnsForwardToTheTarget) {
+    World world;
+    GameObject& o = world.CreateObject("o");
+    o.transform().SetPosition({0, 1, 0});
+    o.transform().LookAt({3, 1, 4});
+    ExpectNear(o.transform().forward(), {0.6f, 0, 0.8f});
+    ExpectNear(o.transform().up(), {0, 1, 0});
+}
+
+TEST(Transform, EulerAnglesRoundTrip) {
+    const Vec3 cases[] = {{10, 20, 30}, {0, 270, 0}, {350, 45, 0}, {80, 10, 5}};
+    for (Vec3 e : cases) {
+        const Quat q = Quat::Euler(e);
+        const Quat back = Quat::Euler(q.EulerAngles());
+        EXPECT_LT(Angle(q, back), 0.05f) << e.x << " " << e.y << " " << e.z;
+    }
+}
+
+TEST(Transform, HierarchyActiveFlagAndCycles) {
+    World world;
+    GameObject& a = world.CreateObject("a");
+    GameObject& b = world.CreateObject("b", &a);
+    GameObject& c = world.CreateObject("c", &b);
+    a.SetActive(false);
+    EXPECT_FALSE(c.activeInHierarchy());
+    EXPECT_TRUE(c.activeSelf());
+    a.SetParent(&c);  // would be a cycle: refused
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_EQ(a.FindChild("b/c"), &c);
+    EXPECT_EQ(a.FindChild("c"), &c);
+}
