@@ -16,7 +16,7 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
-    std::weak_ptr<const void> LifeToken() const { return life_; }
+    std::weak_ptr<void> LifeToken() const { return life_; }
     // Destroy was called; the object still exists until the end of the frame.
     bool IsDestroyed() const { return destroyRequested_; }
 
@@ -25,7 +25,7 @@ protected:
 
 private:
     friend class World;
-    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     bool destroyRequested_ = false;
 };
 

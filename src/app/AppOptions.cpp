@@ -1,0 +1,102 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+
+namespace sup {
+
+namespace {
+
+bool ParseScreen(const std::string& text, int& w, int& h) {
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    try {
+        std::size_t used = 0;
+        w = std::stoi(text.substr(0, x), &used);
+        if (used != x) return false;
+        h = std::stoi(text.substr(x + 1), &used);
+        if (used != text.size() - x - 1) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return w >= 320 && h >= 240 && w <= 16384 && h <= 16384;
+}
+
+bool ParseScreenshot(const std::string& text, ScreenshotRequest& out) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return false;
+    try {
+        std::size_t used = 0;
+        out.atSeconds = std::stod(text.substr(0, colon), &used);
+        if (used != colon || out.atSeconds < 0) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    out.path = text.substr(colon + 1);
+    return true;
+}
+
+std::string DefaultContentDir() {
+#ifdef SUPERETTE_DEFAULT_CONTENT_DIR
+    return SUPERETTE_DEFAULT_CONTENT_DIR;
+#else
+    return "data";
+#endif
+}
+
+}  // namespace
+
+std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
+    AppOptions o;
+    o.contentDir = DefaultContentDir();
+    CLI::App app{"Superette: run a small supermarket from a first-person view."};
+    std::string screen, dataDir, settings, record, replay, content;
+    std::vector<std::string> shots;
+    app.add_flag("--headless", o.headless, "No window and no drawing; fixed 1/60 s steps as fast as the CPU allows");
+    app.add_flag("--offscreen", o.offscreen, "Draw into images instead of a window (screenshots)");
+    app.add_flag("--control", o.control, "Read JSON-line commands on stdin, answer on stdout (docs/automation.md)");
+    app.add_flag("--tour", o.tour, "Play a short scripted tour and write screenshots");
+    app.add_option("--data-dir", dataDir, "Folder for saves and preferences");
+    app.add_option("--content-dir", content, "Folder of the store content files");
+    app.add_option("--seed", o.seed, "Seed of the game's random source");
+    app.add_option("--screen", screen, "Screen size WxH the layout and cameras see");
+    app.add_option("--settings", settings, "Service settings file (JSON)");
+    app.add_option("--record", record, "Write the command stream with frame numbers to FILE");
+    app.add_option("--replay", replay, "Play a recorded command stream back");
+    app.add_option("--screenshot", shots, "T:FILE.png: write a screenshot at T seconds of game time");
+    app.add_option("--seconds", o.runSeconds, "Stop after this much game time (headless without --control)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exitCode = app.exit(e);
+        return std::nullopt;
+    }
+    if (!screen.empty()) {
+        if (!ParseScreen(screen, o.screenWidth, o.screenHeight)) {
+            std::fprintf(stderr, "error: --screen wants WxH between 320x240 and 16384x16384, got \"%s\"\n",
+                         screen.c_str());
+            exitCode = 2;
+            return std::nullopt;
+        }
+        o.screenGiven = true;
+    }
+    for (const auto& s : shots) {
+        ScreenshotRequest r;
+        if (!ParseScreenshot(s, r)) {
+            std::fprintf(stderr, "error: --screenshot wants T:FILE.png (T in seconds), got \"%s\"\n", s.c_str());
+            exitCode = 2;
+            return std::nullopt;
+        }
+        o.screenshots.push_back(r);
+    }
+    if (!dataDir.empty()) o.dataDir = dataDir;
+    if (!settings.empty()) o.settingsFile = settings;
+    if (!record.empty()) o.recordFile = record;
+    if (!replay.empty()) o.replayFile = replay;
+    if (!content.empty()) o.contentDir = content;
+    exitCode = 0;
+    return o;
+}
+
+}  // namespace sup

@@ -1,0 +1,36 @@
+#pragma once
+// The command line of the superette binary.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sup {
+
+struct ScreenshotRequest {
+    double atSeconds = 0;
+    std::string path;
+};
+
+struct AppOptions {
+    bool headless = false;
+    bool offscreen = false;
+    bool control = false;
+    bool tour = false;  // scripted walk through the store that writes screenshots
+    std::optional<std::string> dataDir;
+    std::optional<std::string> settingsFile;
+    std::string contentDir;  // store content; defaults to the data/ folder beside the binary's source
+    std::uint64_t seed = 1;
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    bool screenGiven = false;
+    std::optional<std::string> recordFile;
+    std::optional<std::string> replayFile;
+    std::vector<ScreenshotRequest> screenshots;
+    double runSeconds = 0;  // headless without control: stop after this much game time (0 = forever)
+};
+
+// Parses argv. Returns nullopt after printing help or an error; exitCode tells which.
+std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode);
+
+}  // namespace sup

@@ -1,0 +1,97 @@
+#include "platform/scene/AudioSource.h"
+
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/core/World.h"
+
+namespace sup {
+
+AudioEngine* AudioSource::audio() const { return world().services().audio; }
+
+void AudioSource::Awake() {
+    if (AudioEngine* a = audio()) {
+        source_ = a->CreateSource();
+        a->SetPosition(source_, transform().position());
+    }
+}
+
+void AudioSource::OnDestroy() {
+    if (AudioEngine* a = audio(); a && source_) a->DestroySource(source_);
+    source_ = {};
+}
+
+void AudioSource::LateUpdate() {
+    if (AudioEngine* a = audio(); a && source_) a->SetPosition(source_, transform().position());
+}
+
+void AudioSource::SetClip(std::string_view name) {
+    clipName_ = std::string(name);
+    AudioEngine* a = audio();
+    if (!a || !source_) return;
+    const ClipId clip = a->FindClip(name);
+    if (!clip && !name.empty()) log::Warning("No sound clip named \"" + clipName_ + "\"");
+    a->SetClip(source_, clip);
+}
+
+void AudioSource::SetLoop(bool loop) {
+    loop_ = loop;
+    if (AudioEngine* a = audio(); a && source_) a->SetLoop(source_, loop);
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = mathf::Clamp01(volume);
+    if (AudioEngine* a = audio(); a && source_) a->SetVolume(source_, volume_);
+}
+
+void AudioSource::SetSpatialBlend(float blend) {
+    if (AudioEngine* a = audio(); a && source_) a->SetSpatialBlend(source_, mathf::Clamp01(blend));
+}
+
+void AudioSource::SetMinMaxDistance(float minDistance, float maxDistance) {
+    if (AudioEngine* a = audio(); a && source_) a->SetMinMaxDistance(source_, minDistance, maxDistance);
+}
+
+void AudioSource::Play() {
+    if (AudioEngine* a = audio(); a && source_) a->Play(source_);
+}
+
+void AudioSource::Stop() {
+    if (AudioEngine* a = audio(); a && source_) a->Stop(source_);
+}
+
+void AudioSource::Pause() {
+    if (AudioEngine* a = audio(); a && source_) a->Pause(source_);
+}
+
+bool AudioSource::isPlaying() const {
+    AudioEngine* a = audio();
+    return a && source_ && a->IsPlaying(source_);
+}
+
+void AudioSource::PlayOneShot(std::string_view name, float volumeScale) {
+    ++oneShots_;
+    AudioEngine* a = audio();
+    if (!a || !source_) return;
+    const ClipId clip = a->FindClip(name);
+    if (!clip) {
+        log::Warning("No sound clip named \"" + std::string(name) + "\"");
+        return;
+    }
+    a->PlayOneShot(source_, clip, volumeScale);
+}
+
+void AudioListener::LateUpdate() {
+    if (AudioEngine* a = world().services().audio) a->SetListener(transform().position(), transform().rotation());
+}
+
+void AudioListener::OnEnable() {
+    if (AudioEngine* a = world().services().audio) a->SetListenerEnabled(true);
+}
+
+void AudioListener::OnDisable() {
+    if (AudioEngine* a = world().services().audio) a->SetListenerEnabled(false);
+}
+
+}  // namespace sup

@@ -1,0 +1,78 @@
+#include "platform/scene/Collider.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
+#include "platform/core/World.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Rigidbody.h"
+
+namespace sup {
+
+PhysicsWorld* Collider::physics() const { return world().services().physics; }
+
+void Collider::OnEnable() { CreateBody(); }
+void Collider::OnDisable() { DestroyBody(); }
+void Collider::OnDestroy() { DestroyBody(); }
+
+void Collider::CreateBody() {
+    PhysicsWorld* p = physics();
+    if (!p || body_.IsValid()) return;
+    BodyDesc desc;
+    desc.shape = Shape();
+    desc.shape.centre = desc.shape.centre + center;
+    desc.position = transform().position();
+    desc.rotation = transform().rotation();
+    desc.isTrigger = isTrigger;
+    desc.friction = friction;
+    desc.layer = static_cast<std::uint32_t>(gameObject().layer());
+    desc.userData = gameObject().id();
+    if (const Rigidbody* rb = GetComponent<Rigidbody>()) {
+        desc.type = rb->bodyType();
+        desc.mass = rb->mass;
+        desc.linearDrag = rb->drag;
+        desc.angularDrag = rb->angularDrag;
+        desc.constraints = rb->constraints();
+        desc.continuousCollision = rb->continuousCollision();
+    }
+    body_ = p->CreateBody(desc);
+    lastPosition_ = desc.position;
+    lastRotation_ = desc.rotation;
+}
+
+void Collider::DestroyBody() {
+    if (!body_.IsValid()) return;
+    if (PhysicsWorld* p = physics()) p->DestroyBody(body_);
+    body_ = {};
+}
+
+void Collider::Rebuild() {
+    DestroyBody();
+    if (isActiveAndEnabled()) CreateBody();
+}
+
+void Collider::PushPose() {
+    PhysicsWorld* p = physics();
+    if (!p || !body_.IsValid()) return;
+    const Vec3 pos = transform().position();
+    const Quat rot = transform().rotation();
+    if (pos == lastPosition_ && rot == lastRotation_) return;
+    p->SetPose(body_, pos, rot);
+    lastPosition_ = pos;
+    lastRotation_ = rot;
+}
+
+void Collider::PullPose() {
+    PhysicsWorld* p = physics();
+    if (!p || !body_.IsValid()) return;
+    lastPosition_ = p->Position(body_);
+    lastRotation_ = p->Rotation(body_);
+    transform().SetPosition(lastPosition_);
+    transform().SetRotation(lastRotation_);
+}
+
+ShapeDesc BoxCollider::Shape() const { return ShapeDesc::Box(size * 0.5f); }
+ShapeDesc SphereCollider::Shape() const { return ShapeDesc::Sphere(radius); }
+ShapeDesc CapsuleCollider::Shape() const { return ShapeDesc::Capsule(radius, height); }
+ShapeDesc MeshCollider::Shape() const { return ShapeDesc::TriangleMesh(vertices, indices); }
+
+}  // namespace sup

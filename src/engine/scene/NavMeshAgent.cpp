@@ -1,0 +1,134 @@
+#include "platform/scene/NavMeshAgent.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
+#include "platform/core/World.h"
+#include "platform/nav/NavigationWorld.h"
+
+namespace sup {
+
+NavigationWorld* NavMeshAgent::nav() const { return world().services().navigation; }
+
+void NavMeshAgent::Join() {
+    NavigationWorld* n = nav();
+    if (!n) return;
+    if (agent_.IsValid() && n->IsAlive(agent_)) {
+        n->SetEnabled(agent_, true);
+        n->Warp(agent_, transform().position());
+        return;
+    }
+    agent_ = n->AddAgent(transform().position(), params);
+}
+
+void NavMeshAgent::OnEnable() { Join(); }
+
+void NavMeshAgent::OnDisable() {
+    if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->SetEnabled(agent_, false);
+}
+
+void NavMeshAgent::OnDestroy() {
+    if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->RemoveAgent(agent_);
+    agent_ = {};
+}
+
+bool NavMeshAgent::SetDestination(Vec3 target) {
+    destination_ = target;
+    NavigationWorld* n = nav();
+    return n && agent_.IsValid() && n->SetDestination(agent_, target);
+}
+
+bool NavMeshAgent::isStopped() const {
+    NavigationWorld* n = nav();
+    return n && agent_.IsValid() && n->IsStopped(agent_);
+}
+
+void NavMeshAgent::SetStopped(bool stopped) {
+    if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->SetStopped(agent_, stopped);
+}
+
+void NavMeshAgent::SetSpeed(float speed) {
+    params.speed = speed;
+    if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->SetSpeed(agent_, speed);
+}
+
+void NavMeshAgent::SetAcceleration(float acceleration) {
+    params.acceleration = acceleration;
+    if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->SetAcceleration(agent_, acceleration);
+}
+
+void NavMeshAgent::SetStoppingDistance(float distance) {
+    params.stoppingDistance = distance;
+    if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->SetStoppingDistance(agent_, distance);
+}
+
+void NavMeshAgent::SetAvoidanceQuality(AvoidanceQuality quality) {
+    params.avoidanceQuality = quality;
+    if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->SetAvoidanceQuality(agent_, quality);
+}
+
+float NavMeshAgent::remainingDistance() const {
+    NavigationWorld* n = nav();
+    return n && agent_.IsValid() ? n->RemainingDistance(agent_) : 0.0f;
+}
+
+bool NavMeshAgent::pathPending() const {
+    NavigationWorld* n = nav();
+    return n && agent_.IsValid() && n->PathPending(agent_);
+}
+
+bool NavMeshAgent::hasPath() const {
+    NavigationWorld* n = nav();
+    return n && agent_.IsValid() && n->HasPath(agent_);
+}
+
+Vec3 NavMeshAgent::pathEndPosition() const {
+    NavigationWorld* n = nav();
+    return n && agent_.IsValid() ? n->PathEndPosition(agent_) : transform().position();
+}
+
+void NavMeshAgent::ResetPath() {
+    if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->ResetPath(agent_);
+}
+
+bool NavMeshAgent::Warp(Vec3 position) {
+    NavigationWorld* n = nav();
+    if (!n || !agent_.IsValid() || !n->Warp(agent_, position)) return false;
+    PullPose();
+    return true;
+}
+
+Vec3 NavMeshAgent::velocity() const {
+    NavigationWorld* n = nav();
+    return n && agent_.IsValid() ? n->Velocity(agent_) : Vec3{};
+}
+
+void NavMeshAgent::PullPose() {
+    NavigationWorld* n = nav();
+    if (!n || !agent_.IsValid() || !n->IsEnabled(agent_)) return;
+    transform().SetPosition(n->Position(agent_));
+    if (updateRotation) transform().SetRotation(n->Rotation(agent_));
+}
+
+namespace navigation {
+
+void InstallNavigationSystem(World& world) {
+    world.AddSystem(FramePhase::AfterUpdate, [](World& w, float dt) {
+        NavigationWorld* n = w.services().navigation;
+        if (!n) return;
+        n->Update(dt);
+        for (NavMeshAgent* agent : w.FindObjectsOfType<NavMeshAgent>())
+            if (agent->isActiveAndEnabled()) agent->PullPose();
+    });
+}
+
+void SetAvoidancePredictionTime(World& world, float seconds) {
+    if (NavigationWorld* n = world.services().navigation) n->SetAvoidancePredictionTime(seconds);
+}
+
+void SetPathfindingIterationsPerFrame(World& world, int iterations) {
+    if (NavigationWorld* n = world.services().navigation) n->SetPathfindingIterationsPerFrame(iterations);
+}
+
+}  // namespace navigation
+
+}  // namespace sup

@@ -1,0 +1,83 @@
+#pragma once
+// A collision shape on a game object, backed by one body of the world's physics. Static unless
+// the object carries a Rigidbody; a trigger reports overlaps to the object's components.
+// The body follows the object's transform (or, for simulated bodies, the other way round).
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/physics/PhysicsHandle.h"
+#include "platform/physics/ShapeDesc.h"
+
+namespace sup {
+
+class PhysicsWorld;
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    Vec3 center;
+    float friction = 0.6f;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    BodyId body() const { return body_; }
+    bool HasBody() const { return body_.IsValid(); }
+    // Re-creates the body after a change of shape, trigger flag or rigidbody settings.
+    void Rebuild();
+    // Moves the body to the transform (static and kinematic bodies).
+    void PushPose();
+    // Moves the transform to the body (simulated bodies).
+    void PullPose();
+
+protected:
+    virtual ShapeDesc Shape() const = 0;
+
+private:
+    PhysicsWorld* physics() const;
+    void CreateBody();
+    void DestroyBody();
+    BodyId body_;
+    Vec3 lastPosition_;
+    Quat lastRotation_;
+};
+
+class BoxCollider : public Collider {
+public:
+    Vec3 size{1, 1, 1};
+
+protected:
+    ShapeDesc Shape() const override;
+};
+
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+
+protected:
+    ShapeDesc Shape() const override;
+};
+
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2.0f;
+
+protected:
+    ShapeDesc Shape() const override;
+};
+
+class MeshCollider : public Collider {
+public:
+    std::vector<Vec3> vertices;
+    std::vector<std::uint32_t> indices;
+
+protected:
+    ShapeDesc Shape() const override;
+};
+
+}  // namespace sup
