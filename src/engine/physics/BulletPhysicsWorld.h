@@ -1,0 +1,113 @@
+#pragma once
+// The PhysicsWorld on Bullet: a discrete dynamics world stepped once per call, with trigger
+// overlaps found by contact tests after each step and characters moved by sweeps.
+
+#include <memory>
+#include <string_view>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/BulletBody.h"
+#include "engine/physics/BulletCharacter.h"
+#include "engine/physics/HandlePool.h"
+#include "engine/physics/TriggerTracker.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace sup::bullet {
+
+class BulletPhysicsWorld final : public PhysicsWorld {
+  public:
+    BulletPhysicsWorld();
+    ~BulletPhysicsWorld() override;
+    BulletPhysicsWorld(const BulletPhysicsWorld&) = delete;
+    BulletPhysicsWorld& operator=(const BulletPhysicsWorld&) = delete;
+
+    void Step(float dt) override;
+    const std::vector<TriggerEvent>& TriggerEvents() const override { return triggers_.Events(); }
+    void SetGravity(Vec3 gravity) override;
+    Vec3 Gravity() const override;
+
+    BodyId CreateBody(const BodyDesc& desc) override;
+    void DestroyBody(BodyId id) override;
+    bool IsAlive(BodyId id) const override { return bodies_.Find(id) != nullptr; }
+    void SetBodyType(BodyId id, BodyType type) override;
+    BodyType GetBodyType(BodyId id) const override;
+    void SetMass(BodyId id, float mass) override;
+    float Mass(BodyId id) const override;
+    void SetDrag(BodyId id, float linearDrag, float angularDrag) override;
+    float LinearDrag(BodyId id) const override;
+    float AngularDrag(BodyId id) const override;
+    void SetConstraints(BodyId id, BodyConstraints constraints) override;
+    BodyConstraints Constraints(BodyId id) const override;
+    void SetContinuousCollision(BodyId id, bool on) override;
+    bool ContinuousCollision(BodyId id) const override;
+    void SetPose(BodyId id, Vec3 position, Quat rotation) override;
+    Vec3 Position(BodyId id) const override;
+    Quat Rotation(BodyId id) const override;
+    void SetLinearVelocity(BodyId id, Vec3 velocity) override;
+    Vec3 LinearVelocity(BodyId id) const override;
+    void SetAngularVelocity(BodyId id, Vec3 radiansPerSecond) override;
+    Vec3 AngularVelocity(BodyId id) const override;
+    void AddForce(BodyId id, Vec3 force) override;
+    void AddImpulse(BodyId id, Vec3 impulse) override;
+    bool IsSleeping(BodyId id) const override;
+    void SetBodyEnabled(BodyId id, bool enabled) override;
+    bool IsBodyEnabled(BodyId id) const override;
+    void SetLayer(BodyId id, std::uint32_t layer) override;
+    std::uint32_t Layer(BodyId id) const override;
+    void SetTrigger(BodyId id, bool isTrigger) override;
+    bool IsTrigger(BodyId id) const override;
+    void SetUserData(BodyId id, std::uint64_t userData) override;
+    std::uint64_t UserData(BodyId id) const override;
+
+    std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
+                                  TriggerQuery triggers) const override;
+    std::vector<BodyId> OverlapSphere(Vec3 centre, float radius,
+                                      std::uint32_t layerMask) const override;
+    std::vector<OverlapHit> OverlapSphereAll(Vec3 centre, float radius,
+                                             std::uint32_t layerMask) const override;
+
+    CharacterId CreateCharacter(const CharacterDesc& desc) override;
+    void DestroyCharacter(CharacterId id) override;
+    bool IsAlive(CharacterId id) const override { return characters_.Find(id) != nullptr; }
+    CharacterMoveResult Move(CharacterId id, Vec3 motion, float dt) override;
+    Vec3 Velocity(CharacterId id) const override;
+    bool IsGrounded(CharacterId id) const override;
+    CharacterCollision CollisionFlags(CharacterId id) const override;
+    void SetPosition(CharacterId id, Vec3 position) override;
+    Vec3 Position(CharacterId id) const override;
+    void SetCharacterEnabled(CharacterId id, bool enabled) override;
+    bool IsCharacterEnabled(CharacterId id) const override;
+    void SetUserData(CharacterId id, std::uint64_t userData) override;
+    std::uint64_t UserData(CharacterId id) const override;
+
+    std::size_t LiveHandleCount() const override { return bodies_.Size() + characters_.Size(); }
+
+  private:
+    // The body or character behind a handle, or null after logging that the handle is bad.
+    BulletBody* FindBody(BodyId id, std::string_view operation) const;
+    BulletCharacter* FindCharacter(CharacterId id, std::string_view operation) const;
+
+    void AddToWorld(BulletBody& body);
+    void RemoveFromWorld(BulletBody& body);
+    // Takes the body out of the simulation around a change Bullet only reads on insertion.
+    template <typename Change>
+    void Reinsert(BulletBody& body, Change&& change);
+    // Wakes sleeping dynamic bodies whose bounds touch the box, e.g. those resting on a
+    // body that has just gone.
+    void WakeAround(const btVector3& aabbMin, const btVector3& aabbMax);
+    void CollectTriggerOverlaps();
+    std::vector<OverlapHit> Overlap(Vec3 centre, float radius, std::uint32_t layerMask,
+                                    bool withCharacters, std::string_view operation) const;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    HandlePool<BodyId, BulletBody> bodies_;
+    HandlePool<CharacterId, BulletCharacter> characters_;
+    TriggerTracker triggers_;
+};
+
+}  // namespace sup::bullet
