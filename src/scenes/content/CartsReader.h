@@ -1,0 +1,12 @@
+#pragma once
+// Reads and checks data/carts.json: five cart types, numbered 1 to 5 in order.
+
+#include "platform/storage/Json.h"
+#include "scenes/content/CartCatalogue.h"
+#include "scenes/content/ContentReader.h"
+
+namespace sup {
+
+CartCatalogue ReadCarts(const Json& root, ContentReader& in);
+
+}  // namespace sup
