@@ -16,6 +16,7 @@ World::~World() {
     std::vector<GameObject*> roots = RootObjects();
     for (GameObject* root : roots) DestroyNow(*root);
     routines_.StopAll();
+    tweens_->KillAll();
 }
 
 void World::SetServices(std::shared_ptr<Services> services) {
@@ -41,6 +42,7 @@ void World::Tick(float realDelta) {
     ForEachLiveComponent([](Component& c) { c.Update(); });
     routines_.ResumeDue();
     RunDelayedCalls();
+    tweens_->Update(scaled, realDelta);
     RunSystems(FramePhase::AfterUpdate, scaled);
     ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
     RunSystems(FramePhase::Draw, realDelta);

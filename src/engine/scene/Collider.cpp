@@ -10,9 +10,19 @@ namespace sup {
 
 PhysicsWorld* Collider::physics() const { return world().services().physics; }
 
-void Collider::OnEnable() { CreateBody(); }
-void Collider::OnDisable() { DestroyBody(); }
-void Collider::OnDestroy() { DestroyBody(); }
+void Collider::OnEnable() { wantBody_ = true; }
+void Collider::OnDisable() {
+    wantBody_ = false;
+    DestroyBody();
+}
+void Collider::OnDestroy() {
+    wantBody_ = false;
+    DestroyBody();
+}
+
+void Collider::EnsureBody() {
+    if (wantBody_ && !body_.IsValid()) CreateBody();
+}
 
 void Collider::CreateBody() {
     PhysicsWorld* p = physics();
@@ -47,7 +57,7 @@ void Collider::DestroyBody() {
 
 void Collider::Rebuild() {
     DestroyBody();
-    if (isActiveAndEnabled()) CreateBody();
+    if (wantBody_) CreateBody();
 }
 
 void Collider::PushPose() {

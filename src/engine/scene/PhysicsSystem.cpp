@@ -15,15 +15,22 @@ GameObject* ObjectOf(World& world, std::uint64_t userData) {
     return o && !o->IsDestroyed() ? o : nullptr;
 }
 
-void StepPhysics(World& world, float dt) {
-    PhysicsWorld* p = world.services().physics;
-    if (!p) return;
-    const auto colliders = world.FindObjectsOfType<Collider>();
+// Bodies made for new colliders, and moved to where the game put their objects.
+std::vector<Collider*> SyncBodies(World& world) {
+    auto colliders = world.FindObjectsOfType<Collider>();
     for (Collider* c : colliders) {
+        c->EnsureBody();
         const Rigidbody* rb = c->GetComponent<Rigidbody>();
         if (!rb || rb->isKinematic()) c->PushPose();
     }
     for (CharacterController* cc : world.FindObjectsOfType<CharacterController>()) cc->SyncFromTransform();
+    return colliders;
+}
+
+void StepPhysics(World& world, float dt) {
+    PhysicsWorld* p = world.services().physics;
+    if (!p) return;
+    const auto colliders = SyncBodies(world);
 
     p->Step(dt);
 
@@ -52,6 +59,7 @@ std::optional<RaycastHit> Raycast(World& world, const Ray& ray, float maxDistanc
                                   TriggerQuery triggers) {
     PhysicsWorld* p = world.services().physics;
     if (!p) return std::nullopt;
+    SyncBodies(world);
     const auto hit = p->Raycast(ray, maxDistance, layerMask, triggers);
     if (!hit) return std::nullopt;
     GameObject* o = ObjectOf(world, hit->userData);
@@ -63,6 +71,7 @@ std::vector<GameObject*> OverlapSphere(World& world, Vec3 centre, float radius, 
     std::vector<GameObject*> out;
     PhysicsWorld* p = world.services().physics;
     if (!p) return out;
+    SyncBodies(world);
     for (const OverlapHit& h : p->OverlapSphereAll(centre, radius, layerMask))
         if (GameObject* o = ObjectOf(world, h.userData)) out.push_back(o);
     return out;

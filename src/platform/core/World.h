@@ -6,7 +6,7 @@
 // One frame (Tick):
 //   start steps of new components -> physics steps (fixed 0.02 s, accumulated) with their
 //   FixedUpdate and triggers -> main-thread work -> Update -> routines -> delayed calls ->
-//   after-update systems (tweens, navigation) -> LateUpdate -> draw -> end-of-frame routines ->
+//   tweens -> after-update systems (navigation, sound) -> LateUpdate -> draw -> end-of-frame routines ->
 //   deferred destroys -> a requested scene load.
 
 #include <cstdint>
@@ -23,6 +23,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Time.h"
+#include "platform/tween/TweenManager.h"
 
 namespace sup {
 
@@ -31,7 +32,7 @@ class Services;
 // Where engine systems plug into the frame.
 enum class FramePhase {
     FixedStep,    // after FixedUpdate, once per physics step (physics, triggers)
-    AfterUpdate,  // after routines and delayed calls (tweens, navigation, audio)
+    AfterUpdate,  // after routines, delayed calls and tweens (navigation, sound)
     Draw,         // after LateUpdate
 };
 
@@ -106,6 +107,7 @@ public:
 
     // ---- routines and delayed calls (components call these through their own members)
     RoutineScheduler& routines() { return routines_; }
+    TweenManager& tweens() { return *tweens_; }
     void InvokeLater(const Component& owner, std::string_view name, float delay, float repeat,
                      std::function<void()> call);
     void CancelInvoke(const Component& owner, std::string_view name);
@@ -185,6 +187,7 @@ private:
     std::uint64_t nextObjectId_ = 1;
 
     RoutineScheduler routines_{time_};
+    std::unique_ptr<TweenManager> tweens_ = std::make_unique<TweenManager>();
     std::vector<Delayed> delayed_;
     std::vector<System> systems_;
     SystemId nextSystemId_ = 1;

@@ -2,6 +2,8 @@
 // A collision shape on a game object, backed by one body of the world's physics. Static unless
 // the object carries a Rigidbody; a trigger reports overlaps to the object's components.
 // The body follows the object's transform (or, for simulated bodies, the other way round).
+// The body is made at the next physics step or query after the collider is enabled, so fields
+// set right after AddComponent count; a later change of shape needs Rebuild().
 
 #include <cstdint>
 #include <vector>
@@ -27,6 +29,8 @@ public:
 
     BodyId body() const { return body_; }
     bool HasBody() const { return body_.IsValid(); }
+    // Makes the body if the collider is enabled and has none yet.
+    void EnsureBody();
     // Re-creates the body after a change of shape, trigger flag or rigidbody settings.
     void Rebuild();
     // Moves the body to the transform (static and kinematic bodies).
@@ -42,6 +46,7 @@ private:
     void CreateBody();
     void DestroyBody();
     BodyId body_;
+    bool wantBody_ = false;
     Vec3 lastPosition_;
     Quat lastRotation_;
 };
