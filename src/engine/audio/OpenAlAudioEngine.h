@@ -1,0 +1,102 @@
+#pragma once
+// The AudioEngine on OpenAL Soft: one OpenAL source per engine source, a shared pool of voices
+// for one-shots, and a loopback device for the Null and Capture kinds.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/AudioEngine.h"
+
+namespace sup {
+
+class AlDevice;
+class VoicePool;
+
+// Opens the kind asked for; Default falls back to Null (with one warning) when no output opens.
+// Null only when not even a loopback device opens, which is logged as an error.
+std::unique_ptr<AudioEngine> CreateOpenAlAudioEngine(AudioDeviceKind kind);
+
+class OpenAlAudioEngine final : public AudioEngine {
+  public:
+    static constexpr int kLoopbackSampleRate = 44100;
+    static constexpr std::size_t kOneShotVoices = 32;
+
+    OpenAlAudioEngine(std::unique_ptr<AlDevice> device, AudioDeviceKind kind);
+    ~OpenAlAudioEngine() override;
+    OpenAlAudioEngine(const OpenAlAudioEngine&) = delete;
+    OpenAlAudioEngine& operator=(const OpenAlAudioEngine&) = delete;
+
+    ClipId CreateClip(std::span<const float> monoSamples, int sampleRate,
+                      std::string name) override;
+    ClipId FindClip(std::string_view name) const override;
+    void DestroyClip(ClipId clip) override;
+    float ClipLength(ClipId clip) const override;
+
+    SourceId CreateSource() override;
+    void DestroySource(SourceId source) override;
+    void SetClip(SourceId source, ClipId clip) override;
+    void SetLoop(SourceId source, bool loop) override;
+    void SetVolume(SourceId source, float volume) override;
+    void SetPitch(SourceId source, float pitch) override;
+    void SetSpatialBlend(SourceId source, float blend) override;
+    void SetMinMaxDistance(SourceId source, float minDistance, float maxDistance) override;
+    void SetPosition(SourceId source, Vec3 position) override;
+    void Play(SourceId source) override;
+    void Stop(SourceId source) override;
+    void Pause(SourceId source) override;
+    bool IsPlaying(SourceId source) const override;
+    void PlayOneShot(SourceId source, ClipId clip, float volumeScale) override;
+    AudioSourceSettings Settings(SourceId source) const override;
+
+    void SetListener(Vec3 position, Quat rotation) override;
+    void SetListenerEnabled(bool enabled) override;
+
+    void Update(float deltaSeconds) override;
+    std::size_t LiveHandleCount() const override { return sources_.size() + clips_.size(); }
+    AudioDeviceKind Kind() const override { return kind_; }
+    int OutputSampleRate() const override;
+    std::vector<float> Render(int frames) override;
+
+    // One-shot voices now playing or paused (for tests and benchmarks).
+    std::size_t ActiveOneShotCount() const;
+
+  private:
+    struct Clip {
+        std::uint32_t buffer = 0;
+        std::string name;
+        int sampleRate = 0;
+        std::size_t frames = 0;
+    };
+    struct Source {
+        std::uint32_t alSource = 0;
+        AudioSourceSettings settings;
+    };
+
+    Source* FindSource(SourceId id, const char* operation);
+    const Source* FindSource(SourceId id, const char* operation) const;
+    const Clip* FindClipRecord(ClipId id, const char* operation) const;
+    // Pushes a source's settings to one OpenAL source (its own, or a one-shot voice).
+    void Apply(const AudioSourceSettings& settings, std::uint32_t alSource, float volumeScale,
+               bool isOwnVoice) const;
+    void ApplyEverywhere(SourceId id, const Source& source) const;
+
+    std::unique_ptr<AlDevice> device_;
+    std::unique_ptr<VoicePool> voices_;
+    AudioDeviceKind kind_;
+    std::unordered_map<std::uint32_t, Clip> clips_;
+    std::map<std::string, std::uint32_t, std::less<>> clipsByName_;
+    std::unordered_map<std::uint32_t, Source> sources_;
+    std::uint32_t nextClip_ = 1;
+    std::uint32_t nextSource_ = 1;
+    Vec3 listenerPosition_;
+    Quat listenerRotation_;
+    bool hasFloatBuffers_ = false;
+    double pendingFrames_ = 0;  // Null device: mix time owed by Update, in frames
+    std::vector<float> scratch_;
+};
+
+}  // namespace sup
