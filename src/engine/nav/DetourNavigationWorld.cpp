@@ -1,0 +1,288 @@
+#include "engine/nav/DetourNavigationWorld.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/nav/AvoidancePresets.h"
+#include "engine/nav/CorridorDistance.h"
+#include "engine/nav/CrowdParams.h"
+#include "engine/nav/NavConstants.h"
+#include "engine/nav/NavMeshBuilder.h"
+#include "platform/core/Log.h"
+
+namespace sup::nav {
+
+DetourNavigationWorld::~DetourNavigationWorld() = default;
+
+bool DetourNavigationWorld::Bake(const NavGeometry& geometry, const NavBakeSettings& settings) {
+    NavMeshPtr mesh = BuildNavMesh(geometry, settings);
+    if (!mesh) return false;
+    NavMeshQueryPtr query(dtAllocNavMeshQuery());
+    CrowdPtr crowd(dtAllocCrowd());
+    PathPlanner planner;
+    if (!query || dtStatusFailed(query->init(mesh.get(), kQueryNodes)) || !crowd ||
+        !crowd->init(kMaxCrowdAgents, kCrowdAgentRadius, mesh.get()) || !planner.Init(*mesh)) {
+        log::Error("Navigation bake failed: could not allocate the crowd and its queries");
+        return false;
+    }
+    // The old crowd goes before the old mesh it steers on.
+    crowd_ = std::move(crowd);
+    planner_ = std::move(planner);
+    query_ = std::move(query);
+    mesh_ = std::move(mesh);
+    ApplyAvoidancePresets();
+    PutAgentsOnNewMesh();
+    return true;
+}
+
+void DetourNavigationWorld::PutAgentsOnNewMesh() {
+    agents_.ForEach([this](AgentId, NavAgent& agent) {
+        agent.crowdIndex = -1;
+        ClearPath(agent);
+        if (!agent.enabled) return;
+        if (!JoinCrowd(agent)) {
+            log::Warning("Navigation: an agent is too far from the new mesh and was disabled");
+            agent.enabled = false;
+        }
+    });
+}
+
+std::optional<Vec3> DetourNavigationWorld::SamplePosition(Vec3 position, float maxDistance) const {
+    if (!IsFinite(position) || !std::isfinite(maxDistance) || maxDistance <= 0.0f) {
+        log::Error("Navigation: SamplePosition needs a finite position and a distance above 0");
+        return std::nullopt;
+    }
+    if (!query_) {
+        log::Error("Navigation: SamplePosition called before a mesh was baked");
+        return std::nullopt;
+    }
+    const std::optional<MeshPoint> hit = Snap(position, {maxDistance, maxDistance, maxDistance});
+    if (!hit || Distance(hit->point, position) > maxDistance) return std::nullopt;
+    return hit->point;
+}
+
+void DetourNavigationWorld::SetAvoidancePredictionTime(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0f) {
+        log::Error("Navigation: avoidance prediction time must be above 0 seconds, got " +
+                   std::to_string(seconds));
+        return;
+    }
+    predictionTime_ = seconds;
+    ApplyAvoidancePresets();
+}
+
+void DetourNavigationWorld::SetPathfindingIterationsPerFrame(int iterations) {
+    if (iterations < 1) {
+        log::Error("Navigation: pathfinding iterations per frame must be at least 1, got " +
+                   std::to_string(iterations));
+        return;
+    }
+    iterationsPerFrame_ = iterations;
+}
+
+void DetourNavigationWorld::ApplyAvoidancePresets() {
+    if (!crowd_) return;
+    for (const AvoidanceQuality quality : kAvoidanceQualitiesWithPreset) {
+        const dtObstacleAvoidanceParams preset = AvoidancePreset(quality, predictionTime_);
+        crowd_->setObstacleAvoidanceParams(AvoidanceSlot(quality), &preset);
+    }
+}
+
+void DetourNavigationWorld::Update(float dt) {
+    if (!std::isfinite(dt) || dt < 0.0f) {
+        log::Error("Navigation: Update needs a time step of 0 or more, got " + std::to_string(dt));
+        return;
+    }
+    if (!crowd_) return;
+    planner_.Update(iterationsPerFrame_, *this);
+    if (dt > 0.0f) {
+        const int steps = static_cast<int>(std::ceil(dt / kMaxCrowdStep));
+        const float step = dt / static_cast<float>(steps);
+        HoldStoppedAgents(true);
+        for (int i = 0; i < steps; ++i) crowd_->update(step, nullptr);
+        HoldStoppedAgents(false);
+    }
+    ReadBack(dt);
+}
+
+// The crowd skips agents that are not walking when it moves and separates them, yet still
+// sees them as neighbours: a stopped agent becomes a post the others steer around.
+void DetourNavigationWorld::HoldStoppedAgents(bool hold) {
+    agents_.ForEach([&](AgentId, NavAgent& agent) {
+        if (!agent.stopped || agent.crowdIndex < 0) return;
+        crowd_->getEditableAgent(agent.crowdIndex)->state =
+            hold ? DT_CROWDAGENT_STATE_INVALID : DT_CROWDAGENT_STATE_WALKING;
+    });
+}
+
+void DetourNavigationWorld::ReadBack(float dt) {
+    agents_.ForEach([&](AgentId, NavAgent& agent) {
+        if (agent.crowdIndex < 0) return;
+        const dtCrowdAgent& crowdAgent = *crowd_->getAgent(agent.crowdIndex);
+        agent.position = FromDetour(crowdAgent.npos);
+        agent.velocity = agent.stopped ? Vec3{} : FromDetour(crowdAgent.vel);
+        if (agent.path == PathState::Following) UpdateArrival(agent, crowdAgent);
+
+        const Vec3 v = agent.velocity;
+        if (std::sqrt(v.x * v.x + v.z * v.z) < kTurnMinSpeed) return;
+        const float target = std::atan2(v.x, v.z) * mathf::Rad2Deg;
+        const float step = agent.params.angularSpeed * dt;
+        const float turn = mathf::Clamp(mathf::WrapAngle(target - agent.yawDegrees), -step, step);
+        agent.yawDegrees = mathf::WrapAngle(agent.yawDegrees + turn);
+    });
+}
+
+// Detour has no stopping distance: once the remaining path is that short, the agent's top
+// speed drops to 0 so the crowd brakes it at its acceleration, path kept.
+void DetourNavigationWorld::UpdateArrival(NavAgent& agent, const dtCrowdAgent& crowdAgent) {
+    float remaining = DistanceAlongCorridor(*query_, crowdAgent.corridor);
+    if (remaining < kEndTolerance) remaining = 0.0f;
+    agent.remaining = remaining;
+    const float stop = agent.params.stoppingDistance;
+    const bool brake = agent.arrived ? remaining <= stop + kResumeMargin : remaining <= stop;
+    if (brake == agent.arrived) return;
+    agent.arrived = brake;
+    PushParams(agent);
+}
+
+std::optional<DetourNavigationWorld::MeshPoint> DetourNavigationWorld::Snap(
+    Vec3 position, const Float3& halfExtents) const {
+    if (!query_) return std::nullopt;
+    const Float3 centre = ToDetour(position);
+    MeshPoint hit;
+    Float3 nearest{};
+    const dtStatus status = query_->findNearestPoly(centre.data(), halfExtents.data(), &filter_,
+                                                    &hit.ref, nearest.data());
+    if (dtStatusFailed(status) || hit.ref == 0) return std::nullopt;
+    hit.point = FromDetour(nearest.data());
+    return hit;
+}
+
+bool DetourNavigationWorld::JoinCrowd(NavAgent& agent) {
+    if (!crowd_) return false;
+    const std::optional<MeshPoint> spot = Snap(agent.position, kSnapHalfExtents);
+    if (!spot) return false;
+    agent.position = spot->point;
+    const Float3 at = ToDetour(agent.position);
+    const dtCrowdAgentParams params = MakeCrowdParams(agent);
+    const int index = crowd_->addAgent(at.data(), &params);
+    if (index < 0) {
+        log::Error("Navigation: the crowd is full (" + std::to_string(kMaxCrowdAgents) +
+                   " enabled agents)");
+        return false;
+    }
+    agent.crowdIndex = index;
+    agent.velocity = {};
+    return true;
+}
+
+void DetourNavigationWorld::LeaveCrowd(NavAgent& agent) {
+    if (agent.crowdIndex < 0 || !crowd_) return;
+    crowd_->removeAgent(agent.crowdIndex);
+    agent.crowdIndex = -1;
+    agent.velocity = {};
+}
+
+void DetourNavigationWorld::PushParams(const NavAgent& agent) {
+    if (agent.crowdIndex < 0 || !crowd_) return;
+    const dtCrowdAgentParams params = MakeCrowdParams(agent);
+    crowd_->updateAgentParameters(agent.crowdIndex, &params);
+}
+
+// Drops the crowd's move target; the stale desired speed would otherwise let avoidance keep the
+// agent drifting.
+void DetourNavigationWorld::HaltSteering(const NavAgent& agent) {
+    crowd_->resetMoveTarget(agent.crowdIndex);
+    crowd_->getEditableAgent(agent.crowdIndex)->desiredSpeed = 0.0f;
+}
+
+void DetourNavigationWorld::ClearPath(NavAgent& agent) {
+    agent.path = PathState::None;
+    agent.arrived = false;
+    agent.hasPathEnd = false;
+    agent.remaining = 0.0f;
+    ++agent.requestSerial;  // any search still running for it is dropped
+    if (agent.crowdIndex >= 0 && crowd_) {
+        HaltSteering(agent);
+        PushParams(agent);
+    }
+}
+
+std::optional<PathQuery> DetourNavigationWorld::Describe(const PathTicket& ticket) {
+    if (!StillWanted(ticket)) return std::nullopt;
+    NavAgent& agent = *agents_.Find(ticket.agent);
+    const dtCrowdAgent& crowdAgent = *crowd_->getAgent(agent.crowdIndex);
+    PathQuery query;
+    query.startRef = crowdAgent.corridor.getFirstPoly();
+    std::copy(crowdAgent.npos, crowdAgent.npos + 3, query.start.begin());
+    query.endRef = agent.destinationRef;
+    query.end = ToDetour(agent.destination);
+    if (query.startRef == 0) {
+        log::Warning("Navigation: an agent is off the mesh and cannot search a path");
+        agent.path = PathState::None;
+        return std::nullopt;
+    }
+    return query;
+}
+
+bool DetourNavigationWorld::StillWanted(const PathTicket& ticket) const {
+    const NavAgent* agent = agents_.Find(ticket.agent);
+    return agent && agent->requestSerial == ticket.serial && agent->path == PathState::Pending &&
+           agent->crowdIndex >= 0 && crowd_;
+}
+
+void DetourNavigationWorld::Deliver(const PathTicket& ticket, std::span<const dtPolyRef> path) {
+    if (!StillWanted(ticket)) return;
+    NavAgent& agent = *agents_.Find(ticket.agent);
+    if (path.empty()) {
+        const Vec3 d = agent.destination;
+        log::Warning("Navigation: no path found to (" + std::to_string(d.x) + ", " +
+                     std::to_string(d.y) + ", " + std::to_string(d.z) + ")");
+        agent.path = PathState::None;
+        agent.remaining = 0.0f;
+        return;
+    }
+    // The agent drifted onto another polygon while braking for the search: search again from
+    // where it is now.
+    if (path.front() != crowd_->getAgent(agent.crowdIndex)->corridor.getFirstPoly()) {
+        planner_.Request(ticket);
+        return;
+    }
+    FollowPath(agent, path);
+}
+
+// Hands the finished path straight to the crowd agent, bypassing the crowd's own planner whose
+// search budget cannot be set.
+void DetourNavigationWorld::FollowPath(NavAgent& agent, std::span<const dtPolyRef> path) {
+    dtCrowdAgent& crowdAgent = *crowd_->getEditableAgent(agent.crowdIndex);
+    Float3 end = ToDetour(agent.destination);
+    if (path.back() != agent.destinationRef) {
+        // Partial path: aim for the closest point of the last polygon reached.
+        Float3 nearest{};
+        if (dtStatusSucceed(
+                query_->closestPointOnPoly(path.back(), end.data(), nearest.data(), nullptr))) {
+            end = nearest;
+        }
+    }
+    crowdAgent.corridor.setCorridor(end.data(), path.data(), static_cast<int>(path.size()));
+    crowdAgent.boundary.reset();
+    crowdAgent.partial = false;
+    crowdAgent.targetRef = path.back();
+    dtVcopy(crowdAgent.targetPos, end.data());
+    crowdAgent.targetPathqRef = DT_PATHQ_INVALID;
+    crowdAgent.targetReplan = false;
+    crowdAgent.targetReplanTime = 0.0f;
+    crowdAgent.targetState = DT_CROWDAGENT_TARGET_VALID;
+
+    agent.path = PathState::Following;
+    agent.arrived = false;
+    agent.pathEnd = FromDetour(end.data());
+    agent.hasPathEnd = true;
+    UpdateArrival(agent, crowdAgent);
+    PushParams(agent);
+}
+
+}  // namespace sup::nav

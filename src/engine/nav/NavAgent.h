@@ -1,0 +1,37 @@
+#pragma once
+// What the navigation world keeps about one agent beside the crowd's own copy: the settings the
+// game asked for, the state of its path, and its last known position for while it is disabled.
+
+#include <DetourNavMesh.h>
+
+#include <cstdint>
+
+#include "platform/core/Math.h"
+#include "platform/nav/AgentParams.h"
+
+namespace sup::nav {
+
+enum class PathState { None, Pending, Following };
+
+struct NavAgent {
+    AgentParams params;
+    Vec3 position;
+    Vec3 velocity;
+    float yawDegrees = 0.0f;
+    bool enabled = true;
+    bool stopped = false;
+    int crowdIndex = -1;  // -1 while out of the crowd
+
+    PathState path = PathState::None;
+    // Braking because the remaining path is within the stopping distance.
+    bool arrived = false;
+    Vec3 destination;  // requested target, snapped to the mesh
+    dtPolyRef destinationRef = 0;
+    Vec3 pathEnd;
+    bool hasPathEnd = false;
+    float remaining = 0.0f;  // along the corridor, refreshed every Update while Following
+    // Tells a finished search whether it is still the one this agent waits for.
+    std::uint64_t requestSerial = 0;
+};
+
+}  // namespace sup::nav

@@ -1,0 +1,23 @@
+#pragma once
+// Tuning shared by the parts of the Detour navigation world.
+
+#include "engine/nav/DetourConvert.h"
+
+namespace sup::nav {
+
+inline constexpr int kMaxCrowdAgents = 1024;
+// Sizes the crowd's neighbour grid; larger agents still work, only their lookups cost more.
+inline constexpr float kCrowdAgentRadius = 1.0f;
+inline constexpr int kQueryNodes = 2048;
+// How far from the mesh an agent or a destination may be placed and still be snapped onto it.
+inline constexpr Float3 kSnapHalfExtents = {1.5f, 2.0f, 1.5f};
+// The crowd stops steering within a centimetre of a path's end; closer than that is there.
+inline constexpr float kEndTolerance = 0.011f;
+// A braking agent pushed this far beyond its stopping distance walks back.
+inline constexpr float kResumeMargin = 0.25f;
+// Longer frames are split so fast agents cannot cut corners through obstacles.
+inline constexpr float kMaxCrowdStep = 0.05f;
+// Below this planar speed the facing is left alone.
+inline constexpr float kTurnMinSpeed = 0.05f;
+
+}  // namespace sup::nav
