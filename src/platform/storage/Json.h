@@ -26,7 +26,9 @@ public:
     Json(bool v) : value_(v) {}
     Json(int v) : value_(static_cast<std::int64_t>(v)) {}
     Json(std::int64_t v) : value_(v) {}
-    Json(float v) : value_(static_cast<double>(v)) {}
+    // Remembers that the value came from a float, so Dump writes the shortest text that reads
+    // back to the same float (0.1f as 0.1, not as its widened double).
+    Json(float v) : value_(static_cast<double>(v)), fromFloat_(true) {}
     Json(double v) : value_(v) {}
     Json(const char* v) : value_(std::string(v)) {}
     Json(std::string v) : value_(std::move(v)) {}
@@ -67,18 +69,26 @@ public:
     std::size_t Size() const;  // elements of an array or members of an object, else 0
 
     // Compact text: no spaces or line breaks between tokens; floats keep a fraction (1.0).
+    // Strings are written as UTF-8 with invalid bytes replaced by U+FFFD; NaN and infinities,
+    // which JSON cannot hold, are written as null.
     std::string Dump() const;
     // Indented text, for files meant to be read by people.
     std::string DumpPretty() const;
 
     struct ParseResult;
-    // Parses a whole text. On failure the result carries a message with line and column.
+    // Parses a whole text. On failure the result carries a message with line and column (in
+    // bytes). A leading UTF-8 byte-order mark is skipped; anything after the value is an error.
     static ParseResult Parse(std::string_view text);
 
-    bool operator==(const Json& other) const = default;
+    // Compares values only: Json(0.5f) equals Json(0.5).
+    bool operator==(const Json& other) const { return value_ == other.value_; }
+
+    // Whether a Float value was built from a float (see the float constructor).
+    bool IsFromFloat() const { return fromFloat_ && kind() == Kind::Float; }
 
 private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value_;
+    bool fromFloat_ = false;
 };
 
 struct Json::ParseResult {
