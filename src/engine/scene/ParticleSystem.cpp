@@ -15,12 +15,12 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::Update() {
     const float dt = time().deltaTime;
-    for (Particle& p : particles_) {
+    for (EffectParticle& p : particles_) {
         p.age += dt;
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    std::erase_if(particles_, [](const EffectParticle& p) { return p.age >= p.lifetime; });
     if (!playing_) return;
     emitDebt_ += emissionRate * dt;
     const Vec3 origin = transform().position();
@@ -29,7 +29,7 @@ void ParticleSystem::Update() {
         if (static_cast<int>(particles_.size()) >= maxParticles) continue;
         const float angle = random_.Range(0.0f, 2 * mathf::Pi);
         const float r = shapeRadius * std::sqrt(random_.Value());
-        Particle p;
+        EffectParticle p;
         p.position = origin + Vec3{std::cos(angle) * r, 0, std::sin(angle) * r};
         p.velocity = Vec3{random_.Range(-0.2f, 0.2f), startSpeed * random_.Range(0.6f, 1.0f),
                           random_.Range(-0.2f, 0.2f)};

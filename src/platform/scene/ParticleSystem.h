@@ -10,7 +10,7 @@
 
 namespace sup {
 
-struct Particle {
+struct EffectParticle {
     Vec3 position;
     Vec3 velocity;
     float age = 0;
@@ -38,17 +38,17 @@ public:
     void Stop() { playing_ = false; }
     void Clear() { particles_.clear(); }
     bool isPlaying() const { return playing_; }
-    const std::vector<Particle>& particles() const { return particles_; }
+    const std::vector<EffectParticle>& particles() const { return particles_; }
 
 private:
-    std::vector<Particle> particles_;
+    std::vector<EffectParticle> particles_;
     Random random_;
     float emitDebt_ = 0;
     bool playing_ = false;
 };
 
 // The outline highlight drawn around an object (the laptop, hinted products).
-class Outline : public Component {
+class OutlineHighlight : public Component {
 public:
     Color color = Color::Green();
     float width = 4;  // pixels
