@@ -118,3 +118,15 @@ TEST_F(CameraFixture, ScreenAndWorldConversionsAgree) {
     EXPECT_GT(Dot(top.direction, camera->transform().up()), 0.3f);
     EXPECT_NEAR(camera->aspect(), 1600.0f / 900.0f, 1e-6);
 }
+
+TEST_F(CameraFixture, ViewAndProjectionAgreeWithTheScreenConversion) {
+    camera->transform().SetPosition({1, 2, 3});
+    camera->transform().SetRotation(Quat::Euler(15, -40, 0));
+    const Vec3 world = {-2, 1.5f, 9};
+    const Vec3 screen = camera->WorldToScreenPoint(world);
+    float clip[4];
+    (camera->ProjectionMatrix() * camera->ViewMatrix()).TransformHomogeneous(world, clip);
+    const float ndcX = clip[0] / clip[3], ndcY = clip[1] / clip[3];
+    EXPECT_NEAR((ndcX + 1) * 0.5f * 1600, screen.x, 0.05f);
+    EXPECT_NEAR((1 - ndcY) * 0.5f * 900, screen.y, 0.05f);
+}

@@ -22,10 +22,10 @@ float Camera::aspect() const {
     return h > 0 ? float(pixelWidth()) / float(h) : 1.0f;
 }
 
-// The camera looks along its +z; the view matrix maps that onto GL's -z.
+// The camera looks along its +z with +x on the right of the screen; GL's view space looks
+// down -z, so the camera's z is flipped.
 Mat4 Camera::ViewMatrix() const {
-    const Vec3 eye = transform().position();
-    return Mat4::LookAt(eye, eye + transform().forward(), transform().up());
+    return Mat4::TRS(transform().position(), transform().rotation(), {1, 1, -1}).Inverse();
 }
 
 Mat4 Camera::ProjectionMatrix() const {

@@ -1,0 +1,95 @@
+#include "app/GameHost.h"
+
+#include "engine/audio/OpenAlAudioEngine.h"
+#include "platform/audio/BuiltInClips.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/nav/CreateDetourNavigationWorld.h"
+#include "platform/physics/CreateBulletPhysicsWorld.h"
+#include "platform/scene/NavMeshAgent.h"
+#include "platform/scene/Physics.h"
+#include "platform/storage/CreateDiskFileStore.h"
+#include "platform/storage/CreateJsonPreferences.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/window/InputState.h"
+#include "scenes/GameScenes.h"
+#include "scenes/content/LoadGameContent.h"
+
+namespace sup {
+
+std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDeviceKind audio, std::string& error) {
+    std::unique_ptr<GameHost> host(new GameHost());
+
+    const ResolvedDataFolder folder = ResolveDataFolder(options.dataDir);
+    if (!folder.ok()) {
+        error = "No data folder: " + folder.error;
+        return nullptr;
+    }
+    host->dataFolder_ = folder.path;
+
+    ContentLoadResult content = LoadGameContent(options.contentDir);
+    if (!content) {
+        error = "The store content in " + options.contentDir + " is not valid:\n" + content.Message();
+        return nullptr;
+    }
+    host->content_ = std::move(*content.content);
+
+    host->device_.screenWidth = options.screenWidth;
+    host->device_.screenHeight = options.screenHeight;
+    host->input_ = std::make_unique<InputState>();
+    host->files_ = CreateDiskFileStore(folder.path);
+    host->preferences_ = CreateJsonPreferences(*host->files_);
+    host->physics_ = CreateBulletPhysicsWorld();
+    host->navigation_ = CreateDetourNavigationWorld();
+    host->audio_ = CreateOpenAlAudioEngine(audio);
+    LoadBuiltInClips(*host->audio_);
+
+    host->services_ = std::make_shared<Services>();
+    Services& s = *host->services_;
+    s.physics = host->physics_.get();
+    s.navigation = host->navigation_.get();
+    s.audio = host->audio_.get();
+    s.files = host->files_.get();
+    s.preferences = host->preferences_.get();
+    s.input = host->input_.get();
+    s.device = &host->device_;
+
+    host->world_ = std::make_unique<World>(options.seed);
+    World& world = *host->world_;
+    world.SetServices(host->services_);
+    physics::InstallPhysicsSystem(world);
+    navigation::InstallNavigationSystem(world);
+    AudioEngine* audioEngine = host->audio_.get();
+    world.AddSystem(FramePhase::Draw, [audioEngine](World& w, float) {
+        audioEngine->Update(w.time().unscaledDeltaTime);
+    });
+    RegisterGameScenes(world, host->content_);
+    world.LoadScene(0);
+    return host;
+}
+
+GameHost::~GameHost() {
+    // The world goes first so its components release their handles into live backends.
+    world_.reset();
+}
+
+void GameHost::Frame(float realDelta, std::span<const InputEvent> events) {
+    inputSettings_.deltaTime = realDelta;
+    *input_ = MapInput(*input_, events, inputSettings_);
+    if (heldMove_) input_->move = *heldMove_;
+    if (heldLook_) input_->look = *heldLook_;
+    if (EventSystem* ui = world_->FindObjectOfType<EventSystem>()) {
+        for (const InputEvent& e : events) {
+            switch (e.type) {
+                case InputEvent::Type::PointerDown: ui->PointerDown(e.position, e.pointerId); break;
+                case InputEvent::Type::PointerMove: ui->PointerMove(e.position, e.pointerId); break;
+                case InputEvent::Type::PointerUp: ui->PointerUp(e.position, e.pointerId); break;
+                default: break;
+            }
+        }
+    }
+    world_->Tick(realDelta);
+}
+
+}  // namespace sup

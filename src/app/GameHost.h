@@ -1,0 +1,74 @@
+#pragma once
+// The running game with its engine services: picks the implementations (physics, navigation,
+// sound, storage), loads the content, registers the scenes and boots into the loading scene.
+// Front ends (window, offscreen, headless) drive it one frame at a time.
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "platform/core/DeviceInfo.h"
+#include "platform/core/World.h"
+#include "platform/window/InputEvent.h"
+#include "platform/window/InputMapping.h"
+#include "scenes/content/GameContent.h"
+
+namespace sup {
+
+class PhysicsWorld;
+class NavigationWorld;
+class AudioEngine;
+class FileStore;
+class Preferences;
+class Services;
+struct InputState;
+enum class AudioDeviceKind;
+
+class GameHost {
+public:
+    // Null, with the reason in error, when the data folder or the content cannot be had.
+    static std::unique_ptr<GameHost> Create(const AppOptions& options, AudioDeviceKind audio, std::string& error);
+    ~GameHost();
+
+    World& world() { return *world_; }
+    DeviceInfo& device() { return device_; }
+    InputState& input() { return *input_; }
+    const GameContent& content() const { return content_; }
+    Services& services() { return *services_; }
+    const std::string& dataFolder() const { return dataFolder_; }
+
+    // One frame of the game: this frame's input events become the input state (and pointer
+    // events reach the UI), then the world ticks.
+    void Frame(float realDelta, std::span<const InputEvent> events = {});
+    // Controls held by the automation protocol until changed: they replace the walk and look
+    // input of the devices. Empty to give the devices back.
+    void HoldMove(std::optional<Vec2> move) { heldMove_ = move; }
+    void HoldLook(std::optional<Vec2> look) { heldLook_ = look; }
+    std::optional<Vec2> heldMove() const { return heldMove_; }
+    std::optional<Vec2> heldLook() const { return heldLook_; }
+    InputMappingSettings& inputSettings() { return inputSettings_; }
+    std::int64_t frame() const { return world_->time().frameCount; }
+
+private:
+    GameHost() = default;
+
+    std::string dataFolder_;
+    GameContent content_;
+    DeviceInfo device_;
+    std::unique_ptr<InputState> input_;
+    InputMappingSettings inputSettings_;
+    std::optional<Vec2> heldMove_;
+    std::optional<Vec2> heldLook_;
+    std::unique_ptr<FileStore> files_;
+    std::unique_ptr<Preferences> preferences_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<NavigationWorld> navigation_;
+    std::unique_ptr<AudioEngine> audio_;
+    std::shared_ptr<Services> services_;
+    std::unique_ptr<World> world_;  // last: its objects release their handles first
+};
+
+}  // namespace sup

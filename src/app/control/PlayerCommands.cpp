@@ -1,0 +1,186 @@
+#include "app/control/PlayerCommands.h"
+
+#include <cmath>
+#include <optional>
+
+#include "app/GameHost.h"
+#include "app/control/CommandError.h"
+#include "app/control/ControlSession.h"
+#include "boot/StaticVariables.h"
+#include "platform/core/Camera.h"
+#include "platform/core/CameraBrain.h"
+#include "platform/core/GameObject.h"
+#include "platform/window/InputEvent.h"
+
+namespace sup {
+
+namespace {
+
+using Json = ControlSession::Json;
+constexpr float kFrame = 1.0f / 60.0f;
+
+GameObject& RequirePlayer(World& world) {
+    GameObject* player = world.FindWithTag(StaticVariables::tagPlayer);
+    if (!player) throw CommandError("there is no player in this scene");
+    return *player;
+}
+
+// A point given as [x, z], [x, y, z] or the name of an object.
+Vec3 RequirePoint(World& world, const Json& c, const char* field) {
+    const Json& v = control::Require(c, field);
+    if (v.is_string()) {
+        const std::string name = v.get<std::string>();
+        GameObject* o = world.Find(name);
+        if (!o) o = world.FindIncludingInactive(name);
+        if (!o) throw CommandError("no object or point named \"" + name + "\"");
+        return o->transform().position();
+    }
+    if (v.is_array() && (v.size() == 2 || v.size() == 3)) {
+        for (const auto& n : v)
+            if (!n.is_number()) throw CommandError(std::string("\"") + field + "\" must hold numbers");
+        if (v.size() == 2) return {v[0].get<float>(), 0, v[1].get<float>()};
+        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    }
+    throw CommandError(std::string("\"") + field + "\" must be [x, z], [x, y, z] or a name");
+}
+
+float YawOf(const GameObject& player) {
+    const Vec3 f = player.transform().forward();
+    return std::atan2(f.x, f.z) * mathf::Rad2Deg;
+}
+
+float YawTo(Vec3 from, Vec3 to) { return std::atan2(to.x - from.x, to.z - from.z) * mathf::Rad2Deg; }
+
+Camera* MainCamera(World& world) {
+    if (auto* brain = world.FindObjectOfType<CameraBrain>()) return brain->GetComponent<Camera>();
+    return world.FindObjectOfType<Camera>();
+}
+
+float HorizontalDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// Look input that turns by about `degrees`, capped so the view turns smoothly.
+float LookFor(float degrees) { return mathf::Clamp(degrees * 2.0f, -40.0f, 40.0f); }
+
+Json WalkTo(GameHost& host, Vec3 target, float radius, float timeout) {
+    World& world = host.world();
+    GameObject& player = RequirePlayer(world);
+    Vec3 lastProgressAt = player.transform().position();
+    double lastProgressTime = world.time().time;
+    const double deadline = world.time().time + timeout;
+    std::string outcome = "timeout";
+    while (world.time().time < deadline) {
+        const Vec3 at = player.transform().position();
+        if (HorizontalDistance(at, target) <= radius) {
+            outcome = "arrived";
+            break;
+        }
+        const float error = mathf::WrapAngle(YawTo(at, target) - YawOf(player));
+        host.HoldLook(Vec2{LookFor(error), 0});
+        host.HoldMove(std::fabs(error) < 35 ? std::optional<Vec2>(Vec2{0, 1}) : std::nullopt);
+        host.Frame(kFrame);
+        if (HorizontalDistance(player.transform().position(), lastProgressAt) > 0.1f) {
+            lastProgressAt = player.transform().position();
+            lastProgressTime = world.time().time;
+        } else if (world.time().time - lastProgressTime > 2.0) {
+            outcome = "stuck";
+            break;
+        }
+    }
+    host.HoldMove(std::nullopt);
+    host.HoldLook(std::nullopt);
+    for (int i = 0; i < 20; ++i) host.Frame(kFrame);  // let the walk speed run down
+    const Vec3 p = player.transform().position();
+    if (outcome != "arrived" && HorizontalDistance(p, target) <= radius) outcome = "arrived";
+    return {{"outcome", outcome},
+            {"arrived", outcome == "arrived"},
+            {"position", {p.x, p.y, p.z}},
+            {"distance", HorizontalDistance(p, target)}};
+}
+
+Json Face(GameHost& host, Vec3 target) {
+    World& world = host.world();
+    GameObject& player = RequirePlayer(world);
+    for (int i = 0; i < 600; ++i) {
+        const float yawError = mathf::WrapAngle(YawTo(player.transform().position(), target) - YawOf(player));
+        float pitchError = 0;
+        if (Camera* cam = MainCamera(world)) {
+            const Vec3 eye = cam->transform().position();
+            const Vec3 fwd = cam->transform().forward();
+            const float want = std::atan2(target.y - eye.y, HorizontalDistance(eye, target)) * mathf::Rad2Deg;
+            const float have = std::atan2(fwd.y, std::hypot(fwd.x, fwd.z)) * mathf::Rad2Deg;
+            pitchError = want - have;
+        }
+        if (std::fabs(yawError) < 1.5f && std::fabs(pitchError) < 1.5f) break;
+        // Pointer y grows downward, so looking up wants a negative delta.
+        host.HoldLook(Vec2{LookFor(yawError), -LookFor(pitchError)});
+        host.Frame(kFrame);
+    }
+    host.HoldLook(std::nullopt);
+    host.Frame(kFrame);
+    return {{"yaw", YawOf(player)}};
+}
+
+GameObject* FindDraggable(World& world, const std::string& nameOrId) {
+    if (GameObject* o = world.Find(nameOrId)) return o;
+    for (GameObject* o : world.FindGameObjectsWithTag(StaticVariables::Drag))
+        if (o->name().rfind(nameOrId, 0) == 0) return o;
+    return nullptr;
+}
+
+Vec3 DragTarget(World& world, const Json& c) {
+    const Json& to = control::Require(c, "to");
+    if (to.is_string() && (to == "scanner" || to == "basket")) {
+        const auto tag = to == "scanner" ? StaticVariables::ScanMachine : StaticVariables::Basket;
+        GameObject* o = world.FindWithTag(tag);
+        if (!o) throw CommandError(std::string("there is no ") + to.get<std::string>() + " in this scene");
+        return o->transform().position();
+    }
+    return RequirePoint(world, c, "to");
+}
+
+void Pointer(GameHost& host, InputEvent::Type type, Vec2 at) {
+    const InputEvent e = InputEvent::Pointer(type, 0, at, PointerSource::Touch);
+    host.Frame(kFrame, std::span<const InputEvent>(&e, 1));
+}
+
+Json Drag(GameHost& host, const Json& c) {
+    World& world = host.world();
+    const std::string name = control::RequireString(c, "object");
+    GameObject* object = FindDraggable(world, name);
+    if (!object) throw CommandError("no draggable object named \"" + name + "\"");
+    Camera* cam = MainCamera(world);
+    if (!cam) throw CommandError("there is no camera to drag with");
+    const Vec3 target = DragTarget(world, c);
+    const double hold = c.contains("hold") ? control::RequireNumber(c, "hold") : 0.3;
+    if (hold < 0 || hold > 60) throw CommandError("\"hold\" must be from 0 to 60 seconds");
+
+    const Vec3 s = cam->WorldToScreenPoint(object->transform().position());
+    const Vec3 e = cam->WorldToScreenPoint(target);
+    if (s.z <= 0) throw CommandError("\"" + name + "\" is not in view");
+    if (e.z <= 0) throw CommandError("the drop point is not in view");
+    const Vec2 from{s.x, s.y}, to{e.x, e.y};
+    Pointer(host, InputEvent::Type::PointerDown, from);
+    constexpr int kSteps = 20;
+    for (int i = 1; i <= kSteps; ++i) Pointer(host, InputEvent::Type::PointerMove, from + (to - from) * (float(i) / kSteps));
+    for (int i = 0; i < static_cast<int>(hold * 60); ++i) Pointer(host, InputEvent::Type::PointerMove, to);
+    Pointer(host, InputEvent::Type::PointerUp, to);
+    const Vec3 p = object->transform().position();
+    return {{"from", {from.x, from.y}}, {"to", {to.x, to.y}}, {"objectPosition", {p.x, p.y, p.z}}};
+}
+
+}  // namespace
+
+void RegisterPlayerCommands(ControlSession& session, GameHost& host) {
+    session.Register("walk", [&host](const Json& c) {
+        const Vec3 target = RequirePoint(host.world(), c, "to");
+        const float radius = c.contains("radius") ? float(control::RequireNumber(c, "radius")) : 0.4f;
+        const float timeout = c.contains("timeout") ? float(control::RequireNumber(c, "timeout")) : 60.0f;
+        if (radius <= 0 || timeout <= 0 || timeout > 600)
+            throw CommandError("\"radius\" must be above 0 and \"timeout\" from 0 to 600 seconds");
+        return WalkTo(host, target, radius, timeout);
+    });
+    session.Register("face", [&host](const Json& c) { return Face(host, RequirePoint(host.world(), c, "to")); });
+    session.Register("drag", [&host](const Json& c) { return Drag(host, c); });
+}
+
+}  // namespace sup

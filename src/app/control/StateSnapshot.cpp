@@ -1,0 +1,72 @@
+#include "app/control/StateSnapshot.h"
+
+#include <cstdio>
+
+#include "app/GameHost.h"
+#include "app/control/GameState.h"
+#include "platform/core/CameraBrain.h"
+#include "platform/core/Log.h"
+#include "platform/storage/Json.h"
+#include "platform/storage/Preferences.h"
+#include "platform/ui/UiElements.h"
+
+namespace sup {
+
+namespace {
+
+nlohmann::ordered_json ToJson(const Json& j) {
+    return nlohmann::ordered_json::parse(j.Dump(), nullptr, false);
+}
+
+nlohmann::ordered_json Logs(const CaptureSink& logs) {
+    auto out = nlohmann::ordered_json::array();
+    for (const LogLine& l : logs.Lines(LogLevel::Warning))
+        out.push_back({{"level", ToString(l.level)}, {"text", l.text}, {"time", l.gameTime}});
+    return out;
+}
+
+nlohmann::ordered_json Panels(World& world) {
+    auto out = nlohmann::ordered_json::array();
+    for (const ElementInfo& e : ListVisibleElements(world)) {
+        nlohmann::ordered_json item = {{"name", e.name}, {"kind", ToString(e.kind)}};
+        if (!e.text.empty()) item["text"] = e.text;
+        out.push_back(std::move(item));
+    }
+    return out;
+}
+
+}  // namespace
+
+nlohmann::ordered_json StateSnapshot(GameHost& host, const CaptureSink& logs) {
+    World& world = host.world();
+    const Time& t = world.time();
+    nlohmann::ordered_json s;
+    s["scene"] = world.sceneIndex();
+    s["sceneName"] = world.sceneName();
+    s["frame"] = t.frameCount;
+    s["time"] = t.time;
+    s["timeScale"] = t.timeScale;
+    if (host.services().preferences) s["preferences"] = ToJson(host.services().preferences->Snapshot());
+    AddGameState(world, s);
+    if (auto* brain = world.FindObjectOfType<CameraBrain>(); brain && brain->LiveCamera())
+        s["activeVirtualCamera"] = brain->LiveCamera()->gameObject().name();
+    else
+        s["activeVirtualCamera"] = nullptr;
+    s["ui"] = Panels(world);
+    s["log"] = Logs(logs);
+    return s;
+}
+
+std::string StateHash(const nlohmann::ordered_json& state) {
+    const std::string text = state.dump();
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
+
+}  // namespace sup
