@@ -1,0 +1,12 @@
+#include "platform/ui/Image.h"
+
+#include <cmath>
+
+namespace sup {
+
+void Image::SetFillAmount(float amount) {
+    if (std::isnan(amount)) return;
+    fillAmount_ = mathf::Clamp01(amount);
+}
+
+}  // namespace sup
