@@ -1,0 +1,141 @@
+#include "engine/render/GlRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/PngFile.h"
+#include "engine/render/TextLayout.h"
+#include "platform/core/Log.h"
+
+namespace sup {
+
+std::unique_ptr<GpuRenderer> CreateGpuRenderer(const GpuTarget& target, std::string& error) {
+    return GlRenderer::Create(target, error);
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const GpuTarget& target, std::string& error) {
+    if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
+        error = "the current GL context is not OpenGL ES 3.0 or later";
+        return nullptr;
+    }
+    auto r = std::unique_ptr<GlRenderer>(new GlRenderer());
+    r->width_ = target.width;
+    r->height_ = target.height;
+    if (target.offscreen) {
+        r->framebuffer_ = GlFramebuffer::Create(target.width, target.height, error);
+        if (!r->framebuffer_) return nullptr;
+    }
+    r->meshes_ = std::make_unique<GlMeshStore>();
+    r->textures_ = std::make_unique<GlTextureStore>();
+    r->meshPass_ = MeshPass::Create(error);
+    if (!r->meshPass_) return nullptr;
+    r->particlePass_ = ParticlePass::Create(error);
+    if (!r->particlePass_) return nullptr;
+    r->uiPass_ = UiPass::Create(error);
+    if (!r->uiPass_) return nullptr;
+    return r;
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::BindTarget() const {
+    if (framebuffer_)
+        framebuffer_->Bind();
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::Render(const RenderFrame& frame) {
+    const std::uint64_t frames = stats_.frames + 1;
+    stats_ = RenderStats{};
+    stats_.frames = frames;
+    for (std::uint64_t serial : fonts_.TakeRetiredAtlases()) textures_->DropAtlas(serial);
+
+    BindTarget();
+    glViewport(0, 0, width_, height_);
+    const Color c = frame.camera.clearColor;
+    glClearColor(c.r, c.g, c.b, c.a);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    const Vec2 size = TargetSize();
+    meshPass_->Draw(frame, *meshes_, size, stats_);
+    particlePass_->Draw(frame, stats_);
+    uiPass_->Draw(frame.ui, fonts_, *textures_, size, stats_);
+}
+
+MeshId GlRenderer::CreateMesh(const MeshData& mesh) {
+    return meshes_->Create(mesh);
+}
+
+void GlRenderer::DestroyMesh(MeshId mesh) {
+    if (!meshes_->Destroy(mesh) && mesh.valid())
+        log::Warning("DestroyMesh: handle " + std::to_string(mesh.value) + " is not alive");
+}
+
+TextureId GlRenderer::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
+    return textures_->Create(width, height, rgba);
+}
+
+void GlRenderer::DestroyTexture(TextureId texture) {
+    if (!textures_->Destroy(texture) && texture.valid())
+        log::Warning("DestroyTexture: handle " + std::to_string(texture.value) + " is not alive");
+}
+
+FontId GlRenderer::LoadFont(std::string_view source, int pixelSize) {
+    return fonts_.Load(source, pixelSize);
+}
+
+void GlRenderer::DestroyFont(FontId font) {
+    if (!fonts_.Destroy(font) && font.valid())
+        log::Warning("DestroyFont: handle " + std::to_string(font.value) + " is not alive");
+}
+
+std::size_t GlRenderer::LiveHandleCount() const {
+    return meshes_->size() + textures_->size() + fonts_.size();
+}
+
+Vec2 GlRenderer::MeasureText(FontId font, float size, std::string_view text,
+                             float wrapWidth) const {
+    const FontAtlas* atlas = fonts_.AtlasFor(font, size);
+    if (!atlas) return {};
+    return LayoutText(*atlas, {text, size, wrapWidth, TextAlignH::Left, 0}).size;
+}
+
+std::vector<std::uint8_t> GlRenderer::ReadPixels() {
+    BindTarget();
+    glFinish();
+    const std::size_t row = std::size_t(width_) * 4;
+    std::vector<std::uint8_t> pixels(row * std::size_t(height_));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (!framebuffer_) glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL's rows start at the bottom.
+    std::vector<std::uint8_t> swap(row);
+    for (int y = 0; y < height_ / 2; ++y) {
+        std::uint8_t* a = pixels.data() + std::size_t(y) * row;
+        std::uint8_t* b = pixels.data() + std::size_t(height_ - 1 - y) * row;
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
+    }
+    return pixels;
+}
+
+bool GlRenderer::SavePng(const std::string& path) {
+    return WritePng(path, width_, height_, ReadPixels());
+}
+
+void GlRenderer::SetDrawableSize(int width, int height) {
+    if (framebuffer_ || width <= 0 || height <= 0) return;
+    width_ = width;
+    height_ = height;
+}
+
+void GlRenderer::Finish() {
+    glFinish();
+}
+
+}  // namespace sup

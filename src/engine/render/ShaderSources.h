@@ -1,0 +1,178 @@
+#pragma once
+// GLSL ES 3.00 sources of the renderer's programs. Lighting is per vertex: the store's
+// low-poly, flat-coloured look needs no more, and it keeps the software rasteriser fast.
+
+namespace sup::shaders {
+
+// Attribute locations shared by the mesh programs and the mesh vertex layout.
+enum MeshAttrib : unsigned {
+    kPosition = 0,
+    kNormal = 1,
+    kColor = 2,
+    kOutlineNormal = 3,
+    kBlendTarget = 4,
+    kModel0 = 5,  // 5..8: model matrix columns
+    kTint = 9,
+    kExtra = 10,  // x: blend weight, y: outline width in pixels
+};
+
+inline constexpr const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 4) in vec3 aBlendTarget;
+layout(location = 5) in vec4 aModel0;
+layout(location = 6) in vec4 aModel1;
+layout(location = 7) in vec4 aModel2;
+layout(location = 8) in vec4 aModel3;
+layout(location = 9) in vec4 aTint;
+layout(location = 10) in vec4 aExtra;
+uniform mat4 uViewProj;
+uniform float uBlendEnabled;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uSky;
+uniform vec3 uGround;
+out vec3 vColor;
+void main() {
+    vec3 p = mix(aPosition, aBlendTarget, aExtra.x * uBlendEnabled);
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    mat3 m = mat3(model);
+    // Cofactor matrix: the normal transform that survives non-uniform scale.
+    mat3 cof = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float flip = dot(m[0], cof[0]) < 0.0 ? -1.0 : 1.0;
+    vec3 n = normalize(cof * aNormal) * flip;
+    float sun = max(dot(n, uToSun), 0.0);
+    vec3 light = uAmbient + mix(uGround, uSky, n.y * 0.5 + 0.5) + uSunColor * sun;
+    vColor = aColor.rgb * aTint.rgb * light;
+    gl_Position = uViewProj * (model * vec4(p, 1.0));
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+// The outline shell: the mesh pushed out along its smoothed normals, in screen space so the band
+// has the same width in pixels at any distance.
+inline constexpr const char* kOutlineVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec3 aOutlineNormal;
+layout(location = 4) in vec3 aBlendTarget;
+layout(location = 5) in vec4 aModel0;
+layout(location = 6) in vec4 aModel1;
+layout(location = 7) in vec4 aModel2;
+layout(location = 8) in vec4 aModel3;
+layout(location = 9) in vec4 aTint;
+layout(location = 10) in vec4 aExtra;
+uniform mat4 uViewProj;
+uniform float uBlendEnabled;
+uniform vec2 uViewport;
+out vec4 vColor;
+void main() {
+    vec3 p = mix(aPosition, aBlendTarget, aExtra.x * uBlendEnabled);
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    mat3 m = mat3(model);
+    mat3 cof = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float flip = dot(m[0], cof[0]) < 0.0 ? -1.0 : 1.0;
+    vec3 n = cof * aOutlineNormal * flip;
+    vec4 clip = uViewProj * (model * vec4(p, 1.0));
+    vec4 clipN = uViewProj * vec4(n, 0.0);
+    vec2 dir = clipN.xy;
+    float len = length(dir);
+    if (len > 1e-6) clip.xy += dir / len * aExtra.y * 2.0 / uViewport * clip.w;
+    gl_Position = clip;
+    vColor = aTint;
+}
+)";
+
+inline constexpr const char* kFlatFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+inline constexpr const char* kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float d = length(vCorner);
+    if (d > 1.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(1.0, 0.75, d));
+}
+)";
+
+inline constexpr const char* kUiVertex = R"(#version 300 es
+layout(location = 0) in vec4 aPosUv;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec4 aShape;
+layout(location = 3) in vec4 aParams;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+out vec4 vParams;
+void main() {
+    vUv = aPosUv.zw;
+    vColor = aColor;
+    vShape = aShape;
+    vParams = aParams;
+    vec2 ndc = aPosUv.xy / uScreen * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+// vShape: position from the shape's centre and its half size (zero: no shape).
+// vParams: corner radius, mode (0 solid, 1 texture, 2 coverage), radial fill amount.
+inline constexpr const char* kUiFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+in vec4 vParams;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    int mode = int(vParams.y + 0.5);
+    if (mode == 1) c *= texture(uTexture, vUv);
+    else if (mode == 2) c.a *= texture(uTexture, vUv).r;
+    if (vShape.z > 0.0) {
+        float r = vParams.x;
+        vec2 q = abs(vShape.xy) - (vShape.zw - vec2(r));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        c.a *= clamp(0.5 - d, 0.0, 1.0);
+        if (vParams.z < 1.0) {
+            // Clockwise from 12 o'clock, with y pointing down the screen.
+            float a = atan(vShape.x, -vShape.y);
+            if (a < 0.0) a += 6.28318530718;
+            if (a > vParams.z * 6.28318530718) discard;
+        }
+    }
+    if (c.a <= 0.0) discard;
+    fragColor = c;
+}
+)";
+
+}  // namespace sup::shaders

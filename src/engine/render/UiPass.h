@@ -1,0 +1,36 @@
+#pragma once
+// Draws the UI draw list on top of the scene: batched quads, scissor clips, alpha blending.
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/FontLibrary.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GlTextureStore.h"
+#include "engine/render/UiBatcher.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/UiDrawList.h"
+
+namespace sup {
+
+class UiPass {
+  public:
+    static std::unique_ptr<UiPass> Create(std::string& error);
+    ~UiPass();
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+
+    void Draw(const UiDrawList& list, FontLibrary& fonts, GlTextureStore& textures, Vec2 screen,
+              RenderStats& stats);
+
+  private:
+    UiPass() = default;
+    std::unique_ptr<GlProgram> program_;
+    GLint screen_ = -1, sampler_ = -1;
+    GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    UiBatcher batcher_;
+};
+
+}  // namespace sup
