@@ -1,0 +1,190 @@
+// The store's costs: baking its navigation mesh, one frame of the store with a busy crowd and
+// resting products, and the crowd update as the number of customers grows.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/core/World.h"
+#include "platform/nav/CreateDetourNavigationWorld.h"
+#include "platform/physics/CreateBulletPhysicsWorld.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/NavMeshAgent.h"
+#include "platform/scene/Physics.h"
+#include "platform/scene/Rigidbody.h"
+#include "scenes/content/LoadGameContent.h"
+#include "scenes/store/StoreBuilder.h"
+#include "scenes/store/StoreNavMesh.h"
+
+namespace sup {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+const StoreLayout& Layout() {
+    static const StoreLayout layout = [] {
+        StoreLayoutLoadResult loaded = LoadStoreLayout(SUP_DATA_DIR);
+        if (!loaded) throw std::runtime_error(loaded.Message());
+        return std::move(*loaded.layout);
+    }();
+    return layout;
+}
+
+const GameContent& Content() {
+    static const GameContent content = [] {
+        ContentLoadResult loaded = LoadGameContent(SUP_DATA_DIR);
+        if (!loaded) throw std::runtime_error(loaded.Message());
+        return std::move(*loaded.content);
+    }();
+    return content;
+}
+
+std::vector<Vec3> ShelfPoints() {
+    std::vector<Vec3> points;
+    for (const ShelfLayout& shelf : Layout().shelves)
+        for (const LayoutPoint& p : shelf.standingPoints) points.push_back(p.position);
+    return points;
+}
+
+void BM_BakeStoreNavMesh(benchmark::State& state) {
+    log::SetConsoleLevel(LogLevel::Error);
+    const NavGeometry geometry = BuildNavGeometry(Layout());
+    auto nav = CreateDetourNavigationWorld();
+    for (auto _ : state) benchmark::DoNotOptimize(nav->Bake(geometry, Layout().navigation.bake));
+    state.counters["triangles"] = static_cast<double>(geometry.TriangleCount());
+}
+BENCHMARK(BM_BakeStoreNavMesh)->Unit(benchmark::kMillisecond);
+
+// Points of the mesh on a 1 m grid over the store, where a crowd can start without piling up.
+std::vector<Vec3> WalkableGrid(const NavigationWorld& nav) {
+    std::vector<Vec3> points;
+    const LayoutBox& floor = Layout().building.floor;
+    for (float x = 0.5f; x < floor.size.x; x += 1.0f) {
+        for (float z = 0.5f; z < floor.size.z; z += 1.0f) {
+            const Vec3 p =
+                floor.position + Vec3{x - floor.size.x * 0.5f, 0.05f, z - floor.size.z * 0.5f};
+            const auto on = nav.SamplePosition(p, 0.3f);
+            if (on && std::hypot(on->x - p.x, on->z - p.z) < 0.05f) points.push_back(*on);
+        }
+    }
+    return points;
+}
+
+// A crowd walking from shelf point to shelf point; an arrived walker picks the next point.
+class Crowd {
+  public:
+    Crowd(NavigationWorld& nav, int count) : nav_(nav), points_(ShelfPoints()) {
+        AgentParams params;
+        params.speed = 1.5f;
+        params.stoppingDistance = 0.3f;
+        const std::vector<Vec3> starts = WalkableGrid(nav);
+        for (int i = 0; i < count && !starts.empty(); ++i) {
+            const Vec3 at = starts[static_cast<std::size_t>(i) * 7 % starts.size()];
+            const AgentId id = nav.AddAgent(at, params);
+            if (!id.IsValid()) continue;
+            agents_.push_back(id);
+            next_.push_back(static_cast<std::size_t>(i) * 7 + 3);
+            Retarget(agents_.size() - 1);
+        }
+    }
+
+    void Retarget(std::size_t i) {
+        next_[i] = (next_[i] + 5) % points_.size();
+        nav_.SetDestination(agents_[i], points_[next_[i]]);
+    }
+
+    void RetargetArrived() {
+        for (std::size_t i = 0; i < agents_.size(); ++i)
+            if (!nav_.PathPending(agents_[i]) && nav_.RemainingDistance(agents_[i]) <= 0.3f)
+                Retarget(i);
+    }
+
+    std::size_t size() const { return agents_.size(); }
+
+  private:
+    NavigationWorld& nav_;
+    std::vector<Vec3> points_;
+    std::vector<AgentId> agents_;
+    std::vector<std::size_t> next_;
+};
+
+void BM_AgentUpdate(benchmark::State& state) {
+    log::SetConsoleLevel(LogLevel::Error);
+    auto nav = CreateDetourNavigationWorld();
+    if (!nav->Bake(BuildNavGeometry(Layout()), Layout().navigation.bake)) {
+        state.SkipWithError("bake failed");
+        return;
+    }
+    nav->SetAvoidancePredictionTime(Layout().navigation.avoidancePredictionTime);
+    nav->SetPathfindingIterationsPerFrame(Layout().navigation.pathfindingIterationsPerFrame);
+    Crowd crowd(*nav, static_cast<int>(state.range(0)));
+    for (int i = 0; i < 120; ++i) nav->Update(kFrame);  // past the first path searches
+    for (auto _ : state) {
+        nav->Update(kFrame);
+        crowd.RetargetArrived();
+    }
+    state.counters["agents"] = static_cast<double>(crowd.size());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(crowd.size()));
+}
+BENCHMARK(BM_AgentUpdate)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// The store with all shelves bought, 100 products resting on the counter and the shelf tops,
+// and 50 customers walking: one frame that holds exactly one physics step.
+void BM_StoreFrame(benchmark::State& state) {
+    log::SetConsoleLevel(LogLevel::Error);
+    auto physicsWorld = CreateBulletPhysicsWorld();
+    auto navWorld = CreateDetourNavigationWorld();
+    World world;
+    auto services = std::make_shared<Services>();
+    services->physics = physicsWorld.get();
+    services->navigation = navWorld.get();
+    world.SetServices(services);
+    physics::InstallPhysicsSystem(world);
+    navigation::InstallNavigationSystem(world);
+    const StoreObjects store = BuildStore(world, Layout(), Content());
+    if (!BakeStoreNavMesh(world, Layout())) {
+        state.SkipWithError("bake failed");
+        return;
+    }
+    for (const ShelfObjects& shelf : store.shelves)
+        for (const auto& model : shelf.models) model->SetActive(true);
+
+    world.BeginBatch();
+    const CounterLayout& counter = Layout().counter;
+    for (int i = 0; i < 100; ++i) {
+        Vec3 at;
+        if (i < 20) {
+            at = counter.itemPositionsAtCounter[static_cast<std::size_t>(i) %
+                                                counter.itemPositionsAtCounter.size()] +
+                 Vec3{0, 0.2f + 0.15f * static_cast<float>(i / 12), 0};
+        } else {
+            const ShelfLayout& shelf = Layout().shelves[static_cast<std::size_t>(i) % 13];
+            const LayoutBox& box = shelf.models[0].box;
+            at = box.position +
+                 Vec3{-1.0f + 0.25f * static_cast<float>(i % 8), box.size.y * 0.5f + 0.1f, 0};
+        }
+        GameObject& product = world.CreateObject("product");
+        product.transform().SetPosition(at);
+        product.AddComponent<Rigidbody>().drag = 2.5f;
+        product.AddComponent<BoxCollider>().size = {0.12f, 0.12f, 0.12f};
+    }
+    world.EndBatch();
+    Crowd crowd(*navWorld, 50);
+    for (int i = 0; i < 150; ++i) world.Tick(0.02f);  // products come to rest
+    for (auto _ : state) {
+        world.Tick(0.02f);
+        crowd.RetargetArrived();
+    }
+    state.counters["bodies"] = static_cast<double>(physicsWorld->LiveHandleCount());
+    state.counters["agents"] = static_cast<double>(crowd.size());
+}
+BENCHMARK(BM_StoreFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace sup
