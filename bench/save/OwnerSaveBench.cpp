@@ -1,0 +1,129 @@
+// One save of each owner as play does it: the change written atomically through the owner,
+// then read back into fresh records. Reports p50 and p99 in microseconds; the target is a p99
+// under 2 ms.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/core/World.h"
+#include "platform/storage/CreateDiskFileStore.h"
+#include "platform/storage/CreateJsonPreferences.h"
+#include "save/CartsManager.h"
+#include "save/CustomerJsonData.h"
+#include "save/GameEconomy.h"
+#include "save/ShelvesJsonData.h"
+#include "scenes/boot/BuildManagers.h"
+#include "scenes/content/LoadGameContent.h"
+
+namespace sup {
+namespace {
+
+// The gameplay scene's managers over a fresh data folder, removed at the end.
+class OwnersOnDisk {
+  public:
+    OwnersOnDisk() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "sup-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) folder_ = pattern;
+        files_ = CreateDiskFileStore(folder_);
+        preferences_ = CreateJsonPreferences(*files_);
+        auto services = std::make_shared<Services>();
+        services->files = files_.get();
+        services->preferences = preferences_.get();
+        world_.SetServices(services);
+        ContentLoadResult content = LoadGameContent(SUP_DATA_DIR);
+        if (content) BuildManagers(world_, *content.content, {});
+        ok_ = content && GameEconomy::Instance && ShelvesJsonData::Instance &&
+              CartsManager::Instance && CustomerJsonData::Instance;
+    }
+    ~OwnersOnDisk() {
+        for (GameObject* root : world_.RootObjects()) world_.Destroy(*root);
+        world_.Tick(0);
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    bool ok() const { return ok_; }
+
+  private:
+    std::string folder_;
+    World world_;
+    std::unique_ptr<FileStore> files_;
+    std::unique_ptr<Preferences> preferences_;
+    bool ok_ = false;
+};
+
+void TimeSaves(benchmark::State& state, const std::function<void(int)>& save) {
+    log::SetConsoleLevel(LogLevel::Error);
+    OwnersOnDisk owners;
+    if (!owners.ok()) {
+        state.SkipWithError("the managers could not be built over data/");
+        return;
+    }
+    std::vector<double> micros;
+    int n = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        save(++n);
+        const auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double q) {
+        return micros[std::min(micros.size() - 1, static_cast<size_t>(q * micros.size()))];
+    };
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+}
+
+void BM_GameEconomySave(benchmark::State& state) {
+    TimeSaves(state, [](int n) {
+        GameEconomy::Instance->gameEconomyData.totalCash = n;
+        GameEconomy::Instance->UpdateJsonFile();
+    });
+}
+
+void BM_ShelvesCheckoutDeduction(benchmark::State& state) {
+    TimeSaves(state, [](int n) {
+        ShelvesJsonData& shelves = *ShelvesJsonData::Instance;
+        const int shelf = n % static_cast<int>(shelves.shelvesDataList.size());
+        ShelvesData record = shelves.shelvesDataList[shelf];
+        record.items.availableQuantity[0] = n;
+        shelves.UpdateJsonFile(shelf, record, false);
+    });
+}
+
+void BM_CartsPurchase(benchmark::State& state) {
+    TimeSaves(state, [](int n) {
+        CartsManager& carts = *CartsManager::Instance;
+        for (Carts& record : carts.cartsList)
+            record.availableCarts = record.maxAvailableCarts = n % 6;
+        if (carts.Write("CartsData")) carts.Read("CartsData");
+    });
+}
+
+void BM_CustomerServed(benchmark::State& state) {
+    TimeSaves(state, [](int n) {
+        CustomerJsonData& customers = *CustomerJsonData::Instance;
+        LevelWiseCustomersData record = customers.levelWiseCustomersDataList[n % 13];
+        ++record.numberOfSentCustomersToMarket;
+        customers.UpdateJsonFile(n % 13, record);
+    });
+}
+
+BENCHMARK(BM_GameEconomySave)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShelvesCheckoutDeduction)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CartsPurchase)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CustomerServed)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace sup

@@ -1,0 +1,37 @@
+#pragma once
+// The shelf, cart and stocking cutscenes. The purchase side calls these entry points; the
+// cutscene issue plays the camera moves and the drop-ins behind them.
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace sup {
+
+class CutSceneManager : public Component {
+  public:
+    static inline Ref<CutSceneManager> Instance;
+
+    std::vector<int> buyCartsListLocal;  // cart type indices just bought, one entry per cart
+    int cartListCountlocal = 0;          // number of cart types
+    bool isCutScenePlaying = false;
+    int currentShelfIndex = -1;
+
+    // A shelf was bought (started twice, at once and 0.5 s later).
+    void PlayShelfCutScene(int shelf_number);
+    // Carts were bought; buyCartsListLocal holds them.
+    void PlayCartCutScene(int cartListCount);
+
+    // Every start so far, in order, for the automation state and tests.
+    const std::vector<int>& shelfCutScenesStarted() const { return shelfCutScenes_; }
+    const std::vector<std::vector<int>>& cartCutScenesStarted() const { return cartCutScenes_; }
+
+    void Awake() override;
+
+  private:
+    std::vector<int> shelfCutScenes_;
+    std::vector<std::vector<int>> cartCutScenes_;
+};
+
+}  // namespace sup

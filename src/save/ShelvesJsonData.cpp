@@ -1,0 +1,219 @@
+#include "save/ShelvesJsonData.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "boot/Singleton.h"
+#include "boot/StaticVariables.h"
+#include "checkout/CutSceneManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/storage/Preferences.h"
+#include "save/GameEconomy.h"
+#include "screens/UIManager.h"
+#include "services/FirebaseManager.h"
+
+namespace sup {
+
+namespace {
+template <class T>
+void PadFrom(std::vector<T>& list, const std::vector<T>& defaults, bool& added) {
+    for (std::size_t i = list.size(); i < defaults.size(); ++i) {
+        list.push_back(defaults[i]);
+        added = true;
+    }
+}
+}  // namespace
+
+void ShelvesJsonData::Awake() {
+    if (!ClaimInstance(Instance, *this)) return;
+    if (Preferences* preferences = world().services().preferences) {
+        if (preferences->HasKey(kUnlockedShelvesKey)) {
+            totalUnlockedShleves = preferences->GetInt(kUnlockedShelvesKey, 1);
+        } else {
+            preferences->SetInt(kUnlockedShelvesKey, 1);
+            totalUnlockedShleves = 1;
+        }
+    }
+    path = kFileName;
+    SaveSlot slot = Slot(path);
+    if (!slot.MarkerExists()) {
+        slot.SetMarker();
+        PopulateData();
+        Write(path);
+        return;
+    }
+    auto loaded = slot.LoadList<ShelvesData>();
+    if (!loaded.value) {
+        slot.KeepDamaged(loaded.problem);
+        PopulateData();
+        Write(path);
+        return;
+    }
+    std::vector<ShelvesData> list = std::move(*loaded.value);
+    if (CompleteFromDefaults(list)) {
+        log::Warning(path +
+                     ": held fewer shelves or products than the store; completed them "
+                     "from the defaults");
+        shelvesDataListHolder = list;
+        shelvesDataList = std::move(list);
+        if (Write(path)) Read(path, true);
+        return;
+    }
+    shelvesDataListHolder = list;
+    shelvesDataList = std::move(list);
+}
+
+SaveSlot ShelvesJsonData::Slot(const std::string& fileName) const {
+    return SaveSlot(world().services(), fileName, kMarkerKey);
+}
+
+bool ShelvesJsonData::CompleteFromDefaults(std::vector<ShelvesData>& list) const {
+    bool added = false;
+    PadFrom(list, shelvesData, added);
+    for (std::size_t s = 0; s < list.size() && s < shelvesData.size(); ++s) {
+        Items& items = list[s].items;
+        const Items& defaults = shelvesData[s].items;
+        PadFrom(items.itemName, defaults.itemName, added);
+        PadFrom(items.itemPrice, defaults.itemPrice, added);
+        PadFrom(items.availableQuantity, defaults.availableQuantity, added);
+    }
+    return added;
+}
+
+void ShelvesJsonData::PopulateData() {
+    for (const ShelvesData& record : shelvesData) {
+        shelvesDataList.push_back(record);
+        shelvesDataListHolder.push_back(record);
+    }
+}
+
+bool ShelvesJsonData::Write(const std::string& completePath) {
+    return Slot(completePath).Save(shelvesDataList);
+}
+
+bool ShelvesJsonData::Read(const std::string& completePath, bool updateHolderData) {
+    SaveSlot slot = Slot(completePath);
+    auto loaded = slot.LoadList<ShelvesData>();
+    if (!loaded.value) {
+        log::Warning(completePath + ": " + loaded.problem + "; kept the shelves in memory");
+        return false;
+    }
+    if (updateHolderData) {
+        // A second, independent reading, as the working copy must never share the records.
+        auto second = slot.LoadList<ShelvesData>();
+        shelvesDataListHolder = second.value ? std::move(*second.value) : *loaded.value;
+    }
+    shelvesDataList = std::move(*loaded.value);
+    return true;
+}
+
+void ShelvesJsonData::UpdateJsonFile(int shelfId, const ShelvesData& record,
+                                     bool updateHolderData) {
+    if (shelfId < 0 || shelfId >= static_cast<int>(shelvesDataList.size())) {
+        log::Error("ShelvesJsonData.UpdateJsonFile: no shelf " + std::to_string(shelfId));
+        return;
+    }
+    shelvesDataList[static_cast<std::size_t>(shelfId)] = record;
+    if (Write(path)) Read(path, updateHolderData);
+}
+
+void ShelvesJsonData::UnlockTheShelf(int shelfId) {
+    if (shelfId < 0 || shelfId >= static_cast<int>(shelvesDataList.size())) {
+        log::Error("ShelvesJsonData.UnlockTheShelf: no shelf " + std::to_string(shelfId));
+        return;
+    }
+    ShelvesData record = shelvesDataList[static_cast<std::size_t>(shelfId)];
+    record.lockedStatus = false;
+    UpdateJsonFile(shelfId, record, false);
+    if (UIManager::instance) UIManager::instance->UpdateShelfCards(shelfId, true);
+    if (CutSceneManager::Instance) CutSceneManager::Instance->PlayShelfCutScene(shelfId);
+    StartRoutine(PlayShelfCutSceneAgain(shelfId));
+    if (FirebaseManager::Instance) {
+        const int level =
+            GameEconomy::Instance ? GameEconomy::Instance->gameEconomyData.levelNumber : 0;
+        FirebaseManager::Instance->ReportEvent("S_Shelf_" + std::to_string(shelfId) +
+                                               "_Placed_Lvl_" + std::to_string(level));
+    }
+}
+
+Routine ShelvesJsonData::PlayShelfCutSceneAgain(int shelfId) {
+    co_await StaticVariables::waitZeroFive;
+    if (CutSceneManager::Instance) CutSceneManager::Instance->PlayShelfCutScene(shelfId);
+}
+
+bool ShelvesJsonData::ValidItem(const std::vector<ShelvesData>& list, int shelf_Id, int item_Id,
+                                const char* operation) const {
+    const bool valid =
+        shelf_Id >= 0 && shelf_Id < static_cast<int>(list.size()) && item_Id >= 0 &&
+        item_Id < static_cast<int>(
+                      list[static_cast<std::size_t>(shelf_Id)].items.availableQuantity.size());
+    if (!valid)
+        log::Error(std::string("ShelvesJsonData.") + operation + ": no item " +
+                   std::to_string(item_Id) + " on shelf " + std::to_string(shelf_Id));
+    return valid;
+}
+
+bool ShelvesJsonData::IsItemAvailable(int shelf_Id, int item_Id) const {
+    if (!ValidItem(shelvesDataListHolder, shelf_Id, item_Id, "IsItemAvailable")) return false;
+    return shelvesDataListHolder[static_cast<std::size_t>(shelf_Id)]
+               .items.availableQuantity[static_cast<std::size_t>(item_Id)] > 0;
+}
+
+void ShelvesJsonData::UpdateQuantity(int shelf_Id, int item_Id) {
+    if (!ValidItem(shelvesDataListHolder, shelf_Id, item_Id, "UpdateQuantity")) return;
+    int& quantity = shelvesDataListHolder[static_cast<std::size_t>(shelf_Id)]
+                        .items.availableQuantity[static_cast<std::size_t>(item_Id)];
+    if (quantity < 1) return;
+    --quantity;
+    RefreshQuantityTexts();
+}
+
+void ShelvesJsonData::DeductItemQuantityInStock(int shelf_Id, int item_Id) {
+    if (!ValidItem(shelvesDataList, shelf_Id, item_Id, "DeductItemQuantityInStock")) return;
+    int& quantity = shelvesDataList[static_cast<std::size_t>(shelf_Id)]
+                        .items.availableQuantity[static_cast<std::size_t>(item_Id)];
+    if (quantity <= 0) return;
+    --quantity;
+    if (Write(path)) Read(path, false);
+}
+
+void ShelvesJsonData::AddItemQuantityInStock(int shelf_Id, int item_Id) {
+    if (!ValidItem(shelvesDataListHolder, shelf_Id, item_Id, "AddItemQuantityInStock")) return;
+    ++shelvesDataListHolder[static_cast<std::size_t>(shelf_Id)]
+          .items.availableQuantity[static_cast<std::size_t>(item_Id)];
+    RefreshQuantityTexts();
+}
+
+void ShelvesJsonData::ActivateShelfInSuperMarket(int shelf_Id) {
+    if (shelf_Id < 0 || shelf_Id >= static_cast<int>(shelvesAndProductRenders.size())) {
+        log::Error("ShelvesJsonData.ActivateShelfInSuperMarket: no models for shelf " +
+                   std::to_string(shelf_Id));
+        return;
+    }
+    for (const ShelvesModels& model :
+         shelvesAndProductRenders[static_cast<std::size_t>(shelf_Id)].shelvesModels)
+        if (model.shelf) model.shelf->SetActive(true);
+    ActivateShelfRendersInSuperMarket(shelf_Id);
+}
+
+void ShelvesJsonData::ActivateShelfRendersInSuperMarket(int shelf_Id) {
+    if (shelf_Id < 0 || shelf_Id >= static_cast<int>(shelvesDataList.size()) ||
+        shelf_Id >= static_cast<int>(shelvesAndProductRenders.size())) {
+        log::Error("ShelvesJsonData.ActivateShelfRendersInSuperMarket: no shelf " +
+                   std::to_string(shelf_Id));
+        return;
+    }
+    if (!shelvesDataList[static_cast<std::size_t>(shelf_Id)].isItemsAreAddedInShelf) return;
+    for (const ShelvesModels& model :
+         shelvesAndProductRenders[static_cast<std::size_t>(shelf_Id)].shelvesModels)
+        if (model.shelfProductsRender && !model.shelfProductsRender->activeSelf())
+            model.shelfProductsRender->SetActive(true);
+}
+
+void ShelvesJsonData::RefreshQuantityTexts() const {
+    if (UIManager::instance) UIManager::instance->UpdateItemsQuantity();
+}
+
+}  // namespace sup

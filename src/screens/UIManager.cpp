@@ -1,0 +1,106 @@
+#include "screens/UIManager.h"
+
+#include <cstddef>
+
+#include "boot/SelectSound.h"
+#include "boot/Singleton.h"
+#include "boot/SoundManager.h"
+#include "save/ShelvesJsonData.h"
+
+namespace sup {
+
+namespace {
+void SetShown(const std::vector<Ref<GameObject>>& objects, bool shown) {
+    for (const Ref<GameObject>& object : objects)
+        if (object) object->SetActive(shown);
+}
+
+Canvas* CanvasOf(const Ref<Button>& button) {
+    return button ? button->gameObject().GetComponent<Canvas>() : nullptr;
+}
+}  // namespace
+
+void UIManager::Awake() {
+    if (!ClaimInstance(instance, *this)) return;
+    if (!tutorial.storeButtonCanvas) tutorial.storeButtonCanvas = CanvasOf(tutorial.storeButton);
+    if (!tutorial.marketPlaceBtnCanvas)
+        tutorial.marketPlaceBtnCanvas = CanvasOf(tutorial.marketPlaceButton);
+}
+
+// The shop screen adds the card's cover, the price deduction and closing the shop.
+void UIManager::UpdateShelfCards(int shelfNumber, bool updateCash) {
+    shelfCardUpdates_.emplace_back(shelfNumber, updateCash);
+    if (ShelvesJsonData::Instance)
+        ShelvesJsonData::Instance->ActivateShelfInSuperMarket(shelfNumber);
+}
+
+// The HUD screen adds the level-complete panel, the button canvases and the order reset.
+void UIManager::LevelComplete(int levelNumber) {
+    levelCompletions_.push_back(levelNumber);
+    isLevelUp = true;
+    if (SoundManager::Instance) SoundManager::Instance->PlaySound(SelectSound::LevelUp);
+    DisableTutorialCurves();
+    for (std::size_t i = 0; i < levelUpTextIcon.size(); ++i)
+        if (levelUpTextIcon[i]) levelUpTextIcon[i]->SetActive(static_cast<int>(i) == levelNumber);
+}
+
+// The marketplace screen adds its quantity labels.
+void UIManager::UpdateItemsQuantity() {
+    ++itemsQuantityRefreshes_;
+}
+
+// The shop screen adds its cart cards.
+void UIManager::UpdateCartsUI() {
+    ++cartsUiRefreshes_;
+}
+
+void UIManager::DisableTutorialCurves() {
+    SetShown(tutorial.curvePoints, false);
+    SetShown(tutorial.curves, false);
+}
+
+GameObject* UIManager::Panel(Panels panel) const {
+    const auto index = static_cast<std::size_t>(panel);
+    return index < UIPanels.size() ? UIPanels[index].get() : nullptr;
+}
+
+namespace {
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+}  // namespace
+
+// The marketplace screen adds the early lock, the laptop camera, the delay and the analytics.
+void UIManager::OpenMarketPlace() {
+    ++marketPlaceOpenings_;
+    if (GameObject* panel = Panel(Panels::MarketPlace)) panel->SetActive(true);
+}
+
+// The serving-flow screen adds the alert panel and its texts (alert 8).
+void UIManager::OpenAlertAtSuperMarketDoor() {
+    ++doorAlertsOpened_;
+}
+
+// The small-panels screen adds the cleaner panel the hand opens.
+void UIManager::ActiveHandForWasherMan(bool state) {
+    SetShown(washerMan.interactionHandOfWasherMan, state);
+}
+
+void UIManager::ActiveDeactiveInterationButton(bool state) {
+    SetShown(gamePlay.handIntractionButton, state);
+    SetShown(knob, !state);
+}
+
+// The serving-flow screen adds AfterReachingAtParticles (the counter instruction).
+void UIManager::SetUIForScanningView() {
+    ++scanningViewSetUps_;
+    SetShown(exitViewButton, true);
+    SetShown(knob, false);
+}
+
+void UIManager::ResetSetUIAtExitFromScanningView() {
+    SetShown(exitViewButton, false);
+    SetShown(knob, true);
+}
+
+}  // namespace sup

@@ -1,0 +1,27 @@
+#include "services/FirebaseManager.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace sup {
+
+void FirebaseManager::Awake() {
+    if (!gameObject().parent()) world().DontDestroyOnLoad(gameObject());
+}
+
+// Claims at its start step and never removes a duplicate: the newest reporter wins.
+void FirebaseManager::Start() {
+    Instance = this;
+}
+
+// The analytics issue adds the dependency check and the ready flag behind this request.
+void FirebaseManager::InitializeFireBase() {
+    ++initializeRequests_;
+}
+
+// The analytics issue adds the sink and the drop-until-ready rule; the name is kept here.
+void FirebaseManager::ReportEvent(std::string_view eventString) {
+    reportedEvents_.emplace_back(eventString);
+}
+
+}  // namespace sup

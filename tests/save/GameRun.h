@@ -1,0 +1,70 @@
+#pragma once
+// One run of the game over a data folder, for tests: a world with a real file store and real
+// preferences on that folder, the store's content from data/, and the gameplay scene's managers
+// built over stand-in store objects and HUD labels. A second GameRun over the same folder is a
+// restart.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/DeviceInfo.h"
+#include "platform/core/Services.h"
+#include "platform/core/World.h"
+#include "platform/storage/FileStore.h"
+#include "platform/storage/Preferences.h"
+#include "scenes/boot/ManagerSceneRefs.h"
+#include "scenes/content/GameContent.h"
+
+namespace sup::save_test {
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class TempDataFolder {
+  public:
+    TempDataFolder();
+    ~TempDataFolder();
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+    void Write(const std::string& name, const std::string& text) const;
+    std::string Read(const std::string& name) const;
+    bool Exists(const std::string& name) const;
+
+  private:
+    std::string path_;
+};
+
+// The shipped content of data/, loaded once.
+const GameContent& ShippedContent();
+
+class GameRun {
+  public:
+    static constexpr int kGamePlayScene = 1;
+
+    explicit GameRun(const std::string& folder, GameContent content = ShippedContent());
+    ~GameRun();
+
+    // Loads the gameplay scene: stand-ins, then the managers (their creation steps run).
+    void LoadGamePlay();
+    // Advances the fixed clock (1/60 s frames) by at least `seconds`.
+    void Step(float seconds);
+
+    World world;
+    GameContent content;
+    DeviceInfo device;
+    std::unique_ptr<FileStore> files;
+    std::unique_ptr<Preferences> preferences;
+    std::shared_ptr<Services> services;
+    ManagerSceneRefs refs;  // the stand-ins of the last load
+
+  private:
+    void BuildStandIns();
+};
+
+}  // namespace sup::save_test
