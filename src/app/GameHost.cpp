@@ -15,6 +15,7 @@
 #include "platform/window/InputState.h"
 #include "scenes/GameScenes.h"
 #include "scenes/content/LoadGameContent.h"
+#include "scenes/store/StoreLayout.h"
 
 namespace sup {
 
@@ -34,6 +35,18 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
         return nullptr;
     }
     host->content_ = std::move(*content.content);
+
+    StoreLayoutLoadResult layout = LoadStoreLayout(options.contentDir);
+    if (!layout) {
+        error = "The store layout in " + options.contentDir + " is not valid:\n" + layout.Message();
+        return nullptr;
+    }
+    const ContentErrors fit = CheckLayoutAgainstContent(*layout.layout, host->content_);
+    if (!fit.empty()) {
+        error = "The store layout does not fit the content:\n" + JoinMessages(fit);
+        return nullptr;
+    }
+    host->layout_ = std::make_unique<StoreLayout>(std::move(*layout.layout));
 
     host->device_.screenWidth = options.screenWidth;
     host->device_.screenHeight = options.screenHeight;
@@ -64,7 +77,7 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
     world.AddSystem(FramePhase::Draw, [audioEngine](World& w, float) {
         audioEngine->Update(w.time().unscaledDeltaTime);
     });
-    RegisterGameScenes(world, host->content_);
+    RegisterGameScenes(world, host->content_, *host->layout_);
     world.LoadScene(0);
     return host;
 }

@@ -25,6 +25,7 @@ class FileStore;
 class Preferences;
 class Services;
 struct InputState;
+struct StoreLayout;
 enum class AudioDeviceKind;
 
 class GameHost {
@@ -57,6 +58,7 @@ private:
 
     std::string dataFolder_;
     GameContent content_;
+    std::unique_ptr<StoreLayout> layout_;
     DeviceInfo device_;
     std::unique_ptr<InputState> input_;
     InputMappingSettings inputSettings_;

@@ -10,11 +10,15 @@ namespace sup {
 
 AudioEngine* AudioSource::audio() const { return world().services().audio; }
 
+// Settings made before the creation step (as a scene builder does) are applied here.
 void AudioSource::Awake() {
-    if (AudioEngine* a = audio()) {
-        source_ = a->CreateSource();
-        a->SetPosition(source_, transform().position());
-    }
+    AudioEngine* a = audio();
+    if (!a) return;
+    source_ = a->CreateSource();
+    a->SetPosition(source_, transform().position());
+    a->SetLoop(source_, loop_);
+    a->SetVolume(source_, volume_);
+    if (!clipName_.empty()) SetClip(clipName_);
 }
 
 void AudioSource::OnDestroy() {

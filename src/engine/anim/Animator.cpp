@@ -1,0 +1,116 @@
+#include "platform/anim/Animator.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/anim/AnimatorIKReceiver.h"
+#include "platform/anim/HumanoidRig.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace sup {
+
+namespace {
+
+bool Finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool Finite(Quat q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+}  // namespace
+
+Animator::Animator(std::shared_ptr<const AnimatorController> controller)
+    : machine_(std::move(controller)) {}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    machine_ = AnimatorStateMachine(std::move(controller));
+}
+
+void Animator::SetIKPosition(IKGoal goal, Vec3 worldPosition) {
+    if (!Finite(worldPosition)) {
+        log::Warning("Animator: IK position of " + std::string(ToString(goal)) +
+                     " is not a finite point; ignored");
+        return;
+    }
+    goals_[Index(goal)].position = worldPosition;
+    goals_[Index(goal)].hasPosition = true;
+}
+
+void Animator::SetIKRotation(IKGoal goal, Quat worldRotation) {
+    const Quat q = worldRotation.Normalized();
+    if (!Finite(worldRotation) || !Finite(q) || Dot(worldRotation, worldRotation) < 1e-12f) {
+        log::Warning("Animator: IK rotation of " + std::string(ToString(goal)) +
+                     " is not a rotation; ignored");
+        return;
+    }
+    goals_[Index(goal)].rotation = q;
+    goals_[Index(goal)].hasRotation = true;
+}
+
+void Animator::SetIKPositionWeight(IKGoal goal, float weight) {
+    if (!std::isfinite(weight)) {
+        log::Warning("Animator: IK position weight of " + std::string(ToString(goal)) +
+                     " is not a number; ignored");
+        return;
+    }
+    goals_[Index(goal)].positionWeight = mathf::Clamp01(weight);
+}
+
+void Animator::SetIKRotationWeight(IKGoal goal, float weight) {
+    if (!std::isfinite(weight)) {
+        log::Warning("Animator: IK rotation weight of " + std::string(ToString(goal)) +
+                     " is not a number; ignored");
+        return;
+    }
+    goals_[Index(goal)].rotationWeight = mathf::Clamp01(weight);
+}
+
+void Animator::ClearIKGoal(IKGoal goal) {
+    goals_[Index(goal)].hasPosition = false;
+    goals_[Index(goal)].hasRotation = false;
+}
+
+HumanoidRig* Animator::rig() const {
+    if (!rig_) rig_ = GetComponent<HumanoidRig>();
+    return rig_.get();
+}
+
+void Animator::Update() {
+    const float dt = useUnscaledTime ? time().unscaledDeltaTime : time().deltaTime;
+    machine_.Update(dt * (std::isfinite(speed) ? std::max(0.0f, speed) : 0.0f));
+}
+
+void Animator::LateUpdate() {
+    HumanoidRig* r = rig();
+    if (r) {
+        const AnimatorController* c = machine_.controller();
+        r->ApplyPose(c ? r->Evaluate(machine_.activeStates(), *c) : HumanoidPose{});
+    }
+    CallIKReceivers();
+    if (applyIK && r) ApplyGoals(*r);
+}
+
+void Animator::CallIKReceivers() {
+    // Collected first: a receiver may add components while it runs.
+    std::vector<AnimatorIKReceiver*> receivers;
+    for (const auto& c : gameObject().components()) {
+        if (c->IsDestroyed() || !c->enabled()) continue;
+        if (auto* r = dynamic_cast<AnimatorIKReceiver*>(c.get())) receivers.push_back(r);
+    }
+    for (AnimatorIKReceiver* r : receivers) r->OnAnimatorIK(*this);
+}
+
+void Animator::ApplyGoals(HumanoidRig& rig) const {
+    for (std::size_t i = 0; i < kIKGoalCount; ++i) {
+        const Goal& g = goals_[i];
+        const float pw = g.hasPosition ? g.positionWeight : 0.0f;
+        const float rw = g.hasRotation ? g.rotationWeight : 0.0f;
+        if (pw <= 0 && rw <= 0) continue;
+        rig.SolveGoal(static_cast<IKGoal>(i), g.position, pw, g.rotation, rw);
+    }
+}
+
+}  // namespace sup
