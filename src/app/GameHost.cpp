@@ -16,6 +16,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/content/LoadGameContent.h"
 #include "scenes/store/StoreLayout.h"
+#include "scenes/store/StoreLayoutChecks.h"
 
 namespace sup {
 

@@ -1,8 +1,10 @@
 #include "scenes/GameplayScene.h"
 
+#include "boot/SelectSound.h"
 #include "checkout/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/audio/BuiltInClips.h"
 #include "platform/core/World.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/boot/BuildManagers.h"
@@ -55,6 +57,8 @@ ManagerSceneRefs RefsFrom(const StoreObjects& store, const PlayerObjects& player
     refs.cutSceneVirtualCamera = store.cameras.cutscene;
     refs.itemsMainCamera = player.mainCamera;
     if (player.mainCamera) refs.audioListener = player.mainCamera->GetComponent<AudioListener>();
+    // The sound effects' clips, in the order of the effect enumeration.
+    for (std::string_view name : BuiltInClipNames().first(kSelectSoundCount)) refs.audioClips.emplace_back(name);
     return refs;
 }
 

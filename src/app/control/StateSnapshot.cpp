@@ -6,6 +6,7 @@
 #include "app/control/GameState.h"
 #include "platform/core/CameraBrain.h"
 #include "platform/core/Log.h"
+#include "platform/core/Services.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/UiElements.h"

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "AppFixture.h"
+
+using namespace sup::testing;
+using Json = GameProcess::Json;
+
+namespace {
+
+struct BadLine {
+    const char* line;
+    const char* errorMentions;
+};
+
+class Protocol : public AppFixture {};
+
+}  // namespace
+
+TEST_F(Protocol, BadLinesGetClearErrorsAndTheGameGoesOn) {
+    Start();
+    const BadLine cases[] = {
+        {"this is not json", "not JSON"},
+        {"[1, 2]", "JSON object"},
+        {"{}", "\"cmd\""},
+        {R"({"cmd": 5})", "\"cmd\""},
+        {R"({"cmd": "fly"})", "unknown command \"fly\""},
+        {R"({"cmd": "step"})", "\"seconds\" or \"frames\""},
+        {R"({"cmd": "step", "seconds": "soon"})", "\"seconds\" must be a number"},
+        {R"({"cmd": "step", "frames": 1.5})", "whole number"},
+        {R"({"cmd": "step", "seconds": -1})", "\"seconds\" must be"},
+        {R"({"cmd": "tap"})", "missing field \"target\""},
+        {R"({"cmd": "tap", "target": "noSuchButton"})", "no UI element named \"noSuchButton\""},
+        {R"({"cmd": "slider", "target": "noSuchSlider", "value": 1})", "no UI element"},
+        {R"({"cmd": "pointer", "action": "hover", "x": 1, "y": 1})", "\"down\", \"move\" or \"up\""},
+        {R"({"cmd": "pointer", "action": "down", "x": 1})", "missing field \"y\""},
+        {R"({"cmd": "joystick", "x": 2, "y": 0})", "from -1 to 1"},
+        {R"({"cmd": "look", "dx": "left", "dy": 0})", "\"dx\" must be a number"},
+        {R"({"cmd": "walk", "to": "nowhere"})", "nowhere"},
+        {R"({"cmd": "walk", "to": [1]})", "[x, z]"},
+        {R"({"cmd": "face", "to": "nowhere"})", "nowhere"},
+        {R"({"cmd": "drag", "object": "nothing", "to": "scanner"})", "nothing"},
+        {R"({"cmd": "screenshot", "path": "x.png"})", "--offscreen"},
+        {R"({"cmd": "sdk", "adFill": 2})", "unknown service setting \"adFill\""},
+        {R"({"cmd": "sdk", "networkReachable": "yes"})", "true or false"},
+    };
+    for (const BadLine& c : cases) {
+        const Json answer = game->SendLine(c.line);
+        EXPECT_FALSE(answer.value("ok", true)) << c.line;
+        EXPECT_NE(answer.value("error", std::string()).find(c.errorMentions), std::string::npos)
+            << c.line << " answered " << answer.dump();
+    }
+    const Json step = Send({{"cmd", "step"}, {"frames", 3}});
+    EXPECT_TRUE(step["ok"]);
+    EXPECT_EQ(step["frame"], 3);
+}
+
+TEST_F(Protocol, StepAdvancesTimeAndStateReportsIt) {
+    Start();
+    const Json a = Send({{"cmd", "step"}, {"seconds", 1}});
+    ASSERT_TRUE(a["ok"]);
+    EXPECT_EQ(a["frame"], 60);
+    EXPECT_NEAR(a["time"].get<double>(), 1.0, 1e-3);
+    EXPECT_NEAR(a["realTime"].get<double>(), 1.0, 1e-3);
+    EXPECT_EQ(a["timeScale"], 1.0);
+
+    const Json s = Send({{"cmd", "state"}});
+    ASSERT_TRUE(s["ok"]);
+    EXPECT_EQ(s["hash"].get<std::string>().size(), 16u);
+    EXPECT_EQ(s["state"]["frame"], 60);
+    EXPECT_TRUE(s["state"].contains("preferences"));
+    EXPECT_TRUE(s["state"].contains("log"));
+}
+
+TEST_F(Protocol, BootReachesTheGameplaySceneAfterFourSeconds) {
+    Start();
+    Send({{"cmd", "step"}, {"seconds", 1}});
+    EXPECT_EQ(State()["scene"], 0);
+    Send({{"cmd", "step"}, {"seconds", 3.2}});
+    EXPECT_EQ(State()["scene"], 1);
+}
+
+TEST_F(Protocol, UiListsVisibleElementsAndQuitEndsTheSession) {
+    Start();
+    const Json ui = Send({{"cmd", "ui"}});
+    ASSERT_TRUE(ui["ok"]);
+    ASSERT_TRUE(ui["elements"].is_array());
+    for (const Json& e : ui["elements"]) {
+        EXPECT_TRUE(e.contains("name"));
+        EXPECT_EQ(e["rect"].size(), 4u);
+    }
+    EXPECT_TRUE(Send({{"cmd", "quit"}})["ok"]);
+    EXPECT_EQ(game->Finish(), 0);
+}
+
+TEST_F(Protocol, HeldControlsAnswerWhatTheyHold) {
+    Start();
+    const Json j = Send({{"cmd", "joystick"}, {"x", 0.5}, {"y", -1}});
+    EXPECT_TRUE(j["ok"]);
+    EXPECT_EQ(j["y"], -1.0);
+    EXPECT_TRUE(Send({{"cmd", "look"}, {"dx", 3}, {"dy", 0}})["ok"]);
+    EXPECT_TRUE(Send({{"cmd", "pointer"}, {"action", "down"}, {"x", 10}, {"y", 10}})["ok"]);
+    EXPECT_TRUE(Send({{"cmd", "pointer"}, {"action", "up"}, {"x", 10}, {"y", 10}})["ok"]);
+    EXPECT_TRUE(Send({{"cmd", "sdk"}, {"networkReachable", false}})["ok"]);
+}

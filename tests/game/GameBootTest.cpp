@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "app/AppOptions.h"
+#include "app/GameHost.h"
+#include "checkout/GameManager.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "save/GameEconomy.h"
+
+using namespace sup;
+
+namespace {
+
+struct GameFixture : ::testing::Test {
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("superette-game-" + std::to_string(std::random_device{}()));
+    ScopedLogCapture logs;
+    std::unique_ptr<GameHost> host;
+
+    void SetUp() override {
+        AppOptions options;
+        options.headless = true;
+        options.dataDir = data.string();
+        options.contentDir = SUPERETTE_CONTENT;
+        std::string error;
+        host = GameHost::Create(options, AudioDeviceKind::Null, error);
+        ASSERT_TRUE(host) << error;
+    }
+    void TearDown() override {
+        host.reset();
+        std::filesystem::remove_all(data);
+    }
+    void Seconds(float s) {
+        for (int i = 0; i < int(s * 60 + 0.5f); ++i) host->Frame(1.0f / 60);
+    }
+};
+
+}  // namespace
+
+TEST_F(GameFixture, BootsThroughTheLoadingSceneIntoTheStoreWithoutErrors) {
+    Seconds(1);
+    EXPECT_EQ(host->world().sceneIndex(), 0);
+    Seconds(3.5f);
+    ASSERT_EQ(host->world().sceneIndex(), 1);
+    EXPECT_TRUE(GameManager::instance);
+    ASSERT_TRUE(GameEconomy::Instance);
+    EXPECT_EQ(GameEconomy::Instance->gameEconomyData.totalCash, 2000);
+    EXPECT_NE(host->world().FindWithTag("Player"), nullptr);
+    for (const LogLine& line : logs.sink().Lines(LogLevel::Error)) ADD_FAILURE() << line.text;
+    EXPECT_TRUE(std::filesystem::exists(data / "GameEconomy"));
+    EXPECT_TRUE(std::filesystem::exists(data / "ShelvesData"));
+    EXPECT_TRUE(std::filesystem::exists(data / "CartsData"));
+    EXPECT_TRUE(std::filesystem::exists(data / "customersData"));
+}
