@@ -3,27 +3,93 @@
 #include <cmath>
 
 #include "boot/StaticVariables.h"
+#include "checkout/FirstPersonController.h"
+#include "checkout/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "save/CartsManager.h"
+#include "save/CustomerJsonData.h"
+#include "save/GameEconomy.h"
+#include "save/JsonFields.h"
+#include "save/ShelvesJsonData.h"
+#include "services/FirebaseManager.h"
 
 namespace sup {
 
 namespace {
 
-nlohmann::ordered_json Vec(Vec3 v) { return {v.x, v.y, v.z}; }
+using OJson = nlohmann::ordered_json;
 
-nlohmann::ordered_json Player(World& world) {
+// The records as the save files spell them.
+template <class T>
+OJson Record(const T& record) {
+    return OJson::parse(ToJson(record).Dump(), nullptr, false);
+}
+
+template <class T>
+OJson Records(const std::vector<T>& list) {
+    OJson out = OJson::array();
+    for (const T& r : list) out.push_back(Record(r));
+    return out;
+}
+
+OJson Vec(Vec3 v) { return {v.x, v.y, v.z}; }
+
+OJson Player(World& world) {
     GameObject* player = world.FindWithTag(StaticVariables::tagPlayer);
     if (!player) return nullptr;
     const Vec3 f = player->transform().forward();
-    nlohmann::ordered_json p;
+    OJson p;
     p["position"] = Vec(player->transform().position());
     p["yaw"] = std::atan2(f.x, f.z) * mathf::Rad2Deg;
+    if (auto* fpc = player->GetComponent<FirstPersonController>()) {
+        p["pitch"] = fpc->cameraPitch();
+        p["playerIsInLaptopArea"] = fpc->playerIsInLaptopArea;
+    }
+    if (GameManager* game = GameManager::instance.get()) {
+        p["isPlayerAtCounter"] = game->isPlayerAtCounter;
+        p["PlayerIsAtShelfNumber"] = game->PlayerIsAtShelfNumber();
+        p["isGameStarted"] = game->myBooleans.isGameStarted;
+    }
     return p;
+}
+
+OJson CartLists(const CartsManager& carts) {
+    OJson c;
+    c["cartsList"] = Records(carts.cartsList);
+    c["orignalCopyList"] = Records(carts.orignalCopyList);
+    c["currentcartsList"] = Records(carts.currentcartsList);
+    OJson used = OJson::array();
+    for (const UsedCarts& u : carts.usedCarts) used.push_back(u.usedCartsCount);
+    c["usedCarts"] = used;
+    OJson waiting = OJson::array();
+    for (bool w : carts.waitingForCarts) waiting.push_back(w);
+    c["waitingForCarts"] = waiting;
+    return c;
 }
 
 }  // namespace
 
-void AddGameState(World& world, nlohmann::ordered_json& state) { state["player"] = Player(world); }
+void AddGameState(World& world, OJson& state) {
+    if (GameEconomy* economy = GameEconomy::Instance.get()) state["gameEconomyData"] = Record(economy->gameEconomyData);
+    if (ShelvesJsonData* shelves = ShelvesJsonData::Instance.get()) {
+        state["shelvesDataList"] = Records(shelves->shelvesDataList);
+        state["shelvesDataListHolder"] = Records(shelves->shelvesDataListHolder);
+        state["totalUnlockedShleves"] = shelves->totalUnlockedShleves;
+    }
+    if (CartsManager* carts = CartsManager::Instance.get())
+        for (auto& [key, value] : CartLists(*carts).items()) state[key] = value;
+    if (CustomerJsonData* customers = CustomerJsonData::Instance.get())
+        state["levelWiseCustomersDataList"] = Records(customers->levelWiseCustomersDataList);
+    OJson customers = OJson::array();
+    for (GameObject* npc : world.FindGameObjectsWithTag(StaticVariables::NPC))
+        customers.push_back({{"name", npc->name()}, {"position", Vec(npc->transform().position())}});
+    state["customers"] = customers;
+    state["player"] = Player(world);
+    OJson events = OJson::array();
+    if (FirebaseManager* analytics = FirebaseManager::Instance.get())
+        for (const std::string& e : analytics->reportedEvents()) events.push_back(e);
+    state["analyticsEvents"] = events;
+}
 
 }  // namespace sup
