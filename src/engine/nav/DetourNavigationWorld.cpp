@@ -161,6 +161,28 @@ std::optional<DetourNavigationWorld::MeshPoint> DetourNavigationWorld::Snap(
     return hit;
 }
 
+std::vector<Vec3> DetourNavigationWorld::FindPath(Vec3 from, Vec3 to) const {
+    constexpr int kMaxPolys = 256;
+    std::vector<Vec3> corners;
+    const std::optional<MeshPoint> start = Snap(from, kSnapHalfExtents);
+    const std::optional<MeshPoint> end = Snap(to, kSnapHalfExtents);
+    if (!start || !end) return corners;
+    dtPolyRef polys[kMaxPolys];
+    int polyCount = 0;
+    const Float3 a = ToDetour(start->point), b = ToDetour(end->point);
+    if (dtStatusFailed(query_->findPath(start->ref, end->ref, a.data(), b.data(), &filter_, polys, &polyCount,
+                                        kMaxPolys)) ||
+        polyCount == 0)
+        return corners;
+    float straight[kMaxPolys * 3];
+    int cornerCount = 0;
+    if (dtStatusFailed(query_->findStraightPath(a.data(), b.data(), polys, polyCount, straight, nullptr, nullptr,
+                                                &cornerCount, kMaxPolys)))
+        return corners;
+    for (int i = 0; i < cornerCount; ++i) corners.push_back(FromDetour(&straight[i * 3]));
+    return corners;
+}
+
 bool DetourNavigationWorld::JoinCrowd(NavAgent& agent) {
     if (!crowd_) return false;
     const std::optional<MeshPoint> spot = Snap(agent.position, kSnapHalfExtents);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/nav/AgentId.h"
@@ -25,6 +26,9 @@ class NavigationWorld {
     virtual bool HasNavMesh() const = 0;
     // The nearest point of the mesh within maxDistance of position, if any.
     virtual std::optional<Vec3> SamplePosition(Vec3 position, float maxDistance) const = 0;
+    // The corners of the shortest walkable path between the mesh points nearest `from` and `to`,
+    // both ends included; empty when either is off the mesh or no path joins them.
+    virtual std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const = 0;
 
     // Global settings. The prediction time is how far ahead agents look for collisions with
     // each other; the iteration budget caps the path search work of one Update.

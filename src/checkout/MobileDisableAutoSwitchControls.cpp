@@ -1,0 +1,12 @@
+#include "checkout/MobileDisableAutoSwitchControls.h"
+
+#include "checkout/PlayerInput.h"
+
+namespace sup {
+
+void MobileDisableAutoSwitchControls::Start() {
+    if (!playerInput) return;
+    playerInput->SetNeverAutoSwitchControlSchemes(true);
+}
+
+}  // namespace sup
