@@ -13,6 +13,8 @@
 #include "scenes/player/PlayerBuilder.h"
 #include "scenes/player/PlayerControlsBuilder.h"
 #include "scenes/player/PlayerWiring.h"
+#include "scenes/player/StoreWiring.h"
+#include "platform/core/Camera.h"
 #include "scenes/store/StoreBuilder.h"
 #include "scenes/store/StoreLayout.h"
 #include "scenes/store/StoreNavMesh.h"
@@ -55,24 +57,23 @@ ManagerSceneRefs RefsFrom(const StoreObjects& store, const PlayerObjects& player
     refs.laptopScreenVirtualCamera = store.cameras.laptopScreen;
     refs.missingItemsVirtualCamera = store.cameras.missingItems;
     refs.cutSceneVirtualCamera = store.cameras.cutscene;
-    refs.itemsMainCamera = player.mainCamera;
     if (player.mainCamera) refs.audioListener = player.mainCamera->GetComponent<AudioListener>();
     // The sound effects' clips, in the order of the effect enumeration.
     for (std::string_view name : BuiltInClipNames().first(kSelectSoundCount)) refs.audioClips.emplace_back(name);
     return refs;
 }
 
-void WireStoreToGameManager(GameManager& game, const StoreObjects& store) {
-    const CounterObjects& counter = store.counter;
-    game.playerPositionForScanning = store.playerPositionForScanning;
-    game.playerPositionAtExitFromScanningView = store.playerPositionAtExitFromScanningView;
-    game.laptopOutline = store.laptopOutline;
-    game.counterParticles = counter.counterParticles;
-    game.scanMachineCounter = counter.scanMachineCounter;
-    game.basketCollider = counter.basketCollider.get();
-    game.counterPlaceBoundry = counter.counterPlaceBoundry;
-    game.itemPositionsAtCounter = counter.itemPositionsAtCounter;
-    game.itemsParent = counter.itemsParent;
+// The plain camera whose field of view the scanning view adjusts for the screen's shape.
+Ref<Camera> BuildItemsCamera(World& world, const StoreObjects& store) {
+    GameObject& object = world.CreateObject("itemsMainCamera");
+    if (GameObject* point = store.cameras.itemsCameraPosition.get()) {
+        object.transform().SetPosition(point->transform().position());
+        object.transform().SetRotation(point->transform().rotation());
+    }
+    Camera& camera = object.AddComponent<Camera>();
+    camera.fieldOfView = 60;
+    camera.depth = 1;
+    return camera;
 }
 
 }  // namespace
@@ -89,7 +90,9 @@ void BuildGameplayScene(World& world, const GameContent& content, const StoreLay
     const PlayerObjects player = BuildPlayer(world, placement);
     const PlayerControls controls = BuildPlayerControls(world, player);
 
-    BuildManagers(world, content, RefsFrom(store, player));
+    ManagerSceneRefs refs = RefsFrom(store, player);
+    refs.itemsMainCamera = BuildItemsCamera(world, store);
+    BuildManagers(world, content, refs);
     if (GameManager* game = world.FindObjectOfType<GameManager>(true)) {
         WirePlayerToGameManager(*game, player, controls);
         WireStoreToGameManager(*game, store);

@@ -6,6 +6,10 @@
 
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
+#include "app/control/ControlSession.h"
+#include "app/control/GameCommands.h"
+#include "platform/core/CameraBrain.h"
+#include <sstream>
 #include "checkout/GameManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/GameObject.h"
@@ -56,4 +60,24 @@ TEST_F(GameFixture, BootsThroughTheLoadingSceneIntoTheStoreWithoutErrors) {
     EXPECT_TRUE(std::filesystem::exists(data / "ShelvesData"));
     EXPECT_TRUE(std::filesystem::exists(data / "CartsData"));
     EXPECT_TRUE(std::filesystem::exists(data / "customersData"));
+}
+
+TEST_F(GameFixture, WalkingIntoTheCounterSwitchesToTheScanningView) {
+    Seconds(4.5f);
+    ASSERT_EQ(host->world().sceneIndex(), 1);
+    ASSERT_TRUE(GameManager::instance);
+    std::ostringstream answers;
+    ControlSession session(answers);
+    RegisterGameCommands(session, CommandContext{*host, logs.sink()});
+    const auto walked = session.Execute({{"cmd", "walk"}, {"to", "playerPositionForScanning"}, {"radius", 0.6}});
+    EXPECT_EQ(walked["outcome"], "arrived") << walked.dump();
+    Seconds(0.2f);
+    GameManager& game = *GameManager::instance;
+    EXPECT_TRUE(game.isPlayerAtCounter);
+    ASSERT_TRUE(game.counterVirtualCamera);
+    EXPECT_EQ(game.counterVirtualCamera->priority(), 100);
+    Seconds(1.5f);
+    auto* brain = host->world().FindObjectOfType<CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    EXPECT_EQ(brain->LiveCamera(), game.counterVirtualCamera.get());
 }

@@ -10,6 +10,8 @@
 #include "platform/core/Camera.h"
 #include "platform/core/CameraBrain.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
+#include "platform/nav/NavigationWorld.h"
 #include "platform/window/InputEvent.h"
 
 namespace sup {
@@ -61,9 +63,22 @@ float HorizontalDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.
 // Look input that turns by about `degrees`, capped so the view turns smoothly.
 float LookFor(float degrees) { return mathf::Clamp(degrees * 2.0f, -40.0f, 40.0f); }
 
+// The way there over the navigation mesh (round the counter and the shelves), or straight
+// when the store has no mesh or the target is off it.
+std::vector<Vec3> RouteTo(World& world, Vec3 from, Vec3 target) {
+    std::vector<Vec3> route;
+    if (NavigationWorld* nav = world.services().navigation) route = nav->FindPath(from, target);
+    if (route.empty()) return {target};
+    route.erase(route.begin());  // where the player stands
+    route.push_back(target);     // the exact point, which may lie off the mesh
+    return route;
+}
+
 Json WalkTo(GameHost& host, Vec3 target, float radius, float timeout) {
     World& world = host.world();
     GameObject& player = RequirePlayer(world);
+    std::vector<Vec3> route = RouteTo(world, player.transform().position(), target);
+    std::size_t leg = 0;
     Vec3 lastProgressAt = player.transform().position();
     double lastProgressTime = world.time().time;
     const double deadline = world.time().time + timeout;
@@ -74,7 +89,8 @@ Json WalkTo(GameHost& host, Vec3 target, float radius, float timeout) {
             outcome = "arrived";
             break;
         }
-        const float error = mathf::WrapAngle(YawTo(at, target) - YawOf(player));
+        while (leg + 1 < route.size() && HorizontalDistance(at, route[leg]) < 0.35f) ++leg;
+        const float error = mathf::WrapAngle(YawTo(at, route[leg]) - YawOf(player));
         host.HoldLook(Vec2{LookFor(error), 0});
         host.HoldMove(std::fabs(error) < 35 ? std::optional<Vec2>(Vec2{0, 1}) : std::nullopt);
         host.Frame(kFrame);
