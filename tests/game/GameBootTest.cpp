@@ -9,6 +9,10 @@
 #include "app/control/ControlSession.h"
 #include "app/control/GameCommands.h"
 #include "platform/core/CameraBrain.h"
+#include "platform/core/Services.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/nav/NavigationWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 #include <sstream>
 #include "checkout/GameManager.h"
 #include "platform/audio/AudioEngine.h"
@@ -80,4 +84,25 @@ TEST_F(GameFixture, WalkingIntoTheCounterSwitchesToTheScanningView) {
     auto* brain = host->world().FindObjectOfType<CameraBrain>();
     ASSERT_NE(brain, nullptr);
     EXPECT_EQ(brain->LiveCamera(), game.counterVirtualCamera.get());
+}
+
+TEST_F(GameFixture, LeavingTheStoreReleasesEveryPhysicsNavigationAndSoundHandle) {
+    Services& services = host->services();
+    const std::size_t physicsBefore = services.physics->LiveHandleCount();
+    const std::size_t navBefore = services.navigation->LiveHandleCount();
+    const std::size_t audioBefore = services.audio->LiveHandleCount();
+    Seconds(4.5f);
+    ASSERT_EQ(host->world().sceneIndex(), 1);
+    EXPECT_GT(services.physics->LiveHandleCount(), physicsBefore);
+    EXPECT_GT(services.audio->LiveHandleCount(), audioBefore);
+
+    host->world().LoadScene(0);  // the home button's way back
+    Seconds(0.1f);
+    EXPECT_EQ(services.physics->LiveHandleCount(), physicsBefore);
+    EXPECT_EQ(services.navigation->LiveHandleCount(), navBefore);
+    EXPECT_EQ(services.audio->LiveHandleCount(), audioBefore);
+
+    Seconds(4.5f);  // and the boot runs again into a fresh store
+    EXPECT_EQ(host->world().sceneIndex(), 1);
+    EXPECT_TRUE(GameEconomy::Instance);
 }
