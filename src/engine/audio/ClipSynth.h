@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/audio/SynthSpecs.h"
+#include "engine/audio/SynthParams.h"
 
 namespace sup {
 
