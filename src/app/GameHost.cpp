@@ -1,5 +1,8 @@
 #include "app/GameHost.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/audio/OpenAlAudioEngine.h"
 #include "platform/audio/BuiltInClips.h"
 #include "platform/core/Log.h"
@@ -29,6 +32,25 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
         return nullptr;
     }
     host->dataFolder_ = folder.path;
+
+    if (options.settingsFile) {
+        std::ifstream in(*options.settingsFile);
+        if (!in) {
+            error = "Cannot read the settings file " + *options.settingsFile;
+            return nullptr;
+        }
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Json::ParseResult parsed = Json::Parse(text);
+        if (!parsed) {
+            error = "The settings file " + *options.settingsFile + " is not valid JSON: " + parsed.error;
+            return nullptr;
+        }
+        if (!parsed.value->IsObject()) {
+            error = "The settings file " + *options.settingsFile + " must hold one JSON object";
+            return nullptr;
+        }
+        host->serviceSettings_ = std::move(*parsed.value);
+    }
 
     ContentLoadResult content = LoadGameContent(options.contentDir);
     if (!content) {

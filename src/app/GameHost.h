@@ -12,6 +12,7 @@
 #include "app/AppOptions.h"
 #include "platform/core/DeviceInfo.h"
 #include "platform/core/World.h"
+#include "platform/storage/Json.h"
 #include "platform/window/InputEvent.h"
 #include "platform/window/InputMapping.h"
 #include "scenes/content/GameContent.h"
@@ -40,6 +41,9 @@ public:
     const GameContent& content() const { return content_; }
     Services& services() { return *services_; }
     const std::string& dataFolder() const { return dataFolder_; }
+    // The service settings given with --settings (an object; empty without the option). The
+    // outside-service stand-ins read their ad unit ids, addresses and test flags from it.
+    const Json& serviceSettings() const { return serviceSettings_; }
 
     // One frame of the game: this frame's input events become the input state (and pointer
     // events reach the UI), then the world ticks.
@@ -57,6 +61,7 @@ private:
     GameHost() = default;
 
     std::string dataFolder_;
+    Json serviceSettings_ = Json::MakeObject();
     GameContent content_;
     std::unique_ptr<StoreLayout> layout_;
     DeviceInfo device_;

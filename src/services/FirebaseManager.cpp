@@ -22,6 +22,7 @@ void FirebaseManager::InitializeFireBase() {
 // The analytics issue adds the sink and the drop-until-ready rule; the name is kept here.
 void FirebaseManager::ReportEvent(std::string_view eventString) {
     reportedEvents_.emplace_back(eventString);
+    reportedEventTimes_.push_back(time().time);
 }
 
 }  // namespace sup

@@ -24,6 +24,8 @@ class FirebaseManager : public Component {
 
     // What reached the reporter so far, oldest first (the automation state and tests read it).
     const std::vector<std::string>& reportedEvents() const { return reportedEvents_; }
+    // The scaled game time each of those was reported at, same order.
+    const std::vector<double>& reportedEventTimes() const { return reportedEventTimes_; }
     int initializeRequests() const { return initializeRequests_; }
 
     void Awake() override;
@@ -31,6 +33,7 @@ class FirebaseManager : public Component {
 
   private:
     std::vector<std::string> reportedEvents_;
+    std::vector<double> reportedEventTimes_;
     int initializeRequests_ = 0;
 };
 

@@ -18,15 +18,15 @@ namespace sup {
 
 namespace {
 
-using Json = ControlSession::Json;
+using Wire = ControlSession::Json;
 constexpr float kFrame = 1.0f / 60.0f;
 
-Json TimeAnswer(GameHost& host) {
+Wire TimeAnswer(GameHost& host) {
     const Time& t = host.world().time();
     return {{"time", t.time}, {"realTime", t.unscaledTime}, {"frame", t.frameCount}, {"timeScale", t.timeScale}};
 }
 
-long long FramesOf(const Json& c) {
+long long FramesOf(const Wire& c) {
     if (c.contains("frames")) {
         const double f = control::RequireNumber(c, "frames");
         if (f < 0 || f > 1e7 || f != std::floor(f)) throw CommandError("\"frames\" must be a whole number from 0 to 10000000");
@@ -40,7 +40,7 @@ long long FramesOf(const Json& c) {
     throw CommandError("step wants \"seconds\" or \"frames\"");
 }
 
-GameObject& RequireElement(GameHost& host, const Json& c) {
+GameObject& RequireElement(GameHost& host, const Wire& c) {
     const std::string name = control::RequireString(c, "target");
     GameObject* element = FindElement(host.world(), name);
     if (!element) throw CommandError("no UI element named \"" + name + "\"");
@@ -53,7 +53,7 @@ EventSystem& RequireEventSystem(GameHost& host) {
     return *es;
 }
 
-Vec2 RequireVec2(const Json& c, const char* x, const char* y) {
+Vec2 RequireVec2(const Wire& c, const char* x, const char* y) {
     return {static_cast<float>(control::RequireNumber(c, x)), static_cast<float>(control::RequireNumber(c, y))};
 }
 
@@ -62,20 +62,20 @@ Vec2 RequireVec2(const Json& c, const char* x, const char* y) {
 void RegisterGameCommands(ControlSession& session, CommandContext ctx) {
     GameHost& host = ctx.host;
 
-    session.Register("step", [&host](const Json& c) {
+    session.Register("step", [&host](const Wire& c) {
         const long long frames = FramesOf(c);
         for (long long i = 0; i < frames; ++i) host.Frame(kFrame);
         return TimeAnswer(host);
     });
 
-    session.Register("state", [&host, &logs = ctx.logs](const Json&) {
-        Json state = StateSnapshot(host, logs);
+    session.Register("state", [&host, &logs = ctx.logs](const Wire&) {
+        Wire state = StateSnapshot(host, logs);
         const std::string hash = StateHash(state);
-        return Json{{"hash", hash}, {"state", std::move(state)}};
+        return Wire{{"hash", hash}, {"state", std::move(state)}};
     });
 
-    session.Register("ui", [&host](const Json&) {
-        Json items = Json::array();
+    session.Register("ui", [&host](const Wire&) {
+        Wire items = Wire::array();
         for (const ElementInfo& e : ListVisibleElements(host.world())) {
             items.push_back({{"name", e.name},
                              {"path", e.path},
@@ -84,28 +84,28 @@ void RegisterGameCommands(ControlSession& session, CommandContext ctx) {
                              {"text", e.text},
                              {"interactable", e.interactable}});
         }
-        return Json{{"elements", std::move(items)}};
+        return Wire{{"elements", std::move(items)}};
     });
 
-    session.Register("tap", [&host](const Json& c) {
+    session.Register("tap", [&host](const Wire& c) {
         GameObject& element = RequireElement(host, c);
         const PressResult r = RequireEventSystem(host).Press(element);
         if (!r.pressed) throw CommandError("\"" + element.name() + "\" was not pressed: " + r.reason);
         host.Frame(kFrame);  // the press's consequences run as they would after a real tap
-        return Json{{"pressed", true}};
+        return Wire{{"pressed", true}};
     });
 
-    session.Register("slider", [&host](const Json& c) {
+    session.Register("slider", [&host](const Wire& c) {
         GameObject& element = RequireElement(host, c);
         auto* slider = element.GetComponent<Slider>();
         if (!slider) throw CommandError("\"" + element.name() + "\" is not a slider");
         if (!element.activeInHierarchy()) throw CommandError("\"" + element.name() + "\" is not shown");
         slider->SetValue(static_cast<float>(control::RequireNumber(c, "value")));
         host.Frame(kFrame);
-        return Json{{"value", slider->value()}};
+        return Wire{{"value", slider->value()}};
     });
 
-    session.Register("pointer", [&host](const Json& c) {
+    session.Register("pointer", [&host](const Wire& c) {
         const std::string action = control::RequireString(c, "action");
         const Vec2 at = RequireVec2(c, "x", "y");
         const int id = c.contains("id") ? static_cast<int>(control::RequireNumber(c, "id")) : 0;
@@ -123,31 +123,31 @@ void RegisterGameCommands(ControlSession& session, CommandContext ctx) {
         return TimeAnswer(host);
     });
 
-    session.Register("joystick", [&host](const Json& c) {
+    session.Register("joystick", [&host](const Wire& c) {
         Vec2 v = RequireVec2(c, "x", "y");
         if (std::fabs(v.x) > 1 || std::fabs(v.y) > 1) throw CommandError("joystick \"x\" and \"y\" go from -1 to 1");
         host.HoldMove(v == Vec2{} ? std::nullopt : std::optional<Vec2>(v));
-        return Json{{"x", v.x}, {"y", v.y}};
+        return Wire{{"x", v.x}, {"y", v.y}};
     });
 
-    session.Register("look", [&host](const Json& c) {
+    session.Register("look", [&host](const Wire& c) {
         const Vec2 v = RequireVec2(c, "dx", "dy");
         host.HoldLook(v == Vec2{} ? std::nullopt : std::optional<Vec2>(v));
-        return Json{{"dx", v.x}, {"dy", v.y}};
+        return Wire{{"dx", v.x}, {"dy", v.y}};
     });
 
     RegisterPlayerCommands(session, host);
 
-    session.Register("screenshot", [ctx](const Json& c) {
+    session.Register("screenshot", [ctx](const Wire& c) {
         const std::string path = control::RequireString(c, "path");
         if (!ctx.renderer || !ctx.drawFrame) throw CommandError("screenshots need --offscreen (or a window)");
         ctx.drawFrame();
         if (!ctx.renderer->SavePng(path)) throw CommandError("could not write the screenshot to \"" + path + "\"");
-        return Json{{"path", path}};
+        return Wire{{"path", path}};
     });
 
-    session.Register("sdk", [&host](const Json& c) {
-        Json changed = Json::object();
+    session.Register("sdk", [&host](const Wire& c) {
+        Wire changed = Wire::object();
         for (auto& [key, value] : c.items()) {
             if (key == "cmd") continue;
             if (key == "networkReachable") {
@@ -158,12 +158,12 @@ void RegisterGameCommands(ControlSession& session, CommandContext ctx) {
             }
             throw CommandError("unknown service setting \"" + key + "\"");
         }
-        return Json{{"changed", std::move(changed)}};
+        return Wire{{"changed", std::move(changed)}};
     });
 
-    session.Register("quit", [&session](const Json&) {
+    session.Register("quit", [&session](const Wire&) {
         session.RequestQuit();
-        return Json::object();
+        return Wire::object();
     });
 }
 

@@ -88,7 +88,8 @@ void AddGameState(World& world, OJson& state) {
     state["player"] = Player(world);
     OJson events = OJson::array();
     if (FirebaseManager* analytics = FirebaseManager::Instance.get())
-        for (const std::string& e : analytics->reportedEvents()) events.push_back(e);
+        for (std::size_t i = 0; i < analytics->reportedEvents().size(); ++i)
+            events.push_back({{"name", analytics->reportedEvents()[i]}, {"time", analytics->reportedEventTimes()[i]}});
     state["analyticsEvents"] = events;
 }
 

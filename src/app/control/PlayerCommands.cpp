@@ -18,7 +18,7 @@ namespace sup {
 
 namespace {
 
-using Json = ControlSession::Json;
+using Wire = ControlSession::Json;
 constexpr float kFrame = 1.0f / 60.0f;
 
 GameObject& RequirePlayer(World& world) {
@@ -28,8 +28,8 @@ GameObject& RequirePlayer(World& world) {
 }
 
 // A point given as [x, z], [x, y, z] or the name of an object.
-Vec3 RequirePoint(World& world, const Json& c, const char* field) {
-    const Json& v = control::Require(c, field);
+Vec3 RequirePoint(World& world, const Wire& c, const char* field) {
+    const Wire& v = control::Require(c, field);
     if (v.is_string()) {
         const std::string name = v.get<std::string>();
         GameObject* o = world.Find(name);
@@ -74,7 +74,7 @@ std::vector<Vec3> RouteTo(World& world, Vec3 from, Vec3 target) {
     return route;
 }
 
-Json WalkTo(GameHost& host, Vec3 target, float radius, float timeout) {
+Wire WalkTo(GameHost& host, Vec3 target, float radius, float timeout) {
     World& world = host.world();
     GameObject& player = RequirePlayer(world);
     std::vector<Vec3> route = RouteTo(world, player.transform().position(), target);
@@ -113,7 +113,7 @@ Json WalkTo(GameHost& host, Vec3 target, float radius, float timeout) {
             {"distance", HorizontalDistance(p, target)}};
 }
 
-Json Face(GameHost& host, Vec3 target) {
+Wire Face(GameHost& host, Vec3 target) {
     World& world = host.world();
     GameObject& player = RequirePlayer(world);
     for (int i = 0; i < 600; ++i) {
@@ -143,8 +143,8 @@ GameObject* FindDraggable(World& world, const std::string& nameOrId) {
     return nullptr;
 }
 
-Vec3 DragTarget(World& world, const Json& c) {
-    const Json& to = control::Require(c, "to");
+Vec3 DragTarget(World& world, const Wire& c) {
+    const Wire& to = control::Require(c, "to");
     if (to.is_string() && (to == "scanner" || to == "basket")) {
         const auto tag = to == "scanner" ? StaticVariables::ScanMachine : StaticVariables::Basket;
         GameObject* o = world.FindWithTag(tag);
@@ -159,7 +159,7 @@ void Pointer(GameHost& host, InputEvent::Type type, Vec2 at) {
     host.Frame(kFrame, std::span<const InputEvent>(&e, 1));
 }
 
-Json Drag(GameHost& host, const Json& c) {
+Wire Drag(GameHost& host, const Wire& c) {
     World& world = host.world();
     const std::string name = control::RequireString(c, "object");
     GameObject* object = FindDraggable(world, name);
@@ -187,7 +187,7 @@ Json Drag(GameHost& host, const Json& c) {
 }  // namespace
 
 void RegisterPlayerCommands(ControlSession& session, GameHost& host) {
-    session.Register("walk", [&host](const Json& c) {
+    session.Register("walk", [&host](const Wire& c) {
         const Vec3 target = RequirePoint(host.world(), c, "to");
         const float radius = c.contains("radius") ? float(control::RequireNumber(c, "radius")) : 0.4f;
         const float timeout = c.contains("timeout") ? float(control::RequireNumber(c, "timeout")) : 60.0f;
@@ -195,8 +195,8 @@ void RegisterPlayerCommands(ControlSession& session, GameHost& host) {
             throw CommandError("\"radius\" must be above 0 and \"timeout\" from 0 to 600 seconds");
         return WalkTo(host, target, radius, timeout);
     });
-    session.Register("face", [&host](const Json& c) { return Face(host, RequirePoint(host.world(), c, "to")); });
-    session.Register("drag", [&host](const Json& c) { return Drag(host, c); });
+    session.Register("face", [&host](const Wire& c) { return Face(host, RequirePoint(host.world(), c, "to")); });
+    session.Register("drag", [&host](const Wire& c) { return Drag(host, c); });
 }
 
 }  // namespace sup
