@@ -190,6 +190,7 @@ void World::ProcessDestroys() {
             CancelAllInvokes(*c);
         }
         std::erase_if(components_, [&](Component* c) { return gone.count(c); });
+        ++componentsGeneration_;
         std::erase_if(awaitingStart_, [&](Component* c) { return gone.count(c); });
         std::erase_if(batchPending_, [&](Component* c) { return gone.count(c); });
         for (Component* c : doomed)
@@ -233,6 +234,7 @@ void World::DestroyNow(GameObject& root) {
 
     auto gone = [&](Component* c) { return goneComponents.count(c) != 0; };
     std::erase_if(components_, gone);
+    ++componentsGeneration_;
     std::erase_if(awaitingStart_, gone);
     std::erase_if(batchPending_, gone);
     std::erase_if(pendingComponentDestroys_, gone);
@@ -287,6 +289,7 @@ bool World::Visible(const Component& c, bool includeInactive) {
 
 void World::OnComponentAttached(Component& c) {
     components_.push_back(&c);
+    ++componentsGeneration_;
     awaitingStart_.push_back(&c);
     if (batchDepth_ > 0) {
         batchPending_.push_back(&c);

@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -67,15 +69,15 @@ public:
     GameObject* FindIncludingInactive(std::string_view name) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && Visible(*c, includeInactive)) return t;
+        for (const TypedComponent& e : ComponentsOf<T>())
+            if (Visible(*e.component, includeInactive)) return static_cast<T*>(e.typed);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && Visible(*c, includeInactive)) out.push_back(t);
+        for (const TypedComponent& e : ComponentsOf<T>())
+            if (Visible(*e.component, includeInactive)) out.push_back(static_cast<T*>(e.typed));
         return out;
     }
     std::vector<GameObject*> RootObjects() const;
@@ -132,6 +134,28 @@ public:
     void OnComponentEnabledChanged(Component& component);
 
 private:
+    // Components of one type, found once and kept until a component is added or removed:
+    // searches by type run every frame, attaching and destroying do not.
+    struct TypedComponent {
+        Component* component;
+        void* typed;  // the same object as the searched type
+    };
+    struct TypeCache {
+        std::uint64_t generation = 0;
+        std::vector<TypedComponent> entries;
+    };
+    template <class T>
+    const std::vector<TypedComponent>& ComponentsOf() const {
+        TypeCache& cache = typeCaches_[std::type_index(typeid(T))];
+        if (cache.generation != componentsGeneration_) {
+            cache.entries.clear();
+            for (Component* c : components_)
+                if (T* t = dynamic_cast<T*>(c)) cache.entries.push_back({c, t});
+            cache.generation = componentsGeneration_;
+        }
+        return cache.entries;
+    }
+
     struct Delayed {
         const Component* owner;
         std::weak_ptr<const void> life;
@@ -179,11 +203,12 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::uint64_t, GameObject*> byId_;
-    std::vector<Component*> components_;  // creation order; null once destroyed until compaction
+    std::vector<Component*> components_;  // creation order
+    std::uint64_t componentsGeneration_ = 1;  // changes whenever components_ does
+    mutable std::unordered_map<std::type_index, TypeCache> typeCaches_;
     std::vector<Component*> awaitingStart_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Component*> pendingComponentDestroys_;
-    bool needsCompaction_ = false;
     std::uint64_t nextObjectId_ = 1;
 
     RoutineScheduler routines_{time_};
