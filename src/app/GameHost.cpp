@@ -90,6 +90,7 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
     s.preferences = host->preferences_.get();
     s.input = host->input_.get();
     s.device = &host->device_;
+    s.standIns = &host->standIns_;
 
     host->world_ = std::make_unique<World>(options.seed);
     World& world = *host->world_;

@@ -12,6 +12,7 @@
 #include "app/AppOptions.h"
 #include "platform/core/DeviceInfo.h"
 #include "platform/core/World.h"
+#include "platform/services/StandInControls.h"
 #include "platform/storage/Json.h"
 #include "platform/window/InputEvent.h"
 #include "platform/window/InputMapping.h"
@@ -37,6 +38,7 @@ public:
 
     World& world() { return *world_; }
     DeviceInfo& device() { return device_; }
+    StandInControls& standIns() { return standIns_; }
     InputState& input() { return *input_; }
     const GameContent& content() const { return content_; }
     Services& services() { return *services_; }
@@ -65,6 +67,7 @@ private:
     GameContent content_;
     std::unique_ptr<StoreLayout> layout_;
     DeviceInfo device_;
+    StandInControls standIns_;
     std::unique_ptr<InputState> input_;
     InputMappingSettings inputSettings_;
     std::optional<Vec2> heldMove_;

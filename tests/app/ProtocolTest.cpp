@@ -40,8 +40,11 @@ TEST_F(Protocol, BadLinesGetClearErrorsAndTheGameGoesOn) {
         {R"({"cmd": "face", "to": "nowhere"})", "nowhere"},
         {R"({"cmd": "drag", "object": "nothing", "to": "scanner"})", "nothing"},
         {R"({"cmd": "screenshot", "path": "x.png"})", "--offscreen"},
-        {R"({"cmd": "sdk", "adFill": 2})", "unknown service setting \"adFill\""},
+        {R"({"cmd": "sdk", "adBudget": 2})", "unknown service setting \"adBudget\""},
+        {R"({"cmd": "sdk", "adFill": 2})", "\"adFill\" must be true or false"},
         {R"({"cmd": "sdk", "networkReachable": "yes"})", "true or false"},
+        {R"({"cmd": "sdk", "consentStatus": "Maybe"})", "\"consentStatus\" must be one of"},
+        {R"({"cmd": "sdk", "adLoadLatency": -2})", "seconds from 0 to 600"},
     };
     for (const BadLine& c : cases) {
         const Json answer = game->SendLine(c.line);
@@ -100,5 +103,11 @@ TEST_F(Protocol, HeldControlsAnswerWhatTheyHold) {
     EXPECT_TRUE(Send({{"cmd", "look"}, {"dx", 3}, {"dy", 0}})["ok"]);
     EXPECT_TRUE(Send({{"cmd", "pointer"}, {"action", "down"}, {"x", 10}, {"y", 10}})["ok"]);
     EXPECT_TRUE(Send({{"cmd", "pointer"}, {"action", "up"}, {"x", 10}, {"y", 10}})["ok"]);
-    EXPECT_TRUE(Send({{"cmd", "sdk"}, {"networkReachable", false}})["ok"]);
+    const Json sdk = Send({{"cmd", "sdk"}, {"networkReachable", false}, {"adFill", false}, {"consentStatus", "Required"}});
+    EXPECT_TRUE(sdk["ok"]);
+    EXPECT_EQ(sdk["networkReachable"], false);
+    EXPECT_EQ(State()["services"]["consentStatus"], "Required");
+    // A bad field in the same command leaves every setting as it was.
+    EXPECT_FALSE(Send({{"cmd", "sdk"}, {"adFill", true}, {"adLoadLatency", "slow"}})["ok"]);
+    EXPECT_EQ(State()["services"]["adFill"], false);
 }

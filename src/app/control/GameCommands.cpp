@@ -1,6 +1,7 @@
 #include "app/control/GameCommands.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "app/GameHost.h"
 #include "app/control/CommandError.h"
@@ -55,6 +56,50 @@ EventSystem& RequireEventSystem(GameHost& host) {
 
 Vec2 RequireVec2(const Wire& c, const char* x, const char* y) {
     return {static_cast<float>(control::RequireNumber(c, x)), static_cast<float>(control::RequireNumber(c, y))};
+}
+
+bool RequireBool(const Wire& v, const std::string& key) {
+    if (!v.is_boolean()) throw CommandError("\"" + key + "\" must be true or false");
+    return v.get<bool>();
+}
+
+std::string RequireOneOf(const Wire& v, const std::string& key, std::initializer_list<const char*> allowed) {
+    std::string list;
+    for (const char* a : allowed) {
+        if (v.is_string() && v.get<std::string>() == a) return a;
+        list += std::string(list.empty() ? "" : ", ") + "\"" + a + "\"";
+    }
+    throw CommandError("\"" + key + "\" must be one of " + list);
+}
+
+// Steers the outside services' stand-ins; answers what they are set to now.
+Wire SteerStandIns(GameHost& host, const Wire& c) {
+    StandInControls next = host.standIns();
+    for (auto& [key, value] : c.items()) {
+        if (key == "cmd") continue;
+        if (key == "networkReachable") {
+            next.networkReachable = RequireBool(value, key);
+        } else if (key == "adFill") {
+            next.adFill = RequireBool(value, key);
+        } else if (key == "adLoadLatency") {
+            if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > 600)
+                throw CommandError("\"adLoadLatency\" must be seconds from 0 to 600");
+            next.adLoadLatencySeconds = value.get<float>();
+        } else if (key == "consentStatus") {
+            next.consentStatus = RequireOneOf(value, key, {"Unknown", "Required", "NotRequired", "Obtained"});
+        } else if (key == "analyticsDependencyStatus") {
+            next.analyticsDependencyStatus = RequireOneOf(value, key, {"Available", "Unavailable"});
+        } else {
+            throw CommandError("unknown service setting \"" + key + "\"");
+        }
+    }
+    host.standIns() = next;  // all or nothing: a bad field changes none
+    host.device().networkReachable = next.networkReachable;
+    return {{"networkReachable", next.networkReachable},
+            {"adFill", next.adFill},
+            {"adLoadLatency", next.adLoadLatencySeconds},
+            {"consentStatus", next.consentStatus},
+            {"analyticsDependencyStatus", next.analyticsDependencyStatus}};
 }
 
 }  // namespace
@@ -146,20 +191,7 @@ void RegisterGameCommands(ControlSession& session, CommandContext ctx) {
         return Wire{{"path", path}};
     });
 
-    session.Register("sdk", [&host](const Wire& c) {
-        Wire changed = Wire::object();
-        for (auto& [key, value] : c.items()) {
-            if (key == "cmd") continue;
-            if (key == "networkReachable") {
-                if (!value.is_boolean()) throw CommandError("\"networkReachable\" must be true or false");
-                host.device().networkReachable = value.get<bool>();
-                changed[key] = value;
-                continue;
-            }
-            throw CommandError("unknown service setting \"" + key + "\"");
-        }
-        return Wire{{"changed", std::move(changed)}};
-    });
+    session.Register("sdk", [&host](const Wire& c) { return SteerStandIns(host, c); });
 
     session.Register("quit", [&session](const Wire&) {
         session.RequestQuit();

@@ -6,6 +6,7 @@
 #include "app/control/GameState.h"
 #include "platform/core/CameraBrain.h"
 #include "platform/core/Log.h"
+#include "platform/services/StandInControls.h"
 #include "platform/core/Services.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/Preferences.h"
@@ -49,6 +50,12 @@ nlohmann::ordered_json StateSnapshot(GameHost& host, const CaptureSink& logs) {
     s["timeScale"] = t.timeScale;
     if (host.services().preferences) s["preferences"] = ToJson(host.services().preferences->Snapshot());
     AddGameState(world, s);
+    const StandInControls& sdk = host.standIns();
+    s["services"] = {{"networkReachable", sdk.networkReachable},
+                     {"adFill", sdk.adFill},
+                     {"adLoadLatency", sdk.adLoadLatencySeconds},
+                     {"consentStatus", sdk.consentStatus},
+                     {"analyticsDependencyStatus", sdk.analyticsDependencyStatus}};
     if (auto* brain = world.FindObjectOfType<CameraBrain>(); brain && brain->LiveCamera())
         s["activeVirtualCamera"] = brain->LiveCamera()->gameObject().name();
     else

@@ -12,6 +12,7 @@ class Preferences;
 class FileStore;
 struct InputState;
 struct DeviceInfo;
+struct StandInControls;
 
 class Services {
 public:
@@ -23,6 +24,7 @@ public:
     FileStore* files = nullptr;
     const InputState* input = nullptr;
     const DeviceInfo* device = nullptr;
+    const StandInControls* standIns = nullptr;
 };
 
 }  // namespace sup

@@ -1,0 +1,222 @@
+// What a frame costs on screen: the store with 20 customers walking between shelves, drawn
+// offscreen at 1280 x 720 with the GPU work finished each frame (the picture is read back),
+// split into the whole frame, the drawing alone and the game update alone; and the time from
+// nothing to the first drawn frame.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/scenedraw/SceneDrawer.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/HumanoidController.h"
+#include "platform/anim/HumanoidRig.h"
+#include "platform/core/Camera.h"
+#include "platform/core/DeviceInfo.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/core/World.h"
+#include "platform/nav/CreateDetourNavigationWorld.h"
+#include "platform/physics/CreateBulletPhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/scene/NavMeshAgent.h"
+#include "platform/scene/Physics.h"
+#include "platform/window/CreateWindowFrontEnd.h"
+#include "scenes/content/LoadGameContent.h"
+#include "scenes/store/StoreBuilder.h"
+#include "scenes/store/StoreNavMesh.h"
+
+namespace sup {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kCustomers = 20;
+
+const StoreLayout& Layout() {
+    static const StoreLayout layout = [] {
+        StoreLayoutLoadResult loaded = LoadStoreLayout(SUP_DATA_DIR);
+        if (!loaded) throw std::runtime_error(loaded.Message());
+        return std::move(*loaded.layout);
+    }();
+    return layout;
+}
+
+const GameContent& Content() {
+    static const GameContent content = [] {
+        ContentLoadResult loaded = LoadGameContent(SUP_DATA_DIR);
+        if (!loaded) throw std::runtime_error(loaded.Message());
+        return std::move(*loaded.content);
+    }();
+    return content;
+}
+
+// Walks between shelf points with the shared humanoid controller; picks the next point on
+// arrival.
+class Shopper : public Component {
+  public:
+    std::vector<Vec3> points;
+    std::size_t next = 0;
+
+    void Start() override {
+        agent_ = GetComponent<NavMeshAgent>();
+        animator_ = GetComponent<Animator>();
+        Retarget();
+    }
+    void Update() override {
+        if (!agent_) return;
+        if (!agent_->pathPending() && agent_->remainingDistance() <= 0.4f) Retarget();
+        if (animator_) animator_->SetBool(HumanoidController::kSimpleWalk, true);
+    }
+
+  private:
+    void Retarget() {
+        next = (next + 5) % points.size();
+        agent_->SetDestination(points[next]);
+    }
+    NavMeshAgent* agent_ = nullptr;
+    Animator* animator_ = nullptr;
+};
+
+// The store, its navigation mesh, 20 customers and a camera over the aisles, drawn offscreen.
+class DrawnStore {
+  public:
+    DrawnStore() {
+        window = CreateOffscreenFrontEnd(kWidth, kHeight);
+        if (!window) return;
+        physics = CreateBulletPhysicsWorld();
+        navigation = CreateDetourNavigationWorld();
+        device.screenWidth = kWidth;
+        device.screenHeight = kHeight;
+        auto services = std::make_shared<Services>();
+        services->physics = physics.get();
+        services->navigation = navigation.get();
+        services->device = &device;
+        world.SetServices(services);
+        physics::InstallPhysicsSystem(world);
+        navigation::InstallNavigationSystem(world);
+        const StoreObjects store = BuildStore(world, Layout(), Content());
+        for (const ShelfObjects& shelf : store.shelves)
+            for (const auto& model : shelf.models) model->SetActive(true);
+        baked = BakeStoreNavMesh(world, Layout());
+        AddCustomers();
+        GameObject& eye = world.CreateObject("Main Camera");
+        eye.transform().SetPosition({12, 2.2f, 4});
+        eye.transform().LookAt({12, 0.8f, 18});
+        eye.AddComponent<Camera>();
+        drawer = std::make_unique<SceneDrawer>(window->renderer());
+    }
+
+    void AddCustomers() {
+        std::vector<Vec3> points;
+        for (const ShelfLayout& shelf : Layout().shelves)
+            for (const LayoutPoint& p : shelf.standingPoints) points.push_back(p.position);
+        const auto controller = HumanoidController::Create();
+        const Color shirts[] = {{0.9f, 0.3f, 0.3f, 1},
+                                {0.3f, 0.5f, 0.9f, 1},
+                                {0.95f, 0.8f, 0.2f, 1},
+                                {0.4f, 0.75f, 0.4f, 1}};
+        world.BeginBatch();
+        for (int i = 0; i < kCustomers; ++i) {
+            GameObject& c = world.CreateObject("customer[" + std::to_string(i) + "]");
+            c.transform().SetPosition(points[std::size_t(i * 3) % points.size()]);
+            HumanoidRig::Build(c, 1.7f + 0.01f * float(i % 10));
+            c.AddComponent<Animator>(controller);
+            MeshRenderer& look = c.AddComponent<MeshRenderer>();
+            look.model = "customer";
+            look.size = {0.6f, 1.75f, 0.6f};
+            look.color = shirts[i % 4];
+            c.AddComponent<NavMeshAgent>();
+            Shopper& s = c.AddComponent<Shopper>();
+            s.points = points;
+            s.next = std::size_t(i * 7);
+        }
+        world.EndBatch();
+    }
+
+    void Draw() {
+        drawer->Draw(world);
+        benchmark::DoNotOptimize(window->renderer().ReadPixels());  // the GPU has finished
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<PhysicsWorld> physics;
+    std::unique_ptr<NavigationWorld> navigation;
+    DeviceInfo device;
+    World world;
+    std::unique_ptr<SceneDrawer> drawer;
+    bool baked = false;
+};
+
+DrawnStore* Store() {
+    static std::unique_ptr<DrawnStore> store = [] {
+        log::SetConsoleLevel(LogLevel::Error);
+        auto s = std::make_unique<DrawnStore>();
+        if (s->window)
+            for (int i = 0; i < 120; ++i) s->world.Tick(kFrame);  // paths found, walking
+        return s;
+    }();
+    return store->window && store->baked ? store.get() : nullptr;
+}
+
+void Report(benchmark::State& state, DrawnStore& store) {
+    const RenderStats stats = store.window->renderer().Stats();
+    state.counters["instances"] = stats.meshInstances;
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["fps"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_FrameUpdateAndDraw(benchmark::State& state) {
+    DrawnStore* store = Store();
+    if (!store) return state.SkipWithError("no offscreen drawing here");
+    for (auto _ : state) {
+        store->world.Tick(kFrame);
+        store->Draw();
+    }
+    Report(state, *store);
+}
+BENCHMARK(BM_FrameUpdateAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawOnly(benchmark::State& state) {
+    DrawnStore* store = Store();
+    if (!store) return state.SkipWithError("no offscreen drawing here");
+    for (auto _ : state) store->Draw();
+    Report(state, *store);
+}
+BENCHMARK(BM_DrawOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GameUpdateOnly(benchmark::State& state) {
+    DrawnStore* store = Store();
+    if (!store) return state.SkipWithError("no offscreen drawing here");
+    for (auto _ : state) store->world.Tick(kFrame);
+}
+BENCHMARK(BM_GameUpdateOnly)->Unit(benchmark::kMicrosecond);
+
+// Building the frame's description alone (no GPU): the scene drawer's own CPU share.
+void BM_BuildFrameOnly(benchmark::State& state) {
+    DrawnStore* store = Store();
+    if (!store) return state.SkipWithError("no offscreen drawing here");
+    for (auto _ : state) benchmark::DoNotOptimize(store->drawer->BuildFrame(store->world));
+}
+BENCHMARK(BM_BuildFrameOnly)->Unit(benchmark::kMicrosecond);
+
+// From no context to the first drawn store frame: front end, store, navmesh, meshes, draw.
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    log::SetConsoleLevel(LogLevel::Error);
+    for (auto _ : state) {
+        DrawnStore store;
+        if (!store.window) return state.SkipWithError("no offscreen drawing here");
+        store.world.Tick(kFrame);
+        store.Draw();
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
+}  // namespace sup

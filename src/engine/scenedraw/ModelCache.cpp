@@ -1,0 +1,97 @@
+#include "engine/scenedraw/ModelCache.h"
+
+#include <cmath>
+#include <functional>
+
+#include "engine/scenedraw/ModelBuilders.h"
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+
+namespace sup {
+
+namespace {
+
+int Millimetres(float metres) {
+    if (!std::isfinite(metres)) return 0;
+    return static_cast<int>(std::lround(std::fabs(metres) * 1000.0f));
+}
+
+float Metres(int millimetres) {
+    return static_cast<float>(millimetres) / 1000.0f;
+}
+
+}  // namespace
+
+ModelCache::ModelCache(Renderer& renderer) : renderer_(renderer) {}
+
+ModelCache::~ModelCache() {
+    for (auto& [key, entry] : entries_) Release(entry);
+}
+
+void ModelCache::Release(Entry& entry) {
+    if (entry.meshes.tinted.valid()) renderer_.DestroyMesh(entry.meshes.tinted);
+    if (entry.meshes.fixed.valid()) renderer_.DestroyMesh(entry.meshes.fixed);
+    entry.meshes = {};
+}
+
+MeshId ModelCache::Upload(const std::string& what, const MeshData& mesh) {
+    if (mesh.positions.empty()) return {};
+    const MeshId id = renderer_.CreateMesh(mesh);
+    if (!id.valid()) log::Error("Scene drawing: the renderer refused the mesh of " + what);
+    return id;
+}
+
+const CachedModel& ModelCache::Find(Key key, const std::function<ModelMeshes()>& build) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        const ModelMeshes meshes = build();
+        const std::string& what = std::get<0>(key);
+        Entry entry;
+        entry.meshes.tinted = Upload(what, meshes.tinted);
+        entry.meshes.fixed = Upload(what, meshes.fixed);
+        it = entries_.emplace(std::move(key), entry).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.meshes;
+}
+
+const CachedModel& ModelCache::Model(std::string_view name, Vec3 size) {
+    const bool known = models::IsKnown(name);
+    if (!known && warnedNames_.emplace(std::string(name), true).second)
+        log::Warning("Scene drawing: no model named \"" + std::string(name) +
+                     "\"; drawing a box in its place");
+    Key key{known ? std::string(name) : std::string("box"), Millimetres(size.x),
+            Millimetres(size.y), Millimetres(size.z)};
+    const Vec3 rounded{Metres(std::get<1>(key)), Metres(std::get<2>(key)),
+                       Metres(std::get<3>(key))};
+    const std::string model = std::get<0>(key);
+    return Find(std::move(key), [&] { return models::Build(model, rounded); });
+}
+
+const CachedModel& ModelCache::Bone(HumanoidBone bone, float height, bool cleaner) {
+    const int mm = Millimetres(height);
+    Key key{std::string(cleaner ? "cleaner#" : "customer#") + std::string(BoneName(bone)), mm, 0,
+            0};
+    return Find(std::move(key), [&] { return models::BonePart(bone, Metres(mm), cleaner); });
+}
+
+void ModelCache::EndFrame() {
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > kIdleFrames) {
+            Release(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::size_t ModelCache::meshCount() const {
+    std::size_t n = 0;
+    for (const auto& [key, entry] : entries_)
+        n += (entry.meshes.tinted.valid() ? 1 : 0) + (entry.meshes.fixed.valid() ? 1 : 0);
+    return n;
+}
+
+}  // namespace sup

@@ -1,0 +1,67 @@
+#pragma once
+// The meshes of the procedural models, made through the renderer once per (model, size) and
+// kept while they are drawn. A model not drawn for a while is released, so sizes that change
+// over time do not pile up meshes.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "platform/anim/HumanoidBone.h"
+#include "platform/core/Math.h"
+#include "platform/render/MeshData.h"
+#include "platform/render/RenderHandles.h"
+
+namespace sup {
+
+class Renderer;
+struct ModelMeshes;
+
+// The handles of a model; either may be none (the model has no such part).
+struct CachedModel {
+    MeshId tinted;
+    MeshId fixed;
+};
+
+class ModelCache {
+  public:
+    // Frames a model may go undrawn before its meshes are released.
+    static constexpr std::uint64_t kIdleFrames = 600;
+
+    explicit ModelCache(Renderer& renderer);
+    ~ModelCache();
+    ModelCache(const ModelCache&) = delete;
+    ModelCache& operator=(const ModelCache&) = delete;
+
+    // The model's meshes at that size, made now when missing. An unknown model name is
+    // warned about once and drawn as a box.
+    const CachedModel& Model(std::string_view name, Vec3 size);
+    // One bone's part of a rigged person of this height.
+    const CachedModel& Bone(HumanoidBone bone, float height, bool cleaner);
+
+    // Ends a frame: releases what went undrawn for kIdleFrames frames.
+    void EndFrame();
+    std::size_t modelCount() const { return entries_.size(); }
+    std::size_t meshCount() const;
+
+  private:
+    // Name, and the size in millimetres (so float noise does not make new entries).
+    using Key = std::tuple<std::string, int, int, int>;
+    struct Entry {
+        CachedModel meshes;
+        std::uint64_t lastUsed = 0;
+    };
+    const CachedModel& Find(Key key, const std::function<ModelMeshes()>& build);
+    MeshId Upload(const std::string& what, const MeshData& mesh);
+    void Release(Entry& entry);
+
+    Renderer& renderer_;
+    std::map<Key, Entry> entries_;
+    std::map<std::string, bool, std::less<>> warnedNames_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace sup

@@ -1,0 +1,50 @@
+#pragma once
+// Draws a World through the renderer: each frame it builds a RenderFrame from the live camera,
+// the visible MeshRenderers (people with a humanoid rig drawn bone by bone), outline highlights,
+// particles, the light and the UI, and hands it to the renderer.
+
+#include <cstddef>
+
+#include "engine/scenedraw/ModelCache.h"
+#include "engine/scenedraw/SpriteRegistry.h"
+#include "engine/scenedraw/UiTranslator.h"
+#include "platform/render/RenderFrame.h"
+
+namespace sup {
+
+class World;
+class Renderer;
+class MeshRenderer;
+class Camera;
+
+class SceneDrawer {
+  public:
+    explicit SceneDrawer(Renderer& renderer);
+
+    // Builds this frame's description and renders it.
+    void Draw(World& world);
+    // This frame's description without rendering it (tests, tools).
+    RenderFrame BuildFrame(World& world);
+
+    SpriteRegistry& sprites() { return sprites_; }
+    LightSetup& light() { return light_; }
+    const ModelCache& models() const { return models_; }
+
+    // The camera a frame is seen through: the one the camera brain drives, else the first.
+    static Camera* LiveCamera(World& world);
+
+  private:
+    void AddCamera(World& world, RenderFrame& frame);
+    void AddMeshes(World& world, RenderFrame& frame);
+    void AddMesh(const MeshRenderer& look, RenderFrame& frame);
+    void AddRiggedPerson(const MeshRenderer& look, RenderFrame& frame);
+    void AddParticles(World& world, RenderFrame& frame);
+
+    Renderer& renderer_;
+    ModelCache models_;
+    SpriteRegistry sprites_;
+    UiTranslator ui_;
+    LightSetup light_;
+};
+
+}  // namespace sup
