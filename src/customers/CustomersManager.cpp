@@ -1,11 +1,36 @@
 #include "customers/CustomersManager.h"
 
 #include "boot/Singleton.h"
+#include "screens/UIManager.h"
 
 namespace sup {
 
 void CustomersManager::Awake() {
     ClaimInstance(Instance, *this);
+}
+
+void CustomersManager::SendCustomerOfNextLevel() {
+    bool levelUp = false;
+    if (UIManager* ui = UIManager::instance.get()) {
+        levelUp = ui->isLevelUp;
+        ui->isLevelUp = false;
+    }
+    SendCustomerOfNextLevel(levelUp);
+}
+
+// The customer issue adds GetLevelInformation and the sending loop behind this request.
+void CustomersManager::SendCustomerOfNextLevel(bool calledFromMainMenu) {
+    isCalledFromMainMenu = calledFromMainMenu;
+    ++levelRequests_;
+}
+
+// The customer issue adds the removal of every customer and the stop of the sending loop.
+void CustomersManager::ClearAllCustomers() {
+    ++clearRequests_;
+}
+
+void CustomersManager::StopCustomerGeneration() {
+    stopCustomerGeneration = true;
 }
 
 }  // namespace sup

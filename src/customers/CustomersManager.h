@@ -1,6 +1,7 @@
 #pragma once
-// Customer generation of the gameplay scene: sends each level's customers. Here it only
-// claims its instance; generation itself comes with the customer issue.
+// Customer generation of the gameplay scene: sends each level's customers. Here it claims its
+// instance and takes the level requests of the screens; generation itself comes with the
+// customer issue.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -11,7 +12,25 @@ class CustomersManager : public Component {
   public:
     static inline Ref<CustomersManager> Instance;
 
+    bool isCustomerGeneratedForTutorial = false;  // tutorial gate: no customer is created
+    bool stopCustomerGeneration = false;
+    bool isCalledFromMainMenu = false;
+
+    // After a level-up: takes the HUD's level-up flag as the origin and clears it.
+    void SendCustomerOfNextLevel();
+    void SendCustomerOfNextLevel(bool calledFromMainMenu);
+    void ClearAllCustomers();
+    void StopCustomerGeneration();
+
+    // Requests received so far, for the automation state and tests.
+    int levelRequests() const { return levelRequests_; }
+    int clearRequests() const { return clearRequests_; }
+
     void Awake() override;
+
+  private:
+    int levelRequests_ = 0;
+    int clearRequests_ = 0;
 };
 
 }  // namespace sup

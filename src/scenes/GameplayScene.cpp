@@ -13,6 +13,7 @@
 #include "scenes/player/PlayerBuilder.h"
 #include "scenes/player/PlayerControlsBuilder.h"
 #include "scenes/player/PlayerWiring.h"
+#include "scenes/screens/BuildGameplayUi.h"
 #include "scenes/player/StoreWiring.h"
 #include "platform/core/Camera.h"
 #include "scenes/store/StoreBuilder.h"
@@ -97,7 +98,11 @@ void BuildGameplayScene(World& world, const GameContent& content, const StoreLay
         WirePlayerToGameManager(*game, player, controls);
         WireStoreToGameManager(*game, store);
     }
-    if (UIManager* ui = world.FindObjectOfType<UIManager>(true)) WirePlayerToUIManager(*ui, controls);
+    const GameplayUi screens = BuildGameplayUi(world, content);
+    if (UIManager* ui = world.FindObjectOfType<UIManager>(true)) {
+        WirePlayerToUIManager(*ui, controls);
+        WireGameplayUi(*ui, screens, content);
+    }
     world.CreateObject("EventSystem").AddComponent<EventSystem>();
 }
 

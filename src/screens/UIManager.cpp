@@ -2,9 +2,7 @@
 
 #include <cstddef>
 
-#include "boot/SelectSound.h"
 #include "boot/Singleton.h"
-#include "boot/SoundManager.h"
 #include "save/ShelvesJsonData.h"
 
 namespace sup {
@@ -25,6 +23,8 @@ void UIManager::Awake() {
     if (!tutorial.storeButtonCanvas) tutorial.storeButtonCanvas = CanvasOf(tutorial.storeButton);
     if (!tutorial.marketPlaceBtnCanvas)
         tutorial.marketPlaceBtnCanvas = CanvasOf(tutorial.marketPlaceButton);
+    // The bubble's tween component is looked up here once the effects screen provides it.
+    tutorial.cartLineViews.clear();
 }
 
 // The shop screen adds the card's cover, the price deduction and closing the shop.
@@ -32,16 +32,6 @@ void UIManager::UpdateShelfCards(int shelfNumber, bool updateCash) {
     shelfCardUpdates_.emplace_back(shelfNumber, updateCash);
     if (ShelvesJsonData::Instance)
         ShelvesJsonData::Instance->ActivateShelfInSuperMarket(shelfNumber);
-}
-
-// The HUD screen adds the level-complete panel, the button canvases and the order reset.
-void UIManager::LevelComplete(int levelNumber) {
-    levelCompletions_.push_back(levelNumber);
-    isLevelUp = true;
-    if (SoundManager::Instance) SoundManager::Instance->PlaySound(SelectSound::LevelUp);
-    DisableTutorialCurves();
-    for (std::size_t i = 0; i < levelUpTextIcon.size(); ++i)
-        if (levelUpTextIcon[i]) levelUpTextIcon[i]->SetActive(static_cast<int>(i) == levelNumber);
 }
 
 // The marketplace screen adds its quantity labels.

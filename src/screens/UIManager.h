@@ -1,21 +1,35 @@
 #pragma once
-// The one screen controller of the gameplay scene, reached through `instance`. This part holds
-// what the save owners call now: the cart count labels, the shelf-card and level-complete entry
-// points, the stock refresh and the tutorial's guide and button hooks. The screen issues fill
-// in the panels behind them.
+// The one screen controller of the gameplay scene, reached through `instance`: the HUD economy
+// (cash, respect points, level progress and their counting animations), level completion, the
+// start panel with its loading bar, and the entry points the other screens complete. Bodies are
+// split by screen: UIManagerHud, UIManagerLevel, UIManagerStart, UIManagerScreenHooks.
 
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "boot/SelectSound.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/content/DeviceProfiles.h"
+#include "scenes/content/UiTexts.h"
+#include "screens/Ads.h"
+#include "screens/InstructionSize.h"
+#include "screens/LoadingView.h"
 
 namespace sup {
+
+class Cart;
+class SoundManager;
+struct GameEconomyData;
 
 // The tutorial's scene references used so far (the tutorial issue adds the rest of the record).
 struct Tutorial {
@@ -26,6 +40,11 @@ struct Tutorial {
     Ref<ScrollRect> marketPlaceScrollRect;
     std::vector<Ref<GameObject>> curvePoints;  // the 3 counter guide markers
     std::vector<Ref<GameObject>> curves;       // the 2 drag paths
+    Ref<Button> pauseButton;
+    Ref<GameObject> tutorialInstructionPanel;  // the tutorial bubble
+    Ref<Text> tutorialInstructionText;
+    std::vector<InstructionPanel> instructionPanel;  // bubble sizes by InstructionSize
+    std::vector<Ref<Cart>> cartLineViews;  // the order lines' Cart components (marketplace)
 };
 
 // The gameplay widgets the player's controls show and hide.
@@ -64,6 +83,131 @@ class UIManager : public Component {
         tutorialCompletePanel,
     };
     std::vector<Ref<GameObject>> UIPanels;
+
+    // Index into text.
+    enum class TextEnum {
+        TotalEarnedCashText = 0,
+        TotalEarnedCashAtMarketPlace,
+        TotalEarnedCashAtCart,
+        TotalEarnedCashAtShop,
+        RpText,
+        RpAnimationText,
+        LevelUpText,
+        instructionText,
+        ServedCustomersText,
+        CustomerName,
+        ItemName,
+        ItemNameAtQuantity,
+        ItemQuantityValue,
+        ItemPrice,
+        AlertTitleText,
+        UnlockShelfText,
+    };
+    static constexpr int kTextCount = 16;
+    std::vector<Ref<Text>> text;
+
+    // Index into richTexts; these labels draw "<sprite=0>" as the cash icon.
+    enum class RichTextSlot {
+        PaymentButtonRewardAmount_AtCartScreen = 0,
+        RewardedVideoRewardAmount_AtCartScreen,
+        NotEnoughCashText,
+        shelfPriceAtUnlockNewShelfPanel,
+        AlertBodyText,
+    };
+    static constexpr int kRichTextCount = 5;
+    std::vector<Ref<Text>> richTexts;
+
+    static constexpr int kLastLevel = 12;
+    static constexpr float kRpBarPoints = 200;  // RP of a full bar
+    static constexpr int kRpStep = 10;
+    static constexpr float kLoadingSeconds = 2;
+    static constexpr float kLoadingIconTravel = 1200;
+    static constexpr int kGameCompletedAlert = 7;
+
+    // ---- HUD economy (UIManagerHud.cpp)
+    float totalEarnedCash = 0;  // the cash shown; totalCash except while a count runs
+    float startValue_cash = 0, endValue_cash = 0, valueToLerp_cash = 0;
+    float startValue = 0, endValue = 0, valueToLerp = 0;  // the RP count
+    int cashAnimationIndex = 0;
+    std::vector<Ref<GameObject>> moveAbleCashForAnimation;  // flying cash labels
+    std::vector<Ref<Text>> moveAbleCashTextForAnimation;
+    Ref<GameObject> moveAbleRPForAnimation;
+    Ref<Image> rpFillerImage;
+    Ref<Image> levelUpFiller;
+    Ref<Text> numberOfItemsScannedText;
+    Ads ads;
+    Ref<SoundManager> soundManager;
+
+    void SetGameEconomyData();
+    void SetCashValue();
+    void UpdateTotalEarnedCashText();
+    void SetRP();
+    void UpdateLevelUpText();
+    void AddTheCashValue(int amount);
+    void MinusTheCashValue(int amount);
+    // A scan at the counter: a positive price is income, a negative one a deduction.
+    void CashAnimationAtScanTime(float productPrice);
+    void PlayRPAnimation(bool increaseRP);
+    // A customer at the counter refused.
+    void DecreaseRespectPoint();
+    void UpdateScannedProductsCount();
+    void SetGetCashAmount();
+    Routine LerpCashValue(float from, float to);
+    Routine LerpRPValue(float from, float to);
+    // The balances every requested change leads to: the stored ones plus the changes still
+    // counting. A change requested while a count runs starts from here.
+    int PendingCash() const;
+    int PendingRP() const;
+    // Whole number as the labels show it (truncated toward zero).
+    static std::string WholeNumber(float value);
+
+    // ---- level completion (UIManagerLevel.cpp)
+    bool iGameCompleted = false;
+    void TapToContinueAtLevelUp();
+    Routine LevelCompleteCoRoutine();
+
+    // ---- start of play (UIManagerStart.cpp)
+    LoadingView loadingView;
+    Ref<Slider> musicSlider;
+    Ref<Slider> soundSlider;
+    std::vector<int> signaledShelvesList;
+    std::vector<ScreenResolution> screenResolutions;  // device profiles
+    int screenWidth = 0;
+    int screenHeight = 0;
+    Routine InitailCalls();
+    void LoadGamePlay();
+    void OpenGamePlay();
+    void OnMusicSliderValueChange(float musicValue);
+    void OnSoundSliderValueChange(float soundValue);
+    void SetSettingSliderValuesAtGameStart();
+    void AdjustScreenResolution();
+
+    // ---- entry points of the other screens (UIManagerScreenHooks.cpp)
+    Ref<GameObject> UnlockShelfPanel;
+    Ref<GameObject> AlertPanel;
+    Ref<GameObject> alertGetButton;
+    std::vector<AlertData> alertData;
+    Ref<GameObject> InstructionPanel;  // the counter bubble
+    std::vector<std::string> instructionsText;
+    void UpdateTextOfCards();
+    void UpdateShelvesLockedStatusAtShop();
+    void ClearCartAtLevelComplete();
+    void OpenPanelOfUnlockNewShelf();
+    void CheckIsShelfPurchased();
+    void ShowWaitForCustomerInstruction();
+    void SetTutorialInstruction(InstructionSize instructionSize, const std::string& instruction,
+                                float yAxisValue, int font);
+    void HideTutorialInstruction();
+    void ShowInstruction(int instructionId);
+    void OpenAlertPanel(int alertDataId, int shelfId, int cartNumber);
+    void CheckTutorial();
+    void SetShopAndMarketPlaceButtonCanvas(int sortingOrder);
+    void ResetAllButtons();
+    // Shows a full-screen ad when the ad manager exists.
+    void ShowInterstitialAd();
+
+    Text* TextAt(TextEnum slot) const;
+    Text* RichTextAt(RichTextSlot slot) const;
     GamePlay gamePlay;
     WashmerMan washerMan;
     Ref<GameObject> exitViewButton;  // leaves the scanning view
@@ -111,10 +255,38 @@ class UIManager : public Component {
     int marketPlaceOpenings() const { return marketPlaceOpenings_; }
     int doorAlertsOpened() const { return doorAlertsOpened_; }
     int scanningViewSetUps() const { return scanningViewSetUps_; }
+    const std::vector<int>& alertsOpened() const { return alertsOpened_; }
+    const std::vector<int>& instructionsShown() const { return instructionsShown_; }
+    int textOfCardsRefreshes() const { return textOfCardsRefreshes_; }
+    int cartClearsAtLevelComplete() const { return cartClearsAtLevelComplete_; }
+    int tutorialChecks() const { return tutorialChecks_; }
+    int resetAllButtonsCalls() const { return resetAllButtonsCalls_; }
+    int interstitialAdRequests() const { return interstitialAdRequests_; }
+    int unlockShelfPanelOpenings() const { return unlockShelfPanelOpenings_; }
 
     void Awake() override;
+    void Start() override;
 
   private:
+    GameEconomyData* Economy() const;
+    SoundManager* Sound() const;
+    void Play(SelectSound sound) const;
+    void StartCashCount(float to);
+    void StartRPCount(float to);
+    void ShowFlyingLabel(GameObject& label);
+    int ServedAt(int levelIndex) const;
+
+    RoutineHandle cashCount_;
+    RoutineHandle rpCount_;
+    bool loadingGamePlay_ = false;
+    std::vector<int> alertsOpened_;
+    std::vector<int> instructionsShown_;
+    int textOfCardsRefreshes_ = 0;
+    int cartClearsAtLevelComplete_ = 0;
+    int tutorialChecks_ = 0;
+    int resetAllButtonsCalls_ = 0;
+    int interstitialAdRequests_ = 0;
+    int unlockShelfPanelOpenings_ = 0;
     std::vector<std::pair<int, bool>> shelfCardUpdates_;
     std::vector<int> levelCompletions_;
     int itemsQuantityRefreshes_ = 0;

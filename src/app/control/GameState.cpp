@@ -77,8 +77,10 @@ void AddGameState(World& world, OJson& state) {
         state["shelvesDataListHolder"] = Records(shelves->shelvesDataListHolder);
         state["totalUnlockedShleves"] = shelves->totalUnlockedShleves;
     }
-    if (CartsManager* carts = CartsManager::Instance.get())
-        for (auto& [key, value] : CartLists(*carts).items()) state[key] = value;
+    if (CartsManager* carts = CartsManager::Instance.get()) {
+        const OJson lists = CartLists(*carts);
+        for (const auto& [key, value] : lists.items()) state[key] = value;
+    }
     if (CustomerJsonData* customers = CustomerJsonData::Instance.get())
         state["levelWiseCustomersDataList"] = Records(customers->levelWiseCustomersDataList);
     OJson customers = OJson::array();

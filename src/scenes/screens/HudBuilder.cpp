@@ -1,0 +1,111 @@
+// The HUD: cash box, respect points with their bar, level badge with the served count and its
+// bar, the scanned-products count and the flying labels of the checkout.
+
+#include <cstddef>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/UiElements.h"
+#include "scenes/screens/GameplayUiParts.h"
+#include "scenes/screens/UiKit.h"
+#include "screens/UIManager.h"
+
+namespace sup {
+
+namespace {
+using namespace uikit;
+using TextEnum = UIManager::TextEnum;
+
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kTopRight{1, 1};
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr int kFlyingCashLabels = 5;  // cash labels that can be in flight at once
+
+void Keep(GameplayUi& ui, TextEnum slot, Text& label) {
+    ui.text[static_cast<std::size_t>(slot)] = label;
+}
+
+void BuildCashBox(World& world, GameObject& hud, GameplayUi& ui) {
+    GameObject& box = Place(world, "cashBox", hud, kTopRight, {-230, -70}, {380, 96});
+    Paint(box, kCard, 48);
+    Label(world, "cashIcon", box, {0, 0.5f}, {56, 0}, {80, 80}, "<sprite=0>", 60);
+    Text& cash = Label(world, "TotalEarnedCashText", box, kCentre, {36, 0}, {260, 80}, "0", 54);
+    cash.bold = true;
+    cash.alignment = TextAnchor::MiddleRight;
+    Keep(ui, TextEnum::TotalEarnedCashText, cash);
+}
+
+void BuildRpBox(World& world, GameObject& hud, GameplayUi& ui) {
+    GameObject& box = Place(world, "rpBox", hud, kTopRight, {-650, -70}, {380, 96});
+    Paint(box, kCard, 48);
+    Text& caption = Label(world, "rpCaption", box, {0, 0.5f}, {70, 0}, {100, 80}, "RP", 44);
+    caption.bold = true;
+    caption.color = kRp;
+    Text& rp = Label(world, "RpText", box, kCentre, {40, 0}, {240, 80}, "0", 54);
+    rp.bold = true;
+    rp.alignment = TextAnchor::MiddleRight;
+    Keep(ui, TextEnum::RpText, rp);
+    ui.rpFillerImage = Bar(world, "rpFillerImage", hud, kTopRight, {-650, -142}, {340, 22}, kRp);
+}
+
+void BuildLevelBox(World& world, GameObject& hud, GameplayUi& ui) {
+    GameObject& badge = Place(world, "levelBadge", hud, kTopLeft, {100, -90}, {130, 130});
+    Paint(badge, kAccent, 65);
+    Text& caption = Label(world, "levelCaption", badge, kCentre, {0, 34}, {120, 40}, "LEVEL", 24);
+    caption.color = kInk;
+    caption.bold = true;
+    Text& level = Label(world, "LevelUpText", badge, kCentre, {0, -12}, {120, 70}, "1", 60);
+    level.color = kInk;
+    level.bold = true;
+    Keep(ui, TextEnum::LevelUpText, level);
+
+    GameObject& box = Place(world, "servedBox", hud, kTopLeft, {355, -70}, {300, 96});
+    Paint(box, kCard, 48);
+    Text& served = Label(world, "ServedCustomersText", box, kCentre, {0, 0}, {260, 80}, "0/0", 50);
+    served.bold = true;
+    Keep(ui, TextEnum::ServedCustomersText, served);
+    ui.levelUpFiller = Bar(world, "levelUpFiller", hud, kTopLeft, {355, -142}, {280, 22}, kGreen);
+}
+
+void BuildScannedCount(World& world, GameObject& hud, GameplayUi& ui) {
+    GameObject& box = Place(world, "scannedBox", hud, kTop, {0, -70}, {240, 90});
+    Paint(box, kCard, 45);
+    Text& count =
+        Label(world, "numberOfItemsScannedText", box, kCentre, {0, 0}, {220, 80}, "0/0", 50);
+    count.bold = true;
+    ui.numberOfItemsScannedText = count;
+}
+
+void BuildFlyingLabels(World& world, GameObject& hud, GameplayUi& ui) {
+    for (int i = 0; i < kFlyingCashLabels; ++i) {
+        GameObject& label = Place(world, IndexedName("moveAbleCashForAnimation", i), hud, kCentre,
+                                  {-240.0f + 120.0f * static_cast<float>(i), 140}, {320, 90});
+        GameObject& words = Stretch(world, IndexedName("moveAbleCashTextForAnimation", i), label);
+        Text& text = Write(words, "+ 0", 66, TextAnchor::MiddleCenter, kAccent);
+        text.bold = true;
+        label.SetActive(false);
+        ui.moveAbleCashForAnimation.emplace_back(label);
+        ui.moveAbleCashTextForAnimation.emplace_back(text);
+    }
+    GameObject& rp =
+        Place(world, "moveAbleRPForAnimation", hud, kTopRight, {-650, -210}, {260, 80});
+    GameObject& words = Stretch(world, "RpAnimationText", rp);
+    Text& text = Write(words, "+ 10", 56, TextAnchor::MiddleCenter, kRp);
+    text.bold = true;
+    rp.SetActive(false);
+    ui.moveAbleRPForAnimation = rp;
+    Keep(ui, TextEnum::RpAnimationText, text);
+}
+}  // namespace
+
+void BuildHud(World& world, GameObject& canvas, GameplayUi& ui) {
+    GameObject& hud = Stretch(world, "HUD", canvas);
+    BuildLevelBox(world, hud, ui);
+    BuildScannedCount(world, hud, ui);
+    BuildRpBox(world, hud, ui);
+    BuildCashBox(world, hud, ui);
+    BuildFlyingLabels(world, hud, ui);
+}
+
+}  // namespace sup

@@ -1,0 +1,262 @@
+// The panels of the gameplay canvas: the other screens' panels (named, hidden, filled by those
+// screens), the level-complete and unlock-shelf panels, the alert, the two instruction
+// bubbles, the start panel and the in-scene loading bar.
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiElements.h"
+#include "scenes/content/GameContent.h"
+#include "scenes/screens/GameplayUiParts.h"
+#include "scenes/screens/UiKit.h"
+#include "screens/UIManager.h"
+
+namespace sup {
+
+namespace {
+using namespace uikit;
+using Panels = UIManager::Panels;
+using TextEnum = UIManager::TextEnum;
+using RichTextSlot = UIManager::RichTextSlot;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kTopRight{1, 1};
+constexpr int kMoreGamesSortingOrder = 20;
+constexpr float kLoadingBarWidth = 1200;
+constexpr float kLoadingBarHeight = 36;
+constexpr float kLoadingBarY = -300;
+constexpr float kLoadingIconSize = 72;
+
+void Keep(GameplayUi& ui, Panels panel, GameObject& object) {
+    ui.UIPanels[static_cast<std::size_t>(panel)] = object;
+}
+void Keep(GameplayUi& ui, TextEnum slot, Text& label) {
+    ui.text[static_cast<std::size_t>(slot)] = label;
+}
+void Keep(GameplayUi& ui, RichTextSlot slot, Text& label) {
+    ui.richTexts[static_cast<std::size_t>(slot)] = label;
+}
+
+// A hidden full-screen panel: a dimming backdrop that takes the touches behind it.
+GameObject& Screen(World& world, std::string name, GameObject& parent) {
+    GameObject& panel = Stretch(world, std::move(name), parent);
+    Paint(panel, kBackdrop, 0);
+    panel.SetActive(false);
+    return panel;
+}
+
+GameObject& Card(World& world, std::string name, GameObject& parent, Vec2 size) {
+    GameObject& card = Place(world, std::move(name), parent, kCentre, {0, 0}, size);
+    Paint(card, kCard, 40);
+    return card;
+}
+
+Text& Title(World& world, GameObject& card, std::string name, std::string words, float y) {
+    Text& title =
+        Label(world, std::move(name), card, kTop, {0, y}, {900, 100}, std::move(words), 64);
+    title.bold = true;
+    title.color = kAccent;
+    return title;
+}
+
+// A cash box of a screen: the cash icon and the balance label.
+Text& CashBox(World& world, GameObject& panel, std::string labelName) {
+    GameObject& box = Place(world, labelName + "Box", panel, kTopRight, {-230, -70}, {380, 96});
+    Paint(box, kCard, 48);
+    Label(world, labelName + "Icon", box, {0, 0.5f}, {56, 0}, {80, 80}, "<sprite=0>", 60);
+    Text& cash = Label(world, std::move(labelName), box, kCentre, {36, 0}, {260, 80}, "0", 54);
+    cash.bold = true;
+    cash.alignment = TextAnchor::MiddleRight;
+    return cash;
+}
+
+// The screens completed by later work: named, hidden, with the labels they already own.
+void BuildScreenPanels(World& world, GameObject& canvas, GameplayUi& ui) {
+    GameObject& market = Screen(world, "MarketPlace", canvas);
+    Keep(ui, Panels::MarketPlace, market);
+    Keep(ui, TextEnum::TotalEarnedCashAtMarketPlace,
+         CashBox(world, market, "TotalEarnedCashAtMarketPlace"));
+    Keep(ui, TextEnum::CustomerName,
+         Label(world, "CustomerName", market, kTop, {0, -200}, {800, 70}, "", 44));
+    GameObject& outOfStock = Place(world, "OutOfStock", market, kCentre, {0, 0}, {400, 120});
+    outOfStock.SetActive(false);
+    Keep(ui, Panels::OutOfStock, outOfStock);
+    GameObject& selling = Stretch(world, "SellingScreenContentPanel", market);
+    selling.SetActive(false);
+    Keep(ui, Panels::SellingScreenContentPanel, selling);
+    GameObject& sellingRow =
+        Place(world, "ItemSellingPriceTemplate", selling, kTop, {0, -300}, {1200, 110});
+    Paint(sellingRow, kCard, 30);
+    sellingRow.SetActive(false);
+    Keep(ui, Panels::ItemSellingPriceTemplate, sellingRow);
+
+    GameObject& cart = Screen(world, "CartPanel", canvas);
+    Keep(ui, Panels::CartPanel, cart);
+    Keep(ui, TextEnum::TotalEarnedCashAtCart, CashBox(world, cart, "TotalEarnedCashAtCart"));
+    GameObject& holder = Place(world, "CartItemHolder", cart, kCentre, {0, 60}, {1300, 620});
+    Keep(ui, Panels::CartItemHolder, holder);
+    GameObject& line = Place(world, "CartItem", holder, kTop, {0, -70}, {1260, 120});
+    Paint(line, kCard, 30);
+    line.SetActive(false);
+    Keep(ui, Panels::CartItem, line);
+    Keep(ui, TextEnum::ItemName,
+         Label(world, "ItemName", line, {0, 0.5f}, {220, 0}, {400, 70}, "", 40));
+    Keep(ui, TextEnum::ItemNameAtQuantity,
+         Label(world, "ItemNameAtQuantity", line, kCentre, {0, 0}, {300, 70}, "", 40));
+    Keep(ui, TextEnum::ItemQuantityValue,
+         Label(world, "ItemQuantityValue", line, kCentre, {240, 0}, {120, 70}, "", 40));
+    Keep(ui, TextEnum::ItemPrice,
+         Label(world, "ItemPrice", line, {1, 0.5f}, {-140, 0}, {220, 70}, "", 40));
+    Keep(ui, RichTextSlot::PaymentButtonRewardAmount_AtCartScreen,
+         Label(world, "PaymentButtonRewardAmount_AtCartScreen", cart, {0.5f, 0}, {300, 110},
+               {500, 90}, "", 48));
+    Keep(ui, RichTextSlot::RewardedVideoRewardAmount_AtCartScreen,
+         Label(world, "RewardedVideoRewardAmount_AtCartScreen", cart, {0.5f, 0}, {-300, 110},
+               {500, 90}, "", 48));
+    Keep(ui, RichTextSlot::NotEnoughCashText,
+         Label(world, "NotEnoughCashText", cart, kCentre, {0, -320}, {1200, 80}, "", 44));
+    ui.cartgetCashButton =
+        Label(world, "cartgetCashButton", cart, {0.5f, 0}, {-300, 200}, {500, 80}, "", 44);
+    ui.notEnougghCashPanelCashAmount =
+        Label(world, "notEnougghCashPanelCashAmount", cart, kCentre, {0, -400}, {600, 80}, "", 44);
+
+    GameObject& store = Screen(world, "StorePanel", canvas);
+    Keep(ui, Panels::StorePanel, store);
+    Keep(ui, TextEnum::TotalEarnedCashAtShop, CashBox(world, store, "TotalEarnedCashAtShop"));
+    ui.storeCashAmount = Label(world, "storeCashAmount", store, kTop, {0, -70}, {600, 80}, "", 44);
+
+    Keep(ui, Panels::SettingPanel, Screen(world, "SettingPanel", canvas));
+    Keep(ui, Panels::PausePanel, Screen(world, "PausePanel", canvas));
+    Keep(ui, Panels::tutorialCompletePanel, Screen(world, "tutorialCompletePanel", canvas));
+}
+
+void BuildLevelCompletePanel(World& world, GameObject& canvas, GameplayUi& ui) {
+    GameObject& panel = Screen(world, "LevelCompletePanel", canvas);
+    Keep(ui, Panels::LevelCompletePanel, panel);
+    GameObject& card = Card(world, "levelCompleteCard", panel, {1000, 640});
+    Title(world, card, "levelCompleteTitle", "LEVEL COMPLETE!", -90);
+    for (int i = 0; i < GameContent::kLevelCount; ++i) {
+        GameObject& badge =
+            Place(world, IndexedName("levelUpTextIcon", i), card, kCentre, {0, 20}, {220, 220});
+        Paint(badge, kAccent, 110);
+        Text& number = Label(world, IndexedName("levelUpTextIconNumber", i), badge, kCentre, {0, 0},
+                             {200, 160}, std::to_string(i + 1), 110);
+        number.bold = true;
+        number.color = kInk;
+        badge.SetActive(false);
+        ui.levelUpTextIcon.emplace_back(badge);
+    }
+    ui.tapToContinueButton = RoundButton(world, "tapToContinueButton", card, {0.5f, 0}, {0, 110},
+                                         {520, 120}, kGreen, "TAP TO CONTINUE", 48);
+}
+
+// The shop adds the shelf picture and the button that opens its shelves tab.
+void BuildUnlockShelfPanel(World& world, GameObject& canvas, GameplayUi& ui) {
+    GameObject& panel = Screen(world, "UnlockShelfPanel", canvas);
+    ui.UnlockShelfPanel = panel;
+    GameObject& card = Card(world, "unlockShelfCard", panel, {1100, 560});
+    Title(world, card, "unlockShelfTitle", "NEW SHELF", -90);
+    Keep(ui, TextEnum::UnlockShelfText,
+         Label(world, "UnlockShelfText", card, kCentre, {0, 20}, {1000, 120}, "", 50));
+    Text& price = Label(world, "shelfPriceAtUnlockNewShelfPanel", card, {0.5f, 0}, {0, 110},
+                        {600, 100}, "", 56);
+    price.bold = true;
+    Keep(ui, RichTextSlot::shelfPriceAtUnlockNewShelfPanel, price);
+}
+
+void BuildAlertPanel(World& world, GameObject& canvas, GameplayUi& ui) {
+    GameObject& panel = Screen(world, "AlertPanel", canvas);
+    ui.AlertPanel = panel;
+    GameObject& card = Card(world, "alertCard", panel, {1100, 560});
+    Keep(ui, TextEnum::AlertTitleText, Title(world, card, "AlertTitleText", "", -90));
+    Keep(ui, RichTextSlot::AlertBodyText,
+         Label(world, "AlertBodyText", card, kCentre, {0, 0}, {1000, 220}, "", 48));
+    Button& get = RoundButton(world, "alertGetButton", card, {0.5f, 0}, {0, 100}, {420, 110},
+                              kAccent, "GET IT", 46);
+    get.gameObject().SetActive(false);
+    ui.alertGetButton = get.gameObject();
+}
+
+void BuildBubbles(World& world, GameObject& canvas, GameplayUi& ui) {
+    GameObject& counter = Place(world, "InstructionPanel", canvas, kTop, {0, -250}, {1100, 110});
+    Paint(counter, kCard, 55).raycastTarget = false;
+    Keep(ui, TextEnum::instructionText, Write(Stretch(world, "instructionText", counter), "", 46));
+    counter.SetActive(false);
+    ui.InstructionPanel = counter;
+
+    GameObject& bubble =
+        Place(world, "tutorialInstructionPanel", canvas, kTop, {0, -215}, {700, 120});
+    Paint(bubble, {1, 1, 1, 0.96f}, 50).raycastTarget = false;
+    ui.tutorialInstructionText = Write(Stretch(world, "tutorialInstructionText", bubble), "", 50,
+                                       TextAnchor::MiddleCenter, kInk);
+    bubble.SetActive(false);
+    ui.tutorialInstructionPanel = bubble;
+}
+
+void BuildMoreGames(World& world, GameObject& canvas, GameplayUi& ui) {
+    GameObject& own = Stretch(world, "MoreGamesCanvas", canvas);
+    Canvas& layer = own.AddComponent<Canvas>();
+    layer.overrideSorting = true;
+    layer.sortingOrder = kMoreGamesSortingOrder;
+    own.SetActive(false);
+    Keep(ui, Panels::MoreGamesCanvas, own);
+    GameObject& panel = Screen(world, "MoreGamesPanel", own);
+    Keep(ui, Panels::MoreGamesPanel, panel);
+}
+
+void BuildStartPanel(World& world, GameObject& canvas, GameplayUi& ui) {
+    GameObject& panel = Stretch(world, "MainMenuPanel", canvas);
+    Paint(panel, {0.1f, 0.16f, 0.25f, 0.88f}, 0);
+    Keep(ui, Panels::MainMenuPanel, panel);
+    Text& name = Label(world, "gameTitle", panel, kCentre, {0, 220}, {1400, 200}, "Superette", 150);
+    name.bold = true;
+    name.color = kAccent;
+    Label(world, "gameSubtitle", panel, kCentre, {0, 90}, {1400, 80},
+          "Run the store. Serve every customer.", 46);
+    ui.playButton =
+        RoundButton(world, "playButton", panel, kCentre, {0, -170}, {560, 180}, kGreen, "PLAY", 90);
+}
+
+LoadingView BuildLoadingView(World& world, GameObject& canvas) {
+    LoadingView view;
+    GameObject& panel = Stretch(world, "loadingPanel", canvas);
+    Paint(panel, {0.13f, 0.2f, 0.3f, 1}, 0);
+    view.loadingPanel = panel;
+    GameObject& bar = Place(world, "loadingBar", panel, kCentre, {0, kLoadingBarY},
+                            {kLoadingBarWidth, kLoadingBarHeight});
+    Paint(bar, kTrack, kLoadingBarHeight / 2);
+    Image& fill = Paint(Stretch(world, "loadingFiller", bar), kAccent, kLoadingBarHeight / 2);
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    fill.SetFillAmount(0);
+    view.loadingFiller = fill;
+    // Starts at the bar's left end; the play button slides it the bar's length to the right.
+    GameObject& icon =
+        Place(world, "loadingIcon", panel, kCentre,
+              {-kLoadingBarWidth / 2, kLoadingBarY + kLoadingBarHeight + kLoadingIconSize / 2},
+              {kLoadingIconSize, kLoadingIconSize});
+    Paint(icon, Color::White(), 0).sprite = "loadingIcon";
+    view.loadingIcon = RectOf(icon);
+    view.loadingPercentage = Label(world, "loadingPercentage", panel, kCentre,
+                                   {0, kLoadingBarY - 70}, {400, 70}, "0 % ", 48);
+    panel.SetActive(false);
+    return view;
+}
+}  // namespace
+
+void BuildPanels(World& world, GameObject& canvas, GameplayUi& ui) {
+    BuildScreenPanels(world, canvas, ui);
+    BuildLevelCompletePanel(world, canvas, ui);
+    BuildUnlockShelfPanel(world, canvas, ui);
+    BuildBubbles(world, canvas, ui);
+    BuildAlertPanel(world, canvas, ui);
+    BuildMoreGames(world, canvas, ui);
+    BuildStartPanel(world, canvas, ui);
+    ui.loadingView = BuildLoadingView(world, canvas);
+}
+
+}  // namespace sup

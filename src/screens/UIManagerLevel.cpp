@@ -1,0 +1,93 @@
+// Level completion: the level-complete panel, its tap to continue and the level change behind it.
+
+#include <cstddef>
+#include <string>
+
+#include "boot/StaticVariables.h"
+#include "customers/CustomersManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/core/World.h"
+#include "platform/storage/Preferences.h"
+#include "save/CartsManager.h"
+#include "save/GameEconomy.h"
+#include "save/ShelvesJsonData.h"
+#include "screens/UIManager.h"
+#include "services/FirebaseManager.h"
+
+namespace sup {
+
+void UIManager::LevelComplete(int levelNumber) {
+    levelCompletions_.push_back(levelNumber);
+    isLevelUp = true;
+    if (GameObject* panel = Panel(Panels::LevelCompletePanel)) panel->SetActive(true);
+    Play(SelectSound::LevelUp);
+    DisableTutorialCurves();
+    SetShopAndMarketPlaceButtonCanvas(0);
+    for (std::size_t i = 0; i < levelUpTextIcon.size(); ++i)
+        if (levelUpTextIcon[i]) levelUpTextIcon[i]->SetActive(static_cast<int>(i) == levelNumber);
+    ClearCartAtLevelComplete();
+}
+
+void UIManager::TapToContinueAtLevelUp() {
+    Play(SelectSound::UnlockShelfPanel);
+    if (GameObject* panel = Panel(Panels::LevelCompletePanel)) panel->SetActive(false);
+    StartRoutine(LevelCompleteCoRoutine());
+    SetGetCashAmount();
+    ShowInterstitialAd();
+}
+
+Routine UIManager::LevelCompleteCoRoutine() {
+    co_await StaticVariables::waitZero;
+    GameEconomy* owner = GameEconomy::Instance.get();
+    if (!owner) co_return;
+    GameEconomyData* economy = &owner->gameEconomyData;
+    economy->levelNumber += 1;
+    if (economy->levelNumber > kLastLevel) {
+        economy->levelNumber = kLastLevel;
+        iGameCompleted = true;
+        economy->isGameCompleted = true;
+        owner->UpdateJsonFile();
+        economy = &owner->gameEconomyData;  // the save replaced the record
+    }
+    CustomersManager* customers = CustomersManager::Instance.get();
+    if (economy->levelNumber > kLastLevel || iGameCompleted) {
+        OpenAlertPanel(kGameCompletedAlert, 0, 0);
+        if (customers) customers->StopCustomerGeneration();
+        co_return;
+    }
+
+    owner->UpdateJsonFile();
+    SetGetCashAmount();
+    UpdateLevelUpText();
+    if (customers) customers->ClearAllCustomers();
+    if (ShelvesJsonData* shelves = ShelvesJsonData::Instance.get();
+        shelves && shelves->totalUnlockedShleves <= kLastLevel) {
+        if (Preferences* preferences = world().services().preferences) {
+            preferences->SetInt(ShelvesJsonData::kUnlockedShelvesKey,
+                                shelves->totalUnlockedShleves + 1);
+            shelves->totalUnlockedShleves =
+                preferences->GetInt(ShelvesJsonData::kUnlockedShelvesKey);
+        } else {
+            log::Error("UIManager: no preferences; the unlocked shelf count is not stored");
+        }
+    }
+    if (CartsManager* carts = CartsManager::Instance.get()) carts->ResetCartDataAtevelUp();
+    economy = &owner->gameEconomyData;
+    if (economy->levelNumber == 1 && !economy->isTutorialCompleted) {
+        economy->isTutorialCompleted = true;
+        owner->UpdateJsonFile();
+        ResetAllButtons();
+    }
+    OpenPanelOfUnlockNewShelf();
+    if (customers) customers->isCustomerGeneratedForTutorial = false;
+    ShowWaitForCustomerInstruction();
+    if (FirebaseManager* reporter = FirebaseManager::Instance.get()) {
+        const int level = owner->gameEconomyData.levelNumber;
+        reporter->ReportEvent("GP_Lvl_" + std::to_string(level) + "_Completed");
+        reporter->ReportEvent("GP_Lvl_" + std::to_string(level + 1) + "_Started");
+    }
+}
+
+}  // namespace sup

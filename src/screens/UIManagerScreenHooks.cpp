@@ -1,0 +1,227 @@
+// Entry points of the marketplace, shop, serving-flow and tutorial screens that the HUD and the
+// start of play call. Each does what can be seen now; the comment names the screen that
+// completes it.
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ui/RectTransform.h"
+#include "save/CustomerJsonData.h"
+#include "save/GameEconomy.h"
+#include "save/ShelvesJsonData.h"
+#include "screens/InterstitialAds.h"
+#include "screens/UIManager.h"
+
+namespace sup {
+
+namespace {
+constexpr float kBubbleY = -215;
+constexpr int kWaitForCustomerFont = 50;
+constexpr float kBubbleRevealSeconds = 0.1f;
+constexpr float kUnlockPanelBubbleHideSeconds = 0.5f;
+
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetInteractable(const Ref<Button>& button, bool on) {
+    if (button) button->SetInteractable(on);
+}
+
+void Drop(const Ref<Canvas>& canvas) {
+    if (canvas) canvas->overrideSorting = false;
+}
+
+void Lift(const Ref<Canvas>& canvas, int sortingOrder) {
+    if (!canvas) return;
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = sortingOrder;
+}
+}  // namespace
+
+int UIManager::ServedAt(int levelIndex) const {
+    const CustomerJsonData* counters = CustomerJsonData::Instance.get();
+    if (!counters || levelIndex < 0) return 0;
+    const auto& records = counters->levelWiseCustomersDataList;
+    const auto index = static_cast<std::size_t>(levelIndex);
+    return index < records.size() ? records[index].totalServedCustomers : 0;
+}
+
+// The marketplace screen adds the card labels.
+void UIManager::UpdateTextOfCards() {
+    ++textOfCardsRefreshes_;
+}
+
+void UIManager::UpdateShelvesLockedStatusAtShop() {
+    const ShelvesJsonData* shelves = ShelvesJsonData::Instance.get();
+    if (!shelves) return;
+    for (std::size_t s = 0; s < shelves->shelvesDataList.size(); ++s)
+        if (!shelves->shelvesDataList[s].lockedStatus) UpdateShelfCards(static_cast<int>(s), false);
+}
+
+// The marketplace screen adds the discarding of the selection and the order lines.
+void UIManager::ClearCartAtLevelComplete() {
+    ++cartClearsAtLevelComplete_;
+    UpdateTextOfCards();
+}
+
+// The shop screen adds the shelf pictures (ActiveRelevantShelfRender).
+void UIManager::OpenPanelOfUnlockNewShelf() {
+    ++unlockShelfPanelOpenings_;
+    Drop(tutorial.marketPlaceBtnCanvas);
+    const GameEconomyData* economy = Economy();
+    const ShelvesJsonData* shelves = ShelvesJsonData::Instance.get();
+    if (economy && shelves) {
+        const auto level =
+            static_cast<std::size_t>(std::clamp(economy->levelNumber, 0, kLastLevel));
+        if (level < shelves->shelvesDataList.size()) {
+            const ShelvesData& shelf = shelves->shelvesDataList[level];
+            if (Text* label = TextAt(TextEnum::UnlockShelfText))
+                label->text = "Use this shelf to place  " + shelf.shelfName;
+            if (Text* price = RichTextAt(RichTextSlot::shelfPriceAtUnlockNewShelfPanel))
+                price->text = "Pay <sprite=0> " + std::to_string(shelf.shelfPrice);
+        } else {
+            log::Error("UIManager: no shelf record for level index " + std::to_string(level));
+        }
+    }
+    Show(UnlockShelfPanel, true);
+    const Ref<UIManager> self(this);
+    Invoke("HideTutorialInstruction", kUnlockPanelBubbleHideSeconds, [self] {
+        if (self) self->HideTutorialInstruction();
+    });
+    if (ServedAt(1) <= 2) SetShopAndMarketPlaceButtonCanvas(0);
+}
+
+void UIManager::CheckIsShelfPurchased() {
+    const GameEconomyData* economy = Economy();
+    const ShelvesJsonData* shelves = ShelvesJsonData::Instance.get();
+    if (!economy || !shelves) return;
+    const auto& records = shelves->shelvesDataList;
+    const int level = std::clamp(economy->levelNumber, 0, kLastLevel);
+    if (level > 0 && static_cast<std::size_t>(level) < records.size() &&
+        records[static_cast<std::size_t>(level)].lockedStatus) {
+        if (ServedAt(1) >= 2) {
+            Play(SelectSound::UnlockShelfPanel);
+            OpenPanelOfUnlockNewShelf();
+        }
+        return;
+    }
+    if (level == 0 && !records.empty() && !records[0].lockedStatus &&
+        !records[0].isItemsAreAddedInShelf && economy->isTutorialCompleted)
+        ShowInstruction(2);
+}
+
+void UIManager::ShowWaitForCustomerInstruction() {
+    SetTutorialInstruction(InstructionSize::ultraSmall, "Wait for customer.", kBubbleY,
+                           kWaitForCustomerFont);
+    CancelInvoke("ChangeTextOfInstruction");
+    Show(tutorial.tutorialInstructionPanel, true);
+}
+
+// The serving-flow screen adds the bubble's slide-in tween and its canvas order.
+void UIManager::SetTutorialInstruction(InstructionSize instructionSize,
+                                       const std::string& instruction, float yAxisValue, int font) {
+    if (Text* label = tutorial.tutorialInstructionText.get()) {
+        label->text = instruction;
+        label->fontSize = static_cast<float>(font);
+    }
+    GameObject* bubble = tutorial.tutorialInstructionPanel.get();
+    if (!bubble) return;
+    if (RectTransform* rect = bubble->GetComponent<RectTransform>()) {
+        const auto size = static_cast<std::size_t>(instructionSize);
+        if (size < tutorial.instructionPanel.size())
+            rect->SetSizeDelta({static_cast<float>(tutorial.instructionPanel[size].width),
+                                static_cast<float>(tutorial.instructionPanel[size].height)});
+        rect->SetAnchoredPosition({0, yAxisValue});
+    }
+    bubble->SetActive(false);
+    const Ref<UIManager> self(this);
+    Invoke("ChangeTextOfInstruction", kBubbleRevealSeconds, [self] {
+        if (self) Show(self->tutorial.tutorialInstructionPanel, true);
+    });
+}
+
+void UIManager::HideTutorialInstruction() {
+    Show(tutorial.tutorialInstructionPanel, false);
+}
+
+// The serving-flow screen adds the hand pointer of instruction 0.
+void UIManager::ShowInstruction(int instructionId) {
+    instructionsShown_.push_back(instructionId);
+    if (instructionId < 0 || instructionId >= static_cast<int>(instructionsText.size())) {
+        log::Warning("UIManager: no counter instruction " + std::to_string(instructionId));
+        return;
+    }
+    if (Text* label = TextAt(TextEnum::instructionText))
+        label->text = instructionsText[static_cast<std::size_t>(instructionId)];
+    Show(InstructionPanel, true);
+    HideTutorialInstruction();
+}
+
+// The serving-flow screen adds the computed bodies of alerts 2, 4 and 5 and the canvas orders.
+void UIManager::OpenAlertPanel(int alertDataId, int shelfId, int /*cartNumber*/) {
+    Play(SelectSound::AlertSound);
+    if (alertDataId < 0 || alertDataId >= static_cast<int>(alertData.size())) return;
+    alertsOpened_.push_back(alertDataId);
+    const AlertData& alert = alertData[static_cast<std::size_t>(alertDataId)];
+    if (Text* title = TextAt(TextEnum::AlertTitleText)) title->text = alert.AlertTitleText;
+    std::string body = alert.AlertBodyText;
+    if (alertDataId == 3) body += std::to_string(shelfId + 1);
+    if (Text* label = RichTextAt(RichTextSlot::AlertBodyText)) label->text = body;
+    Show(AlertPanel, true);
+}
+
+// The tutorial screen adds the steps each stored marker resumes at.
+void UIManager::CheckTutorial() {
+    ++tutorialChecks_;
+    const GameEconomyData* economy = Economy();
+    if (!economy) return;
+    if (economy->isTutorialCompleted) {
+        ResetAllButtons();
+        if (ServedAt(1) <= 1) {
+            SetInteractable(tutorial.storeButton, true);
+            SetInteractable(tutorial.pauseButton, true);
+            SetInteractable(tutorial.marketPlaceButton, true);
+            ShowWaitForCustomerInstruction();
+        }
+        return;
+    }
+    if (economy->tutorialCompletionState > 4) {
+        ShowWaitForCustomerInstruction();
+        SetInteractable(tutorial.marketPlaceButton, false);
+        SetInteractable(tutorial.storeButton, false);
+        SetInteractable(tutorial.pauseButton, false);
+    }
+}
+
+void UIManager::SetShopAndMarketPlaceButtonCanvas(int sortingOrder) {
+    if (ServedAt(1) > 1) return;
+    const GameEconomyData* economy = Economy();
+    const bool shelfJustBought = economy && economy->tutorialCompletionState == 2;
+    Lift(tutorial.storeButtonCanvas, shelfJustBought ? 1 : sortingOrder);
+    Lift(tutorial.marketPlaceBtnCanvas, shelfJustBought ? 4 : sortingOrder);
+}
+
+// The tutorial and marketplace screens add their button lists, scroll views and hands.
+void UIManager::ResetAllButtons() {
+    ++resetAllButtonsCalls_;
+    SetInteractable(tutorial.storeButton, true);
+    SetInteractable(tutorial.marketPlaceButton, true);
+    Drop(tutorial.storeButtonCanvas);
+    Drop(tutorial.marketPlaceBtnCanvas);
+    if (GameObject* joyStick = Panel(Panels::JoyStick)) joyStick->SetActive(true);
+    SetInteractable(tutorial.pauseButton, true);
+}
+
+void UIManager::ShowInterstitialAd() {
+    InterstitialAds* adManager = world().FindObjectOfType<InterstitialAds>();
+    if (!adManager) return;
+    ++interstitialAdRequests_;
+    adManager->ShowInterstitialAd();
+}
+
+}  // namespace sup

@@ -1,0 +1,132 @@
+// The gameplay canvas: every widget the controller indexes exists under its stable name, the
+// scaler follows the content's reference resolution, and only the HUD and the start panel show.
+
+#include <string>
+#include <vector>
+
+#include "HudFixture.h"
+#include "platform/core/World.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiElements.h"
+#include "scenes/screens/BuildGameplayUi.h"
+
+namespace sup::hud_test {
+namespace {
+
+using Panels = UIManager::Panels;
+using TextEnum = UIManager::TextEnum;
+using RichTextSlot = UIManager::RichTextSlot;
+
+TEST_F(HudRun, EveryIndexedWidgetHasItsNameOnTheCanvas) {
+    const std::vector<std::string> names = {"TotalEarnedCashText",
+                                            "TotalEarnedCashAtMarketPlace",
+                                            "TotalEarnedCashAtCart",
+                                            "TotalEarnedCashAtShop",
+                                            "RpText",
+                                            "RpAnimationText",
+                                            "LevelUpText",
+                                            "instructionText",
+                                            "ServedCustomersText",
+                                            "CustomerName",
+                                            "ItemName",
+                                            "ItemNameAtQuantity",
+                                            "ItemQuantityValue",
+                                            "ItemPrice",
+                                            "AlertTitleText",
+                                            "UnlockShelfText"};
+    ASSERT_EQ(ui().text.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ASSERT_TRUE(ui().text[i]) << names[i];
+        EXPECT_EQ(ui().text[i]->gameObject().name(), names[i]);
+    }
+    const std::vector<std::string> rich = {
+        "PaymentButtonRewardAmount_AtCartScreen", "RewardedVideoRewardAmount_AtCartScreen",
+        "NotEnoughCashText", "shelfPriceAtUnlockNewShelfPanel", "AlertBodyText"};
+    ASSERT_EQ(ui().richTexts.size(), rich.size());
+    for (std::size_t i = 0; i < rich.size(); ++i) {
+        ASSERT_TRUE(ui().richTexts[i]) << rich[i];
+        EXPECT_EQ(ui().richTexts[i]->gameObject().name(), rich[i]);
+    }
+}
+
+TEST_F(HudRun, EveryPanelOfTheTableExistsHiddenExceptTheStartPanel) {
+    const std::vector<std::string> names = {"JoyStick",
+                                            "LevelCompletePanel",
+                                            "CartPanel",
+                                            "CartItemHolder",
+                                            "CartItem",
+                                            "ItemSellingPriceTemplate",
+                                            "MarketPlace",
+                                            "OutOfStock",
+                                            "StorePanel",
+                                            "SettingPanel",
+                                            "PausePanel",
+                                            "MainMenuPanel",
+                                            "SellingScreenContentPanel",
+                                            "MoreGamesPanel",
+                                            "MoreGamesCanvas",
+                                            "tutorialCompletePanel"};
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        GameObject* panel = ui().Panel(static_cast<Panels>(i));
+        ASSERT_NE(panel, nullptr) << names[i];
+        EXPECT_EQ(panel->name(), names[i]);
+        EXPECT_EQ(panel->activeInHierarchy(), names[i] == "MainMenuPanel") << names[i];
+    }
+}
+
+TEST_F(HudRun, NamedElementsCanBeFoundForAutomation) {
+    const std::vector<std::string> names = {"playButton",
+                                            "loadingPanel",
+                                            "loadingFiller",
+                                            "loadingIcon",
+                                            "loadingPercentage",
+                                            "tapToContinueButton",
+                                            "levelUpTextIcon[0]",
+                                            "levelUpTextIcon[12]",
+                                            "rpFillerImage",
+                                            "levelUpFiller",
+                                            "numberOfItemsScannedText",
+                                            "moveAbleCashForAnimation[0]",
+                                            "moveAbleCashTextForAnimation[0]",
+                                            "moveAbleRPForAnimation",
+                                            "UnlockShelfPanel",
+                                            "AlertPanel",
+                                            "InstructionPanel",
+                                            "tutorialInstructionPanel",
+                                            "storeCashAmount",
+                                            "notEnougghCashPanelCashAmount",
+                                            "cartgetCashButton"};
+    for (const std::string& name : names) EXPECT_NE(FindElement(run->world, name), nullptr) << name;
+}
+
+TEST_F(HudRun, CanvasScalesFromTheContentReferenceResolution) {
+    const CanvasScaler* scaler = widgets.canvas->GetComponent<CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    const PixelSize reference = run->content.devices.referenceResolution;
+    EXPECT_FLOAT_EQ(scaler->referenceResolution.x, static_cast<float>(reference.width));
+    EXPECT_FLOAT_EQ(scaler->referenceResolution.y, static_cast<float>(reference.height));
+}
+
+TEST_F(HudRun, CashBoxesCarryTheCashIcon) {
+    for (const char* icon : {"cashIcon", "TotalEarnedCashAtShopIcon", "TotalEarnedCashAtCartIcon",
+                             "TotalEarnedCashAtMarketPlaceIcon"}) {
+        GameObject* element = FindElement(run->world, icon);
+        ASSERT_NE(element, nullptr) << icon;
+        const Text* label = element->GetComponent<Text>();
+        ASSERT_NE(label, nullptr);
+        const std::vector<TextRun> runs = label->Runs();
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].sprite, 0) << icon;
+    }
+}
+
+TEST_F(HudRun, WiringKeepsAPanelTheControllerAlreadyHad) {
+    GameObject& joyStick = run->world.CreateObject("JoyStick");
+    ui().UIPanels[static_cast<std::size_t>(Panels::JoyStick)] = joyStick;
+    WireGameplayUi(ui(), widgets, run->content);
+    EXPECT_EQ(ui().Panel(Panels::JoyStick), &joyStick);
+    EXPECT_EQ(ui().Panel(Panels::StorePanel), widgets.UIPanels[8].get());
+}
+
+}  // namespace
+}  // namespace sup::hud_test

@@ -1,0 +1,69 @@
+#pragma once
+// The gameplay scene's managers over a temporary data folder, with the gameplay canvas built and
+// given to the screen controller, an analytics reporter, a stand-in ad manager and a customer at
+// the counter whose cart size the test sets.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../save/GameRun.h"
+#include "checkout/CheckoutCustomer.h"
+#include "checkout/GameManager.h"
+#include "customers/CustomersManager.h"
+#include "platform/core/Log.h"
+#include "save/GameEconomy.h"
+#include "scenes/screens/GameplayUi.h"
+#include "screens/CartContents.h"
+#include "screens/InterstitialAds.h"
+#include "screens/UIManager.h"
+#include "services/FirebaseManager.h"
+
+namespace sup::hud_test {
+
+class CounterCustomer : public CheckoutCustomer, public CartContents {
+  public:
+    int itemsInCart = 0;
+    bool IsOutOfStockTimerRunning() const override { return false; }
+    void DeactiveInstructionAtItems() override {}
+    int ItemsInCartCount() const override { return itemsInCart; }
+};
+
+class CountingAdManager : public Component, public InterstitialAds {
+  public:
+    int shown = 0;
+    void ShowInterstitialAd() override { ++shown; }
+};
+
+class HudRun : public ::testing::Test {
+  protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override;
+    // Fails the test for every error the game logged.
+    void TearDown() override;
+
+    // Past the controller's first refresh (1 s after its start).
+    void PastFirstRefresh() { run->Step(1.1f); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) run->world.Tick(kFrame);
+    }
+    UIManager& ui() { return *UIManager::instance; }
+    GameEconomyData& economy() { return GameEconomy::Instance->gameEconomyData; }
+    GameManager& game() { return *GameManager::instance; }
+    std::string Label(UIManager::TextEnum slot) { return ui().TextAt(slot)->text; }
+    // The economy record as the save file holds it now.
+    GameEconomyData Saved();
+    // Sets the balances as if loaded, and shows them.
+    void SetBalances(int cash, int rp);
+
+    ScopedLogCapture logs;
+    save_test::TempDataFolder folder;
+    std::unique_ptr<save_test::GameRun> run;
+    GameplayUi widgets;
+    CounterCustomer* customer = nullptr;
+    CountingAdManager* ads = nullptr;
+};
+
+}  // namespace sup::hud_test

@@ -1,0 +1,117 @@
+// Level completion: the panel and its badge, the level change behind the tap to continue, the
+// end of the tutorial at level index 1 and the end of the game after level index 12.
+
+#include <string>
+#include <vector>
+
+#include "HudFixture.h"
+#include "platform/storage/Preferences.h"
+#include "save/CustomerJsonData.h"
+#include "save/ShelvesJsonData.h"
+
+namespace sup::hud_test {
+namespace {
+
+using TextEnum = UIManager::TextEnum;
+using RichTextSlot = UIManager::RichTextSlot;
+
+class LevelComplete : public HudRun {
+  protected:
+    GameObject& Panel() { return *ui().Panel(UIManager::Panels::LevelCompletePanel); }
+    std::vector<std::string> Events() { return FirebaseManager::Instance->reportedEvents(); }
+    void Complete(int level) {
+        ui().LevelComplete(level);
+        ui().TapToContinueAtLevelUp();
+        Frames(2);  // the level change waits one frame
+    }
+};
+
+TEST_F(LevelComplete, ShowsThePanelWithTheBadgeOfTheCompletedLevelOnly) {
+    PastFirstRefresh();
+    ui().LevelComplete(4);
+    EXPECT_TRUE(ui().isLevelUp);
+    EXPECT_TRUE(Panel().activeSelf());
+    ASSERT_EQ(widgets.levelUpTextIcon.size(), 13u);
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(widgets.levelUpTextIcon[static_cast<std::size_t>(i)]->activeSelf(), i == 4) << i;
+    EXPECT_EQ(ui().cartClearsAtLevelComplete(), 1);
+}
+
+TEST_F(LevelComplete, FirstLevelWithTheTutorialOpenEndsTheTutorialAndOffersShelfOne) {
+    PastFirstRefresh();
+    economy().levelNumber = 0;
+    economy().isTutorialCompleted = false;
+    const int unlockedBefore = ShelvesJsonData::Instance->totalUnlockedShleves;
+    const int clearsBefore = CustomersManager::Instance->clearRequests();
+    Complete(0);
+
+    EXPECT_FALSE(Panel().activeSelf());
+    const GameEconomyData saved = Saved();
+    EXPECT_EQ(saved.levelNumber, 1);
+    EXPECT_TRUE(saved.isTutorialCompleted);
+    EXPECT_FALSE(saved.isGameCompleted);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"GP_Lvl_1_Completed", "GP_Lvl_2_Started"}));
+    ASSERT_TRUE(ui().UnlockShelfPanel);
+    EXPECT_TRUE(ui().UnlockShelfPanel->activeSelf());
+    const ShelvesData& shelfOne = ShelvesJsonData::Instance->shelvesDataList.at(1);
+    EXPECT_EQ(Label(TextEnum::UnlockShelfText), "Use this shelf to place  " + shelfOne.shelfName);
+    EXPECT_EQ(ui().RichTextAt(RichTextSlot::shelfPriceAtUnlockNewShelfPanel)->text,
+              "Pay <sprite=0> " + std::to_string(shelfOne.shelfPrice));
+    EXPECT_EQ(ShelvesJsonData::Instance->totalUnlockedShleves, unlockedBefore + 1);
+    EXPECT_EQ(run->preferences->GetInt(ShelvesJsonData::kUnlockedShelvesKey), unlockedBefore + 1);
+    EXPECT_EQ(CustomersManager::Instance->clearRequests(), clearsBefore + 1);
+    EXPECT_FALSE(CustomersManager::Instance->isCustomerGeneratedForTutorial);
+    EXPECT_GE(ui().resetAllButtonsCalls(), 1);
+    EXPECT_EQ(Label(TextEnum::LevelUpText), "2");
+    EXPECT_EQ(ads->shown, 1) << "an interstitial after the tap";
+    EXPECT_EQ(widgets.tutorialInstructionText->text, "Wait for customer.");
+    EXPECT_TRUE(widgets.tutorialInstructionPanel->activeSelf());
+    EXPECT_TRUE(ui().isLevelUp) << "cleared only when the next customers are requested";
+}
+
+TEST_F(LevelComplete, CompletingLevelTwelveEndsTheGame) {
+    PastFirstRefresh();
+    economy().levelNumber = 12;
+    economy().isTutorialCompleted = true;
+    const int clearsBefore = CustomersManager::Instance->clearRequests();
+    Complete(12);
+
+    EXPECT_EQ(economy().levelNumber, 12);
+    const GameEconomyData saved = Saved();
+    EXPECT_EQ(saved.levelNumber, 12);
+    EXPECT_TRUE(saved.isGameCompleted);
+    EXPECT_TRUE(ui().iGameCompleted);
+    EXPECT_EQ(ui().alertsOpened(), (std::vector<int>{7}));
+    ASSERT_TRUE(ui().AlertPanel);
+    EXPECT_TRUE(ui().AlertPanel->activeSelf());
+    EXPECT_EQ(Label(TextEnum::AlertTitleText), run->content.texts.alertData.at(7).AlertTitleText);
+    EXPECT_TRUE(CustomersManager::Instance->stopCustomerGeneration);
+    EXPECT_EQ(CustomersManager::Instance->clearRequests(), clearsBefore) << "nothing else happens";
+    EXPECT_TRUE(Events().empty()) << "no level events";
+    EXPECT_FALSE(ui().UnlockShelfPanel->activeSelf());
+}
+
+TEST_F(LevelComplete, ALaterLevelLeavesTheTutorialFlagAlone) {
+    PastFirstRefresh();
+    economy().levelNumber = 5;
+    economy().isTutorialCompleted = false;
+    Complete(5);
+    EXPECT_EQ(Saved().levelNumber, 6);
+    EXPECT_FALSE(Saved().isTutorialCompleted);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"GP_Lvl_6_Completed", "GP_Lvl_7_Started"}));
+}
+
+TEST_F(LevelComplete, ProgressShowsServedOverNeededOfTheCurrentLevel) {
+    PastFirstRefresh();
+    auto& records = CustomerJsonData::Instance->levelWiseCustomersDataList;
+    economy().levelNumber = 15;  // clamped to the last level before the counters are read
+    records.at(12).totalServedCustomers = 1;
+    const int needed = records.at(12).numberOfCustomersNeedToServe;
+    ui().UpdateLevelUpText();
+    EXPECT_EQ(Label(TextEnum::LevelUpText), "13");
+    EXPECT_EQ(Label(TextEnum::ServedCustomersText), "1/" + std::to_string(needed));
+    EXPECT_NEAR(widgets.levelUpFiller->fillAmount(), 1.0f / static_cast<float>(needed), 1e-5f);
+}
+
+}  // namespace
+}  // namespace sup::hud_test

@@ -1,0 +1,102 @@
+// The controller's start step and the start of play from the start panel's play button.
+
+#include <string>
+
+#include "HudFixture.h"
+#include "boot/SoundManager.h"
+#include "platform/core/World.h"
+
+namespace sup::hud_test {
+namespace {
+
+using TextEnum = UIManager::TextEnum;
+
+GameObject& StartPanel() {
+    return *UIManager::instance->Panel(UIManager::Panels::MainMenuPanel);
+}
+
+TEST_F(HudRun, LoadingBarReachesOneHundredAtTwoSecondsAndOnlyThenPlayStarts) {
+    ASSERT_TRUE(widgets.playButton);
+    const float iconX = widgets.loadingView.loadingIcon->anchoredPosition().x;
+    const int requestsBefore = CustomersManager::Instance->levelRequests();
+    widgets.playButton->Click();
+    EXPECT_TRUE(widgets.loadingView.loadingPanel->activeSelf());
+    run->Step(1.9f);
+    EXPECT_FALSE(game().myBooleans.isGameStarted);
+    EXPECT_TRUE(StartPanel().activeSelf());
+    EXPECT_NE(widgets.loadingView.loadingPercentage->text, "100 % ");
+    EXPECT_EQ(CustomersManager::Instance->levelRequests(), requestsBefore);
+
+    run->Step(0.15f);
+    EXPECT_EQ(widgets.loadingView.loadingPercentage->text, "100 % ");
+    EXPECT_FLOAT_EQ(widgets.loadingView.loadingFiller->fillAmount(), 1);
+    EXPECT_NEAR(widgets.loadingView.loadingIcon->anchoredPosition().x, iconX + 1200, 0.01f);
+    EXPECT_FALSE(widgets.loadingView.loadingPanel->activeSelf());
+    EXPECT_TRUE(game().myBooleans.isGameStarted);
+    EXPECT_FALSE(StartPanel().activeSelf());
+    EXPECT_EQ(CustomersManager::Instance->levelRequests(), requestsBefore + 1);
+    EXPECT_TRUE(CustomersManager::Instance->isCalledFromMainMenu);
+    EXPECT_EQ(ui().tutorialChecks(), 1);
+    EXPECT_EQ(FirebaseManager::Instance->reportedEvents(),
+              (std::vector<std::string>{"GP_Lvl_1_Started"}));
+}
+
+TEST_F(HudRun, ASecondTapWhileTheBarRunsStartsPlayOnce) {
+    widgets.playButton->Click();
+    run->Step(0.5f);
+    widgets.playButton->Click();
+    run->Step(2.5f);
+    EXPECT_EQ(CustomersManager::Instance->levelRequests(), 1);
+    EXPECT_EQ(FirebaseManager::Instance->reportedEvents().size(), 1u);
+}
+
+TEST_F(HudRun, ACompletedGameOpensTheCompletedAlertInsteadOfSendingCustomers) {
+    economy().isGameCompleted = true;
+    economy().levelNumber = 12;
+    ui().OpenGamePlay();
+    EXPECT_EQ(ui().alertsOpened(), (std::vector<int>{7}));
+    EXPECT_EQ(CustomersManager::Instance->levelRequests(), 0);
+    EXPECT_EQ(FirebaseManager::Instance->reportedEvents(),
+              (std::vector<std::string>{"GP_Lvl_13_Started"}));
+}
+
+TEST_F(HudRun, FirstRefreshComesOneSecondAfterTheStart) {
+    EXPECT_EQ(Label(TextEnum::TotalEarnedCashText), "0") << "nothing before the first refresh";
+    run->Step(0.8f);
+    EXPECT_EQ(ui().textOfCardsRefreshes(), 0);
+    run->Step(0.3f);
+    EXPECT_EQ(Label(TextEnum::TotalEarnedCashText), "2000");
+    EXPECT_EQ(Label(TextEnum::TotalEarnedCashAtShop), "2000");
+    EXPECT_EQ(Label(TextEnum::RpText), "0");
+    EXPECT_EQ(Label(TextEnum::LevelUpText), "1");
+    const int needed = run->content.levels.levels.at(0).numberOfCustomersNeedToServe;
+    EXPECT_EQ(Label(TextEnum::ServedCustomersText), "0/" + std::to_string(needed));
+    EXPECT_EQ(ui().textOfCardsRefreshes(), 1);
+}
+
+TEST_F(HudRun, OfferLabelsShowTheRewardedCashOfTheLevel) {
+    const int amount = run->content.levels.levels.at(0).rewardedVideoAmount;
+    const std::string offer = "Get <sprite=0> " + std::to_string(amount);
+    EXPECT_EQ(widgets.storeCashAmount->text, offer);
+    EXPECT_EQ(widgets.notEnougghCashPanelCashAmount->text, offer);
+    EXPECT_EQ(widgets.cartgetCashButton->text, offer);
+}
+
+TEST_F(HudRun, StoredVolumesAreAppliedAtTheStart) {
+    const float music = economy().musicValue;
+    const float sound = economy().soundValue;
+    SoundManager& sounds = *SoundManager::Instance;
+    ASSERT_TRUE(sounds.backGroundMusic);
+    EXPECT_FLOAT_EQ(sounds.backGroundMusic->volume(), music * 0.5f);
+    EXPECT_FLOAT_EQ(sounds.buttonAudioSound->volume(), sound);
+}
+
+TEST_F(HudRun, ScannedCountShowsProcessedOverProductsInTheCart) {
+    customer->itemsInCart = 4;
+    game().totalProductsScanned = 3;
+    ui().UpdateScannedProductsCount();
+    EXPECT_EQ(widgets.numberOfItemsScannedText->text, "3/4");
+}
+
+}  // namespace
+}  // namespace sup::hud_test
