@@ -205,11 +205,9 @@ int RunFrames(GameHost& host, Window& window, SceneDrawer& drawer, const AppOpti
         drawer.Draw(host.world());
         ok = shots.WriteDue(host.world().time().time, window.renderer()) && ok;
         window.Present();
-        if (offscreen) {
-            const bool timeUp =
-                options.runSeconds > 0 && host.world().time().time >= options.runSeconds;
-            if (timeUp || (options.runSeconds <= 0 && shots.done())) break;
-        }
+        const bool timeUp = options.runSeconds > 0 && host.world().time().time >= options.runSeconds;
+        if (timeUp) break;
+        if (offscreen && options.runSeconds <= 0 && shots.done()) break;
     }
     return ok ? 0 : 1;
 }
