@@ -19,14 +19,9 @@ using B = HumanoidBone;
 
 constexpr float kDefaultHeight = 1.75f;
 
-struct BoneLayout {
-    HumanoidBone bone;
-    std::optional<HumanoidBone> parent;  // none: the character root
-    Vec3 offset;                         // in the parent, as a fraction of the height
-};
 
 // Proportions of an adult: hips at 53 % of the height, shoulders at 81 %, wrists at 47 %.
-constexpr BoneLayout kLayout[] = {
+constexpr HumanoidBoneLayout kLayout[] = {
     {B::Hips, std::nullopt, {0, 0.53f, 0}},
     {B::Spine, B::Hips, {0, 0.06f, 0}},
     {B::Chest, B::Spine, {0, 0.12f, 0}},
@@ -56,6 +51,8 @@ float CheckedHeight(float height) {
 
 }  // namespace
 
+std::span<const HumanoidBoneLayout> HumanoidLayout() { return kLayout; }
+
 HumanoidRig& HumanoidRig::Build(GameObject& root, float height) {
     auto& rig = root.AddComponent<HumanoidRig>(height);
     rig.CreateBones();
@@ -76,7 +73,7 @@ void HumanoidRig::Awake() {
 void HumanoidRig::CreateBones() {
     if (built_) return;
     built_ = true;
-    for (const BoneLayout& l : kLayout) {
+    for (const HumanoidBoneLayout& l : kLayout) {
         GameObject* parent = l.parent ? bones_[Index(*l.parent)].get() : &gameObject();
         GameObject& bone = world().CreateObject(std::string(BoneName(l.bone)), parent);
         bind_[Index(l.bone)] = l.offset * height_;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scenedraw/ModelBuilders.h"
+#include "platform/anim/HumanoidRig.h"
 #include "platform/render/MeshMerger.h"
 #include "platform/render/MeshShapes.h"
 
@@ -19,31 +20,6 @@ const Color kTrousers{0.2f, 0.24f, 0.34f, 1};
 const Color kShoes{0.14f, 0.12f, 0.11f, 1};
 const Color kEyes{0.08f, 0.08f, 0.1f, 1};
 
-struct RestBone {
-    B bone;
-    std::optional<B> parent;
-    Vec3 offset;  // in the parent, as a fraction of the height (the rig's proportions)
-};
-
-constexpr std::array<RestBone, kHumanoidBoneCount> kRest = {{
-    {B::Hips, std::nullopt, {0, 0.53f, 0}},
-    {B::Spine, B::Hips, {0, 0.06f, 0}},
-    {B::Chest, B::Spine, {0, 0.12f, 0}},
-    {B::Neck, B::Chest, {0, 0.12f, 0}},
-    {B::Head, B::Neck, {0, 0.05f, 0}},
-    {B::LeftUpperArm, B::Chest, {-0.11f, 0.10f, 0}},
-    {B::LeftLowerArm, B::LeftUpperArm, {0, -0.18f, 0}},
-    {B::LeftHand, B::LeftLowerArm, {0, -0.16f, 0}},
-    {B::RightUpperArm, B::Chest, {0.11f, 0.10f, 0}},
-    {B::RightLowerArm, B::RightUpperArm, {0, -0.18f, 0}},
-    {B::RightHand, B::RightLowerArm, {0, -0.16f, 0}},
-    {B::LeftUpperLeg, B::Hips, {-0.055f, -0.02f, 0}},
-    {B::LeftLowerLeg, B::LeftUpperLeg, {0, -0.235f, 0}},
-    {B::LeftFoot, B::LeftLowerLeg, {0, -0.235f, 0}},
-    {B::RightUpperLeg, B::Hips, {0.055f, -0.02f, 0}},
-    {B::RightLowerLeg, B::RightUpperLeg, {0, -0.235f, 0}},
-    {B::RightFoot, B::RightLowerLeg, {0, -0.235f, 0}},
-}};
 
 // A limb segment hanging down from the joint: a capsule `length` long.
 void Limb(MeshMerger& m, float radius, float length, Color color = Color::White()) {
@@ -129,7 +105,7 @@ ModelMeshes Person(Vec3 size, bool cleaner) {
     std::array<Vec3, kHumanoidBoneCount> at{};
     std::array<Quat, kHumanoidBoneCount> turn{};
     MeshMerger shirt, own;
-    for (const RestBone& r : kRest) {
+    for (const HumanoidBoneLayout& r : HumanoidLayout()) {
         const std::size_t i = Index(r.bone);
         const Vec3 parentAt = r.parent ? at[Index(*r.parent)] : Vec3{};
         const Quat parentTurn = r.parent ? turn[Index(*r.parent)] : Quat{};

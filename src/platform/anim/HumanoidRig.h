@@ -5,6 +5,7 @@
 // goals by two-bone IK (elbows bend back, knees forward).
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,16 @@ namespace sup {
 
 class AnimatorController;
 class GameObject;
+
+// A bone of the bind pose: its parent (none for the character root) and its offset in the
+// parent, as a fraction of the character's height.
+struct HumanoidBoneLayout {
+    HumanoidBone bone;
+    std::optional<HumanoidBone> parent;
+    Vec3 offset;
+};
+// Parents before children, one entry per bone: the proportions every humanoid shares.
+std::span<const HumanoidBoneLayout> HumanoidLayout();
 
 class HumanoidRig : public Component {
 public:
