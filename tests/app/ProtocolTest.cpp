@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "AppFixture.h"
 
 using namespace sup::testing;
@@ -110,4 +112,51 @@ TEST_F(Protocol, HeldControlsAnswerWhatTheyHold) {
     // A bad field in the same command leaves every setting as it was.
     EXPECT_FALSE(Send({{"cmd", "sdk"}, {"adFill", true}, {"adLoadLatency", "slow"}})["ok"]);
     EXPECT_EQ(State()["services"]["adFill"], false);
+}
+
+TEST_F(Protocol, AScriptPressesPlayWalksToTheCounterAndSeesTheScanningView) {
+    Start();
+    Send({{"cmd", "step"}, {"seconds", 4.5}});
+    ASSERT_EQ(State()["scene"], 1);
+    const Json tap = Send({{"cmd", "tap"}, {"target", "playButton"}});
+    ASSERT_TRUE(tap["ok"]) << tap.dump();
+    Send({{"cmd", "step"}, {"seconds", 2.5}});
+    Json state = State();
+    EXPECT_TRUE(state["player"]["isGameStarted"]);
+    EXPECT_FALSE(state["player"]["isPlayerAtCounter"]);
+    const std::string walkingCamera = state["activeVirtualCamera"];
+
+    const Json walk = Send({{"cmd", "walk"}, {"to", "playerPositionForScanning"}, {"radius", 0.6}});
+    ASSERT_TRUE(walk["ok"]) << walk.dump();
+    EXPECT_EQ(walk["outcome"], "arrived");
+    Send({{"cmd", "step"}, {"seconds", 1.5}});
+    state = State();
+    EXPECT_TRUE(state["player"]["isPlayerAtCounter"]);
+    EXPECT_NE(state["activeVirtualCamera"], walkingCamera);
+
+    // The start panel is gone, so pressing it again is refused with the reason.
+    const Json again = Send({{"cmd", "tap"}, {"target", "playButton"}});
+    EXPECT_FALSE(again["ok"]);
+    EXPECT_NE(again["error"].get<std::string>().find("not pressed"), std::string::npos);
+}
+
+TEST_F(Protocol, ScreenshotsOfTheOffscreenFrameArePngFiles) {
+    game = std::make_unique<GameProcess>(
+        SUPERETTE_BINARY, std::vector<std::string>{"--offscreen", "--control", "--screen", "640x360", "--data-dir",
+                                                   data.string(), "--content-dir", SUPERETTE_CONTENT});
+    Json step;
+    try {
+        step = Send({{"cmd", "step"}, {"seconds", 1}});
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << "no offscreen drawing context here: " << e.what();
+    }
+    ASSERT_TRUE(step["ok"]) << step.dump();
+    const auto path = data / "shot.png";
+    const Json shot = Send({{"cmd", "screenshot"}, {"path", path.string()}});
+    ASSERT_TRUE(shot["ok"]) << shot.dump();
+    std::ifstream png(path, std::ios::binary);
+    char magic[8] = {};
+    png.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    EXPECT_FALSE(Send({{"cmd", "screenshot"}, {"path", (data / "no" / "such" / "folder.png").string()}})["ok"]);
 }
