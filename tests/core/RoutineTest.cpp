@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 using namespace sup;
@@ -127,6 +128,11 @@ TEST_F(RoutineFixture, OwnerDestroyedOrDeactivatedStopsRoutines) {
     runner.StartRoutine(runner.Forever());
     runner.gameObject().SetActive(false);
     EXPECT_EQ(world.routines().Count(), 0u);
+    {
+        ScopedLogCapture logs;
+        EXPECT_FALSE(runner.StartRoutine(runner.Forever())) << "an inactive object runs no routine";
+        EXPECT_TRUE(logs.Contains("inactive"));
+    }
     runner.gameObject().SetActive(true);
     EXPECT_FALSE(runner.StartRoutine(runner.Scaled(0)).id == 0);
 

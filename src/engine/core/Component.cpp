@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 namespace sup {
@@ -20,7 +21,10 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!gameObject_->activeInHierarchy() || IsDestroyed()) return {};  // as an inactive object can't
+    if (!gameObject_->activeInHierarchy() || IsDestroyed()) {
+        log::Warning("A routine cannot start on \"" + gameObject_->name() + "\": the object is inactive or destroyed");
+        return {};
+    }
     return world().routines().Start(std::move(routine), this, LifeToken());
 }
 
