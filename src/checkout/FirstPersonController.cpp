@@ -131,12 +131,12 @@ void FirstPersonController::CameraRotation() {
     // A mouse gives a distance per frame already; sticks and touch give a rate.
     const float factor =
         input_->currentControlScheme() == PlayerInput::kKeyboardMouse ? 1.0f : time().deltaTime;
-    cinemachineTargetPitch_ += look.y * RotationSpeed * factor;
+    cameraTargetPitch_ += look.y * RotationSpeed * factor;
     rotationVelocity_ = look.x * RotationSpeed * factor;
-    cinemachineTargetPitch_ = ClampAngle(cinemachineTargetPitch_, BottomClamp, TopClamp);
-    if (CinemachineCameraTarget)
-        CinemachineCameraTarget->transform().SetLocalRotation(
-            Quat::Euler(cinemachineTargetPitch_, 0, 0));
+    cameraTargetPitch_ = ClampAngle(cameraTargetPitch_, BottomClamp, TopClamp);
+    if (CameraTarget)
+        CameraTarget->transform().SetLocalRotation(
+            Quat::Euler(cameraTargetPitch_, 0, 0));
     transform().SetRotation(Quat::AngleAxis(rotationVelocity_, Vec3::Up()) *
                             transform().rotation());
 }

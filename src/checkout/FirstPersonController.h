@@ -52,7 +52,7 @@ class FirstPersonController : public Component {
     std::uint32_t GroundLayers = physics::kAllLayers;
     float TopClamp = 90;
     float BottomClamp = -90;
-    Ref<GameObject> CinemachineCameraTarget;  // pitched by look; carries the player's camera
+    Ref<GameObject> CameraTarget;  // pitched by look; carries the player's camera
 
     // State and references.
     bool stopPlayer = false;  // no walking, jump or gravity; look still works
@@ -69,7 +69,7 @@ class FirstPersonController : public Component {
     void ResetLaptopState();
     void ResetWasherPanelHand();
 
-    float cameraPitch() const { return cinemachineTargetPitch_; }
+    float cameraPitch() const { return cameraTargetPitch_; }
     float speed() const { return speed_; }
     float verticalVelocity() const { return verticalVelocity_; }
     float rotationVelocity() const { return rotationVelocity_; }
@@ -98,7 +98,7 @@ class FirstPersonController : public Component {
 
     Ref<CharacterController> controller_;
     Ref<PlayerInput> input_;
-    float cinemachineTargetPitch_ = 0;
+    float cameraTargetPitch_ = 0;
     float speed_ = 0;
     float rotationVelocity_ = 0;
     float verticalVelocity_ = 0;

@@ -50,7 +50,7 @@ PlayerObjects BuildPlayer(World& world, const PlayerPlacement& placement) {
     virtualCamera.SetPriority(kPlayerCameraPriority);
 
     auto& controller = player.AddComponent<FirstPersonController>();
-    controller.CinemachineCameraTarget = target;
+    controller.CameraTarget = target;
     out.groundCheck = player.AddComponent<GroundCheck>();
 
     out.player = player;
