@@ -22,7 +22,7 @@
 #include "platform/physics/CreateBulletPhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/MeshRenderer.h"
-#include "platform/scene/NavMeshAgent.h"
+#include "platform/scene/NavigationAgent.h"
 #include "platform/scene/Physics.h"
 #include "platform/window/CreateWindowFrontEnd.h"
 #include "scenes/content/LoadGameContent.h"
@@ -63,7 +63,7 @@ class Shopper : public Component {
     std::size_t next = 0;
 
     void Start() override {
-        agent_ = GetComponent<NavMeshAgent>();
+        agent_ = GetComponent<NavigationAgent>();
         animator_ = GetComponent<Animator>();
         Retarget();
     }
@@ -78,7 +78,7 @@ class Shopper : public Component {
         next = (next + 5) % points.size();
         agent_->SetDestination(points[next]);
     }
-    NavMeshAgent* agent_ = nullptr;
+    NavigationAgent* agent_ = nullptr;
     Animator* animator_ = nullptr;
 };
 
@@ -130,7 +130,7 @@ class DrawnStore {
             look.model = "customer";
             look.size = {0.6f, 1.75f, 0.6f};
             look.color = shirts[i % 4];
-            c.AddComponent<NavMeshAgent>();
+            c.AddComponent<NavigationAgent>();
             Shopper& s = c.AddComponent<Shopper>();
             s.points = points;
             s.next = std::size_t(i * 7);

@@ -15,7 +15,7 @@
 #include "platform/physics/CreateBulletPhysicsWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Collider.h"
-#include "platform/scene/NavMeshAgent.h"
+#include "platform/scene/NavigationAgent.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/Rigidbody.h"
 #include "scenes/content/LoadGameContent.h"

@@ -9,7 +9,7 @@
 #include "platform/core/Services.h"
 #include "platform/nav/CreateDetourNavigationWorld.h"
 #include "platform/physics/CreateBulletPhysicsWorld.h"
-#include "platform/scene/NavMeshAgent.h"
+#include "platform/scene/NavigationAgent.h"
 #include "platform/scene/Physics.h"
 #include "platform/storage/CreateDiskFileStore.h"
 #include "platform/storage/CreateJsonPreferences.h"

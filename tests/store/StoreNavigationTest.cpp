@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/NavMeshAgent.h"
+#include "platform/scene/NavigationAgent.h"
 #include "scenes/store/StoreNavMesh.h"
 #include "scenes/store/StoreObstacles.h"
 #include "store/StoreFixture.h"
@@ -24,18 +24,18 @@ float Planar(Vec3 a, Vec3 b) {
 
 class StoreNavigationTest : public test::StoreFixture {
   protected:
-    NavMeshAgent& AddWalker(Vec3 at, std::string name = "walker") {
+    NavigationAgent& AddWalker(Vec3 at, std::string name = "walker") {
         world.BeginBatch();
         GameObject& object = world.CreateObject(std::move(name));
         object.transform().SetPosition(at);
-        auto& agent = object.AddComponent<NavMeshAgent>();
+        auto& agent = object.AddComponent<NavigationAgent>();
         agent.params.speed = 3.0f;
         agent.params.stoppingDistance = kStop;
         world.EndBatch();
         return agent;
     }
 
-    static bool Arrived(const NavMeshAgent& agent) {
+    static bool Arrived(const NavigationAgent& agent) {
         return !agent.pathPending() && agent.remainingDistance() <= agent.stoppingDistance();
     }
 
@@ -49,7 +49,7 @@ class StoreNavigationTest : public test::StoreFixture {
 
     // Sends one walker from the first spawn point to each target in turn.
     void ExpectReachable(const std::vector<Ref<GameObject>>& targets) {
-        NavMeshAgent& agent = AddWalker(layout.customers.spawnPoints[0].position);
+        NavigationAgent& agent = AddWalker(layout.customers.spawnPoints[0].position);
         ASSERT_TRUE(agent.isOnNavMesh());
         for (const Ref<GameObject>& target : targets) {
             SCOPED_TRACE(target->name());
@@ -108,7 +108,7 @@ TEST_F(StoreNavigationTest, TheQueueTheExitAndTheOtherCustomerPointsAreReachable
 }
 
 TEST_F(StoreNavigationTest, CustomersWalkingToTheQueueKeepApart) {
-    std::vector<NavMeshAgent*> walkers;
+    std::vector<NavigationAgent*> walkers;
     const auto& spawns = layout.customers.spawnPoints;
     for (std::size_t i = 0; i < store.queuePositions.size(); ++i) {
         const Vec3 at =

@@ -9,7 +9,7 @@
 #include "boot/StaticVariables.h"
 #include "platform/scene/CharacterController.h"
 #include "platform/scene/Collider.h"
-#include "platform/scene/NavMeshAgent.h"
+#include "platform/scene/NavigationAgent.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/Rigidbody.h"
 #include "store/StoreFixture.h"
@@ -130,7 +130,7 @@ TEST_F(StorePhysicsTest, ProductsDroppedOnTheCounterSettleOnItsTop) {
 TEST_F(StorePhysicsTest, UnloadingTheStoreReleasesEveryBodyAndAgent) {
     GameObject& walker = world.CreateObject("walker");
     walker.transform().SetPosition(layout.customers.spawnPoints[0].position);
-    walker.AddComponent<NavMeshAgent>();
+    walker.AddComponent<NavigationAgent>();
     SpawnPlayer(layout.player.start.position);
     Run(0.1f);
     ASSERT_GT(physicsWorld->LiveHandleCount(), physicsHandlesBefore);

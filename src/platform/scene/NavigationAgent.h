@@ -13,7 +13,7 @@ namespace sup {
 class NavigationWorld;
 class World;
 
-class NavMeshAgent : public Component {
+class NavigationAgent : public Component {
 public:
     AgentParams params;     // applied when the agent joins the mesh; use the setters after
     bool updateRotation = true;

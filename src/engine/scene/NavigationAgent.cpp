@@ -1,4 +1,4 @@
-#include "platform/scene/NavMeshAgent.h"
+#include "platform/scene/NavigationAgent.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
@@ -7,9 +7,9 @@
 
 namespace sup {
 
-NavigationWorld* NavMeshAgent::nav() const { return world().services().navigation; }
+NavigationWorld* NavigationAgent::nav() const { return world().services().navigation; }
 
-void NavMeshAgent::Join() {
+void NavigationAgent::Join() {
     NavigationWorld* n = nav();
     if (!n) return;
     if (agent_.IsValid() && n->IsAlive(agent_)) {
@@ -20,89 +20,89 @@ void NavMeshAgent::Join() {
     agent_ = n->AddAgent(transform().position(), params);
 }
 
-void NavMeshAgent::OnEnable() { Join(); }
+void NavigationAgent::OnEnable() { Join(); }
 
-void NavMeshAgent::OnDisable() {
+void NavigationAgent::OnDisable() {
     if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->SetEnabled(agent_, false);
 }
 
-void NavMeshAgent::OnDestroy() {
+void NavigationAgent::OnDestroy() {
     if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->RemoveAgent(agent_);
     agent_ = {};
 }
 
-bool NavMeshAgent::SetDestination(Vec3 target) {
+bool NavigationAgent::SetDestination(Vec3 target) {
     destination_ = target;
     NavigationWorld* n = nav();
     return n && agent_.IsValid() && n->SetDestination(agent_, target);
 }
 
-bool NavMeshAgent::isStopped() const {
+bool NavigationAgent::isStopped() const {
     NavigationWorld* n = nav();
     return n && agent_.IsValid() && n->IsStopped(agent_);
 }
 
-void NavMeshAgent::SetStopped(bool stopped) {
+void NavigationAgent::SetStopped(bool stopped) {
     if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->SetStopped(agent_, stopped);
 }
 
-void NavMeshAgent::SetSpeed(float speed) {
+void NavigationAgent::SetSpeed(float speed) {
     params.speed = speed;
     if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->SetSpeed(agent_, speed);
 }
 
-void NavMeshAgent::SetAcceleration(float acceleration) {
+void NavigationAgent::SetAcceleration(float acceleration) {
     params.acceleration = acceleration;
     if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->SetAcceleration(agent_, acceleration);
 }
 
-void NavMeshAgent::SetStoppingDistance(float distance) {
+void NavigationAgent::SetStoppingDistance(float distance) {
     params.stoppingDistance = distance;
     if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->SetStoppingDistance(agent_, distance);
 }
 
-void NavMeshAgent::SetAvoidanceQuality(AvoidanceQuality quality) {
+void NavigationAgent::SetAvoidanceQuality(AvoidanceQuality quality) {
     params.avoidanceQuality = quality;
     if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->SetAvoidanceQuality(agent_, quality);
 }
 
-float NavMeshAgent::remainingDistance() const {
+float NavigationAgent::remainingDistance() const {
     NavigationWorld* n = nav();
     return n && agent_.IsValid() ? n->RemainingDistance(agent_) : 0.0f;
 }
 
-bool NavMeshAgent::pathPending() const {
+bool NavigationAgent::pathPending() const {
     NavigationWorld* n = nav();
     return n && agent_.IsValid() && n->PathPending(agent_);
 }
 
-bool NavMeshAgent::hasPath() const {
+bool NavigationAgent::hasPath() const {
     NavigationWorld* n = nav();
     return n && agent_.IsValid() && n->HasPath(agent_);
 }
 
-Vec3 NavMeshAgent::pathEndPosition() const {
+Vec3 NavigationAgent::pathEndPosition() const {
     NavigationWorld* n = nav();
     return n && agent_.IsValid() ? n->PathEndPosition(agent_) : transform().position();
 }
 
-void NavMeshAgent::ResetPath() {
+void NavigationAgent::ResetPath() {
     if (NavigationWorld* n = nav(); n && agent_.IsValid()) n->ResetPath(agent_);
 }
 
-bool NavMeshAgent::Warp(Vec3 position) {
+bool NavigationAgent::Warp(Vec3 position) {
     NavigationWorld* n = nav();
     if (!n || !agent_.IsValid() || !n->Warp(agent_, position)) return false;
     PullPose();
     return true;
 }
 
-Vec3 NavMeshAgent::velocity() const {
+Vec3 NavigationAgent::velocity() const {
     NavigationWorld* n = nav();
     return n && agent_.IsValid() ? n->Velocity(agent_) : Vec3{};
 }
 
-void NavMeshAgent::PullPose() {
+void NavigationAgent::PullPose() {
     NavigationWorld* n = nav();
     if (!n || !agent_.IsValid() || !n->IsEnabled(agent_)) return;
     transform().SetPosition(n->Position(agent_));
@@ -116,7 +116,7 @@ void InstallNavigationSystem(World& world) {
         NavigationWorld* n = w.services().navigation;
         if (!n) return;
         n->Update(dt);
-        for (NavMeshAgent* agent : w.FindObjectsOfType<NavMeshAgent>())
+        for (NavigationAgent* agent : w.FindObjectsOfType<NavigationAgent>())
             if (agent->isActiveAndEnabled()) agent->PullPose();
     });
 }
