@@ -14,7 +14,17 @@ bool SaveSlot::MarkerExists() const {
     return preferences_ && preferences_->HasKey(markerKey_);
 }
 
+// Only the first run sets the marker. A save file already there means the preferences were
+// lost (a damaged preferences file starts empty): keep the file aside before the defaults
+// replace it, so the progress in it is not gone.
 void SaveSlot::SetMarker() {
+    if (files_) {
+        const std::string path = FileHandler(*files_).GetPath(fileName_);
+        std::string keptAs;
+        if (files_->Exists(path) && files_->KeepAside(path, ".unmarked", &keptAs))
+            log::Warning(fileName_ + ": its marker \"" + markerKey_ + "\" is missing; kept the file as " +
+                         keptAs.substr(keptAs.find_last_of('/') + 1) + " and started from the defaults");
+    }
     if (!preferences_) {
         log::Error(fileName_ + ": there are no stored preferences; the marker \"" + markerKey_ +
                    "\" cannot be set");
