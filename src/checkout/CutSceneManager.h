@@ -1,6 +1,6 @@
 #pragma once
 // The shelf, cart and stocking cutscenes. The purchase side calls these entry points; the
-// cutscene issue plays the camera moves and the drop-ins behind them.
+// cutscene work still to come plays the camera moves and the drop-ins behind them.
 
 #include <vector>
 

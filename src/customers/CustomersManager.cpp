@@ -18,13 +18,13 @@ void CustomersManager::SendCustomerOfNextLevel() {
     SendCustomerOfNextLevel(levelUp);
 }
 
-// The customer issue adds GetLevelInformation and the sending loop behind this request.
+// Still to come with the customer work: GetLevelInformation and the sending loop behind this request.
 void CustomersManager::SendCustomerOfNextLevel(bool calledFromMainMenu) {
     isCalledFromMainMenu = calledFromMainMenu;
     ++levelRequests_;
 }
 
-// The customer issue adds the removal of every customer and the stop of the sending loop.
+// Still to come with the customer work: the removal of every customer and the stop of the sending loop.
 void CustomersManager::ClearAllCustomers() {
     ++clearRequests_;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Customer generation of the gameplay scene: sends each level's customers. Here it claims its
 // instance and takes the level requests of the screens; generation itself comes with the
-// customer issue.
+// customer work still to come.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -31,7 +31,7 @@ class Cart;
 class SoundManager;
 struct GameEconomyData;
 
-// The tutorial's scene references used so far (the tutorial issue adds the rest of the record).
+// The tutorial's scene references used so far (the tutorial work still to come adds the rest of the record).
 struct Tutorial {
     Ref<Button> storeButton;
     Ref<Button> marketPlaceButton;

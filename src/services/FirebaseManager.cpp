@@ -14,12 +14,12 @@ void FirebaseManager::Start() {
     Instance = this;
 }
 
-// The analytics issue adds the dependency check and the ready flag behind this request.
+// Still to come with the analytics work: the dependency check and the ready flag behind this request.
 void FirebaseManager::InitializeFireBase() {
     ++initializeRequests_;
 }
 
-// The analytics issue adds the sink and the drop-until-ready rule; the name is kept here.
+// Still to come with the analytics work: the sink and the drop-until-ready rule; the name is kept here.
 void FirebaseManager::ReportEvent(std::string_view eventString) {
     reportedEvents_.emplace_back(eventString);
     reportedEventTimes_.push_back(time().time);
