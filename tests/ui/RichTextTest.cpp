@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/ui/RichText.h"
@@ -94,4 +96,51 @@ TEST(RichText, LabelWithRichTextOffShowsTheTagsAsTyped) {
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].text, "<b>5</b>");
     EXPECT_FALSE(runs[0].bold);
+}
+
+TEST(RichText, LabelRunsFollowEveryChangeOfWordsAndStyle) {
+    // The label keeps its last parse; each change must still show in the very next runs.
+    struct Case {
+        const char* name;
+        void (*change)(Text&);
+        bool comparesUnequal;  // -0 equals 0 as a float: only its sign bit tells them apart
+    };
+    const Case cases[] = {
+        {"text", [](Text& t) { t.text = "<b>7</b> left"; }, true},
+        {"colour",
+         [](Text& t) {
+             t.color = Color{0.2f, 0.4f, 0.6f, 1};
+         },
+         true},
+        {"alpha", [](Text& t) { t.color.a = 0.25f; }, true},
+        {"size", [](Text& t) { t.fontSize = 18; }, true},
+        {"rich_text_off", [](Text& t) { t.richText = false; }, true},
+        {"bold", [](Text& t) { t.bold = true; }, true},  // tags set boldness when rich text is on
+        {"rich_text_on", [](Text& t) { t.richText = true; }, true},
+        {"zero_alpha", [](Text& t) { t.color.a = 0.0f; }, true},
+        {"negative_zero_alpha", [](Text& t) { t.color.a = -0.0f; }, false},
+        {"emptied", [](Text& t) { t.text.clear(); }, true},
+    };
+    Text label;
+    label.text = "<sprite=0> <b>25</b>";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<TextRun> before = label.Runs();
+        c.change(label);
+        const TextStyle style{label.color, label.fontSize, label.bold};
+        std::vector<TextRun> expected;
+        if (label.richText)
+            expected = ParseRichText(label.text, style);
+        else if (!label.text.empty())
+            expected = {{label.text, -1, label.color, label.fontSize, label.bold}};
+        const std::vector<TextRun> after = label.Runs();
+        EXPECT_EQ(after, expected);
+        if (c.comparesUnequal) {
+            EXPECT_NE(after, before);
+        }
+        for (const TextRun& run : after) {
+            EXPECT_EQ(std::signbit(run.color.a), std::signbit(label.color.a));
+        }
+        EXPECT_EQ(label.Runs(), after) << "asked again without a change";
+    }
 }

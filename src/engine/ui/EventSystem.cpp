@@ -7,7 +7,6 @@
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DragHandler.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/PressHandler.h"
 #include "platform/ui/RectTransform.h"
 
@@ -28,14 +27,6 @@ Handler* FirstHandler(GameObject* object) {
     return nullptr;
 }
 
-bool HasRaycastGraphic(const GameObject& object) {
-    for (const auto& c : object.components())
-        if (const auto* g = dynamic_cast<const Graphic*>(c.get());
-            g && g->enabled() && !g->IsDestroyed() && g->raycastTarget)
-            return true;
-    return false;
-}
-
 PressHandler* PressOf(const Ref<Component>& c) {
     return dynamic_cast<PressHandler*>(c.get());
 }
@@ -54,14 +45,7 @@ DragHandler* EventSystem::DragHandlerOf(GameObject* object) {
 }
 
 GameObject* EventSystem::HitTest(Vec2 screen) const {
-    const std::vector<UiItem> items = TraverseUi(world());
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (it->kind != UiItem::Kind::Element || !it->blocksRaycasts) continue;
-        if (it->clipped && !it->clip.Contains(screen)) continue;
-        if (!HasRaycastGraphic(*it->object)) continue;
-        if (it->rect->ContainsScreenPoint(screen)) return it->object;
-    }
-    return nullptr;
+    return HitTestUi(world(), screen);
 }
 
 PointerEvent EventSystem::MakeEvent(int id, const Pointer& p, Vec2 now) const {

@@ -1,9 +1,9 @@
 #include "platform/ui/RectTransform.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "UiGeometry.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -49,33 +49,45 @@ Vec2 RectTransform::size() const {
         if (const Canvas* canvas = GetComponent<Canvas>()) return canvas->sizeInCanvasUnits();
         return sizeDelta_;
     }
-    return Mul(parent->size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return SizeInParent(parent->size());
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = parentRect();
-    if (!parent) return {};
-    const Vec2 ps = parent->size();
-    const Vec2 parentMin = -Mul(parent->pivot(), ps);
-    return parentMin + Mul(ps, anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_));
+Vec2 RectTransform::SizeInParent(Vec2 parentSize) const {
+    return Mul(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Vec2 RectTransform::AnchorReference(Vec2 parentSize, Vec2 parentPivot) const {
+    const Vec2 parentMin = -Mul(parentPivot, parentSize);
+    return parentMin + Mul(parentSize, anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_));
 }
 
 void RectTransform::Sync() const {
-    Transform& t = transform();
-    if (!parentRect()) {
-        if (const Canvas* canvas = GetComponent<Canvas>()) {
-            // A root canvas covers the screen: world units under it are pixels.
-            const float s = canvas->scaleFactor();
-            const Vec2 screen = canvas->screen().size;
-            const Vec3 ps = t.parent() ? t.parent()->lossyScale() : Vec3::One();
-            auto div = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
-            t.SetLocalScale({div(s, ps.x), div(s, ps.y), div(1, ps.z)});
-            t.SetRotation(Quat{});
-            t.SetPosition({pivot_.x * screen.x, pivot_.y * screen.y, 0});
-            return;
-        }
+    const RectTransform* parent = parentRect();
+    if (parent) {
+        SyncInParent(parent->size(), parent->pivot());
+        return;
     }
-    const Vec2 ref = AnchorReference();
+    if (const Canvas* canvas = GetComponent<Canvas>()) {
+        // A root canvas covers the screen: world units under it are pixels.
+        Transform& t = transform();
+        const float s = canvas->scaleFactor();
+        const Vec2 screen = canvas->screen().size;
+        const Vec3 ps = t.parent() ? t.parent()->lossyScale() : Vec3::One();
+        auto div = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
+        t.SetLocalScale({div(s, ps.x), div(s, ps.y), div(1, ps.z)});
+        t.SetRotation(Quat{});
+        t.SetPosition({pivot_.x * screen.x, pivot_.y * screen.y, 0});
+        return;
+    }
+    SyncTo({});
+}
+
+void RectTransform::SyncInParent(Vec2 parentSize, Vec2 parentPivot) const {
+    SyncTo(AnchorReference(parentSize, parentPivot));
+}
+
+void RectTransform::SyncTo(Vec2 ref) const {
+    Transform& t = transform();
     const Vec3 lp = t.localPosition();
     if (written_ && (lp.x != lastWritten_.x || lp.y != lastWritten_.y)) {
         anchoredPosition_ = Vec2{lp.x, lp.y} - ref;
@@ -175,8 +187,7 @@ void RectTransform::SetZRotation(float degrees) {
 }
 
 Rect RectTransform::localRect() const {
-    const Vec2 s = size();
-    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    return LocalRectOf(size(), pivot_);
 }
 
 Rect RectTransform::RectInParent() const {
@@ -189,28 +200,11 @@ Rect RectTransform::RectInParent() const {
 
 std::array<Vec2, 4> RectTransform::WorldCorners() const {
     SyncChain(*this);
-    const Rect r = localRect();
-    const Vec2 local[4] = {
-        {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
-    const Mat4 toWorld = transform().localToWorldMatrix();  // once for all four corners
-    std::array<Vec2, 4> out;
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 w = toWorld.TransformPoint({local[i].x, local[i].y, 0});
-        out[i] = {w.x, w.y};
-    }
-    return out;
+    return CornersOf(localRect(), transform().localToWorldMatrix());
 }
 
 Rect RectTransform::ScreenRect() const {
-    const auto corners = WorldCorners();
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return {minX, screenHeight() - maxY, maxX - minX, maxY - minY};
+    return ScreenBoundsOf(WorldCorners(), screenHeight());
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "UiComponentKinds.h"
 #include "UiTraversal.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace sup {
@@ -19,13 +19,13 @@ struct Placement {
     float scale;  // pixels per canvas unit of this element
 };
 
-Placement Place(const RectTransform& rect, float screenHeight) {
-    const auto c = rect.WorldCorners();  // lower-left, upper-left, upper-right, lower-right
+Placement Place(const UiItem& item, float screenHeight) {
+    const auto& c = item.corners;  // lower-left, upper-left, upper-right, lower-right
     auto flip = [screenHeight](Vec2 w) { return Vec2{w.x, screenHeight - w.y}; };
     Placement p;
     p.quad = {flip(c[1]), flip(c[2]), flip(c[3]), flip(c[0])};
-    p.bounds = rect.ScreenRect();
-    const Vec3 s = rect.transform().lossyScale();
+    p.bounds = ScreenRectOf(item);
+    const Vec2 s = item.lossyScale;
     p.scale = (std::fabs(s.x) + std::fabs(s.y)) / 2;
     return p;
 }
@@ -34,28 +34,38 @@ Placement Place(const RectTransform& rect, float screenHeight) {
 
 UiCommands BuildUiCommands(World& world) {
     UiCommands list;
-    for (const UiItem& item : TraverseUi(world)) {
+    UiComponentKinds kinds;
+    // Asked once per canvas: nothing changes the screen while the list is built.
+    const Canvas* heightOf = nullptr;
+    float screenHeight = 0;
+    ForEachUiItem(world, [&](const UiItem& item) {
         if (item.kind == UiItem::Kind::ClipPush) {
             list.commands.emplace_back(UiClipPush{item.clip});
-            continue;
+            return;
         }
         if (item.kind == UiItem::Kind::ClipPop) {
             list.commands.emplace_back(UiClipPop{});
-            continue;
+            return;
         }
-        if (item.alpha <= 0) continue;
-        const float screenHeight = item.canvas->screen().size.y;
+        if (item.alpha <= 0) return;
         bool placed = false;
         Placement at;
         for (const auto& c : item.object->components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(c.get());
-            if (!graphic || !graphic->enabled() || graphic->IsDestroyed()) continue;
+            const unsigned kind = kinds.Of(*c);
+            if (!(kind & UiComponentKinds::kGraphic)) continue;
+            const auto* graphic = static_cast<const Graphic*>(c.get());
+            if (!graphic->enabled() || graphic->IsDestroyed()) continue;
             const Color color = graphic->DrawnColor(item.alpha);
             if (!placed) {
-                at = Place(*item.rect, screenHeight);
+                if (item.canvas != heightOf) {
+                    heightOf = item.canvas;
+                    screenHeight = heightOf->screen().size.y;
+                }
+                at = Place(item, screenHeight);
                 placed = true;
             }
-            if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            if (kind & UiComponentKinds::kImage) {
+                const auto* image = static_cast<const Image*>(graphic);
                 if (color.a <= 0) continue;
                 UiImageCommand cmd;
                 cmd.element = item.object->name();
@@ -71,7 +81,8 @@ UiCommands BuildUiCommands(World& world) {
                 cmd.preserveAspect = image->preserveAspect;
                 cmd.cornerRadius = std::max(0.0f, image->cornerRadius) * at.scale;
                 list.commands.emplace_back(std::move(cmd));
-            } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+            } else if (kind & UiComponentKinds::kText) {
+                const auto* text = static_cast<const Text*>(graphic);
                 UiTextCommand cmd;
                 cmd.element = item.object->name();
                 cmd.quad = at.quad;
@@ -88,7 +99,7 @@ UiCommands BuildUiCommands(World& world) {
                 if (!cmd.runs.empty()) list.commands.emplace_back(std::move(cmd));
             }
         }
-    }
+    });
     return list;
 }
 

@@ -102,17 +102,29 @@ const char* ToString(ElementKind kind) {
 
 std::vector<ElementInfo> ListVisibleElements(World& world) {
     std::vector<ElementInfo> out;
-    for (const UiItem& item : TraverseUi(world)) {
+    const std::vector<UiItem> items = TraverseUi(world);
+    // Paths built from the parent's, each at most once.
+    std::vector<std::string> paths(items.size());
+    auto pathOf = [&](int index, auto& self) -> const std::string& {
+        std::string& path = paths[index];
+        if (!path.empty()) return path;
+        const UiItem& item = items[index];
+        path = item.parent < 0 ? PathOf(*item.object)
+                               : self(item.parent, self) + "/" + item.object->name();
+        return path;
+    };
+    for (int i = 0; i < int(items.size()); ++i) {
+        const UiItem& item = items[i];
         if (item.kind != UiItem::Kind::Element || item.alpha <= 0) continue;
         const GameObject& object = *item.object;
-        const Rect r = item.rect->ScreenRect();
+        const Rect r = ScreenRectOf(item);
         const Vec2 screen = item.canvas->screen().size;
         if (!Overlaps(r, Rect{0, 0, screen.x, screen.y})) continue;
         if (item.clipped && !Overlaps(r, item.clip)) continue;
 
         ElementInfo info;
         info.name = object.name();
-        info.path = PathOf(object);
+        info.path = pathOf(i, pathOf);
         info.screenRect = r;
         info.alpha = item.alpha;
         info.interactable = item.interactable;

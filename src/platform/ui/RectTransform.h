@@ -76,10 +76,17 @@ class RectTransform : public Component {
     // Brings the Transform in line with the rectangle (see the header note). Queries call it.
     void Sync() const;
 
+    // size() and Sync() for a pass that walks down the tree and already knows the parent's size
+    // and pivot, so nothing climbs back up to the canvas.
+    Vec2 SizeInParent(Vec2 parentSize) const;
+    void SyncInParent(Vec2 parentSize, Vec2 parentPivot) const;
+
     void Awake() override { Sync(); }
 
   private:
-    Vec2 AnchorReference() const;
+    Vec2 AnchorReference(Vec2 parentSize, Vec2 parentPivot) const;
+    // Places the Transform's pivot at `reference` plus the anchored position.
+    void SyncTo(Vec2 reference) const;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

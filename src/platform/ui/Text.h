@@ -22,6 +22,15 @@ class Text : public Graphic {
 
     // The runs to draw (one run of the raw text when rich text is off).
     std::vector<TextRun> Runs() const;
+
+  private:
+    // The last parse, kept while the words and their style stay the same: a label is drawn
+    // every frame and seldom changes.
+    mutable std::vector<TextRun> runs_;
+    mutable std::string parsedText_;
+    mutable TextStyle parsedStyle_;
+    mutable bool parsedRich_ = false;
+    mutable bool parsed_ = false;
 };
 
 }  // namespace sup
