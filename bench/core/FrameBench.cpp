@@ -31,7 +31,7 @@ public:
 class Waiter : public Component {
 public:
     Routine Wait() {
-        for (;;) co_await WaitForSeconds(1000.0f);
+        for (;;) co_await WaitSeconds(1000.0f);
     }
 };
 

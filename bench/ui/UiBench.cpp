@@ -12,7 +12,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiCommands.h"
 #include "platform/ui/UiElements.h"
@@ -42,7 +42,7 @@ struct Screen {
         contentRect->SetAnchors({0, 1}, {1, 1});
         contentRect->SetPivot({0.5f, 1});
         contentRect->SetSizeDelta({0, 3000});
-        view.AddComponent<ScrollRect>().content = *contentRect;
+        view.AddComponent<ScrollView>().content = *contentRect;
         auto& grid = content.AddComponent<GridLayoutGroup>();
         grid.cellSize = {300, 360};
         grid.spacing = {20, 20};

@@ -116,7 +116,7 @@ void GameHost::Frame(float realDelta, std::span<const InputEvent> events) {
     *input_ = MapInput(*input_, events, inputSettings_);
     if (heldMove_) input_->move = *heldMove_;
     if (heldLook_) input_->look = *heldLook_;
-    if (EventSystem* ui = world_->FindObjectOfType<EventSystem>()) {
+    if (EventSystem* ui = world_->FindComponent<EventSystem>()) {
         for (const InputEvent& e : events) {
             switch (e.type) {
                 case InputEvent::Type::PointerDown: ui->PointerDown(e.position, e.pointerId); break;

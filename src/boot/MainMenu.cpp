@@ -22,10 +22,10 @@ void MainMenu::Start() {
     // Unlike the other managers, the boot screen claims at its start step.
     if (!ClaimInstance(Instance, *this)) return;
     StartLoadingTweens();
-    Invoke("InitializeFireBase", kAnalyticsStartSeconds, [this] {
+    CallLater("InitializeFireBase", kAnalyticsStartSeconds, [this] {
         if (fireBaseManager) fireBaseManager->InitializeFireBase();
     });
-    Invoke("LoadGamePlay", kLoadingSeconds, [this] { world().LoadScene(kGamePlayScene); });
+    CallLater("LoadGamePlay", kLoadingSeconds, [this] { world().LoadScene(kGamePlayScene); });
 }
 
 void MainMenu::StartLoadingTweens() {

@@ -27,7 +27,7 @@ template <class T>
 class Singleton {
 public:
     static T* Instance(World& world) {
-        if (!cached_) cached_ = world.FindObjectOfType<T>();
+        if (!cached_) cached_ = world.FindComponent<T>();
         return cached_.get();
     }
 

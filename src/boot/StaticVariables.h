@@ -28,29 +28,29 @@ struct StaticVariables {
     static constexpr std::string_view SuperMarketDoor = "SuperMarketDoor";
 
     // Pre-built waits, scaled game time unless marked real time.
-    static constexpr WaitForSeconds waitZero{0};
-    static constexpr WaitForSeconds waitZeroOne{0.1f};
-    static constexpr WaitForSeconds waitZeroOneFive{0.15f};
-    static constexpr WaitForSeconds waitZeroTwo{0.2f};
-    static constexpr WaitForSeconds waitZeroThree{0.3f};
-    static constexpr WaitForSeconds waitZeroThreeFive{0.35f};
-    static constexpr WaitForSeconds waitZeroFour{0.4f};
-    static constexpr WaitForSeconds WaitZeroZeroOne{0.01f};
-    static constexpr WaitForSeconds WaitZeroZeroTwo{0.02f};
-    static constexpr WaitForSeconds waitZeroFive{0.5f};
-    static constexpr WaitForSeconds waitZeroEight{0.8f};
-    static constexpr WaitForSeconds waitOneSec{1};
-    static constexpr WaitForSeconds waitOneFiveSec{1.5f};
-    static constexpr WaitForSeconds waitTwoSec{2};
-    static constexpr WaitForSeconds waitTwoOneSec{2.1f};
-    static constexpr WaitForSeconds waitTwoFiveSec{2.5f};
-    static constexpr WaitForSeconds waitFourSec{4};
-    static constexpr WaitForSeconds waitFiveSec{5};
-    static constexpr WaitForSeconds waitTenSec{10};
-    static constexpr WaitForSeconds waitSixSec{6};
-    static constexpr WaitForSeconds waitFifteenSec{15};
-    static constexpr WaitForSecondsRealtime waitRealOneSec{1};
-    static constexpr WaitForSecondsRealtime waitRealZeroEightSec{0.8f};
+    static constexpr WaitSeconds waitZero{0};
+    static constexpr WaitSeconds waitZeroOne{0.1f};
+    static constexpr WaitSeconds waitZeroOneFive{0.15f};
+    static constexpr WaitSeconds waitZeroTwo{0.2f};
+    static constexpr WaitSeconds waitZeroThree{0.3f};
+    static constexpr WaitSeconds waitZeroThreeFive{0.35f};
+    static constexpr WaitSeconds waitZeroFour{0.4f};
+    static constexpr WaitSeconds WaitZeroZeroOne{0.01f};
+    static constexpr WaitSeconds WaitZeroZeroTwo{0.02f};
+    static constexpr WaitSeconds waitZeroFive{0.5f};
+    static constexpr WaitSeconds waitZeroEight{0.8f};
+    static constexpr WaitSeconds waitOneSec{1};
+    static constexpr WaitSeconds waitOneFiveSec{1.5f};
+    static constexpr WaitSeconds waitTwoSec{2};
+    static constexpr WaitSeconds waitTwoOneSec{2.1f};
+    static constexpr WaitSeconds waitTwoFiveSec{2.5f};
+    static constexpr WaitSeconds waitFourSec{4};
+    static constexpr WaitSeconds waitFiveSec{5};
+    static constexpr WaitSeconds waitTenSec{10};
+    static constexpr WaitSeconds waitSixSec{6};
+    static constexpr WaitSeconds waitFifteenSec{15};
+    static constexpr WaitRealSeconds waitRealOneSec{1};
+    static constexpr WaitRealSeconds waitRealZeroEightSec{0.8f};
 };
 
 }  // namespace sup

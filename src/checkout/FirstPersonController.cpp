@@ -24,7 +24,7 @@ namespace {
 float ClampAngle(float angle, float min, float max) {
     if (angle < -360) angle += 360;
     if (angle > 360) angle -= 360;
-    return mathf::Clamp(angle, min, max);
+    return maths::Clamp(angle, min, max);
 }
 
 // Rounds to 3 decimals, halves to even, so the speed settles on exact values.
@@ -110,7 +110,7 @@ void FirstPersonController::Move() {
 
     if (currentHorizontalSpeed < targetSpeed - kSpeedOffset ||
         currentHorizontalSpeed > targetSpeed + kSpeedOffset) {
-        const float t = mathf::Clamp(dt * SpeedChangeRate, 0.0f, 1.0f);
+        const float t = maths::Clamp(dt * SpeedChangeRate, 0.0f, 1.0f);
         const float lerped =
             currentHorizontalSpeed + (targetSpeed * inputMagnitude - currentHorizontalSpeed) * t;
         speed_ = Round3(lerped);
@@ -145,9 +145,9 @@ void FirstPersonController::CameraRotation() {
 
 Camera* FirstPersonController::RayCamera() {
     if (mainCamera) return mainCamera.get();
-    if (auto* brain = world().FindObjectOfType<CameraBrain>())
+    if (auto* brain = world().FindComponent<CameraBrain>())
         mainCamera = brain->GetComponent<Camera>();
-    if (!mainCamera) mainCamera = world().FindObjectOfType<Camera>();
+    if (!mainCamera) mainCamera = world().FindComponent<Camera>();
     return mainCamera.get();
 }
 

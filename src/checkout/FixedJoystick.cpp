@@ -49,7 +49,7 @@ float FixedJoystick::Snap(float value, Vec2 input, AxisOptions axis) const {
     if (value == 0) return 0;
     if (axisOptions != AxisOptions::Both) return Sign(value);
     const float cosine = std::clamp(input.y / input.Length(), -1.0f, 1.0f);
-    const float fromUp = std::acos(cosine) * mathf::Rad2Deg;
+    const float fromUp = std::acos(cosine) * maths::Rad2Deg;
     if (axis == AxisOptions::Horizontal) {
         if (fromUp < kSnapSector || fromUp > 180 - kSnapSector) return 0;
     } else if (fromUp > 90 - kSnapSector && fromUp < 90 + kSnapSector) {

@@ -17,7 +17,7 @@ namespace sup {
 void GameManager::FindPlayerReferences() {
     if (!firstPersonController && player)
         firstPersonController = player->GetComponent<FirstPersonController>();
-    if (!inputController) inputController = world().FindObjectOfType<InputController>(true);
+    if (!inputController) inputController = world().FindComponent<InputController>(true);
 }
 
 std::optional<float> GameManager::ItemsCameraFovForAspect(float aspect) {
@@ -28,9 +28,9 @@ std::optional<float> GameManager::ItemsCameraFovForAspect(float aspect) {
 }
 
 float GameManager::MainCameraAspect() const {
-    if (const auto* brain = world().FindObjectOfType<CameraBrain>())
+    if (const auto* brain = world().FindComponent<CameraBrain>())
         if (const auto* camera = brain->GetComponent<Camera>()) return camera->aspect();
-    if (const auto* camera = world().FindObjectOfType<Camera>()) return camera->aspect();
+    if (const auto* camera = world().FindComponent<Camera>()) return camera->aspect();
     const DeviceInfo* device = world().services().device;
     return device ? device->aspect() : DeviceInfo{}.aspect();
 }
@@ -70,7 +70,7 @@ void GameManager::SetJoystickPanelShown(bool shown) {
 }
 
 Routine GameManager::ResetPlayerMovement(float duration) {
-    co_await WaitForSeconds(duration);
+    co_await WaitSeconds(duration);
     if (firstPersonController) firstPersonController->stopPlayer = false;
 }
 

@@ -71,7 +71,7 @@ void CartsManager::SizePerTypeLists() {
 }
 
 void CartsManager::ScheduleRedraw() {
-    Invoke("ResetCartsAtLevelComplete", kRedrawDelay, [this] { ResetCartsAtLevelComplete(); });
+    CallLater("ResetCartsAtLevelComplete", kRedrawDelay, [this] { ResetCartsAtLevelComplete(); });
 }
 
 void CartsManager::PopulateData() {

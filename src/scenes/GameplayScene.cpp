@@ -94,12 +94,12 @@ void BuildGameplayScene(World& world, const GameContent& content, const StoreLay
     ManagerSceneRefs refs = RefsFrom(store, player);
     refs.itemsMainCamera = BuildItemsCamera(world, store);
     BuildManagers(world, content, refs);
-    if (GameManager* game = world.FindObjectOfType<GameManager>(true)) {
+    if (GameManager* game = world.FindComponent<GameManager>(true)) {
         WirePlayerToGameManager(*game, player, controls);
         WireStoreToGameManager(*game, store);
     }
     const GameplayUi screens = BuildGameplayUi(world, content);
-    if (UIManager* ui = world.FindObjectOfType<UIManager>(true)) {
+    if (UIManager* ui = world.FindComponent<UIManager>(true)) {
         WirePlayerToUIManager(*ui, controls);
         WireGameplayUi(*ui, screens, content);
     }

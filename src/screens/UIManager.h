@@ -16,7 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/content/DeviceProfiles.h"
@@ -37,7 +37,7 @@ struct Tutorial {
     Ref<Button> marketPlaceButton;
     Ref<Canvas> storeButtonCanvas;     // found at creation on storeButton when unset
     Ref<Canvas> marketPlaceBtnCanvas;  // found at creation on marketPlaceButton when unset
-    Ref<ScrollRect> marketPlaceScrollRect;
+    Ref<ScrollView> marketPlaceScrollRect;
     std::vector<Ref<GameObject>> curvePoints;  // the 3 counter guide markers
     std::vector<Ref<GameObject>> curves;       // the 2 drag paths
     Ref<Button> pauseButton;

@@ -151,7 +151,7 @@ Routine UIManager::LerpCashValue(float from, float to) {
     endValue_cash = to;
     float elapsed = 0;
     while (elapsed < lerpDuration_cash) {
-        valueToLerp_cash = mathf::Lerp(startValue_cash, endValue_cash, elapsed / lerpDuration_cash);
+        valueToLerp_cash = maths::Lerp(startValue_cash, endValue_cash, elapsed / lerpDuration_cash);
         totalEarnedCash = std::trunc(valueToLerp_cash);
         UpdateTotalEarnedCashText();
         co_await NextFrame{};
@@ -224,7 +224,7 @@ Routine UIManager::LerpRPValue(float from, float to) {
     endValue = to;
     float elapsed = 0;
     while (elapsed < lerpDuration) {
-        valueToLerp = mathf::Lerp(startValue, endValue, elapsed / lerpDuration);
+        valueToLerp = maths::Lerp(startValue, endValue, elapsed / lerpDuration);
         SetLabel(TextAt(TextEnum::RpText), WholeNumber(valueToLerp));
         co_await NextFrame{};
         elapsed += time().deltaTime;

@@ -90,7 +90,7 @@ void UIManager::OpenPanelOfUnlockNewShelf() {
     }
     Show(UnlockShelfPanel, true);
     const Ref<UIManager> self(this);
-    Invoke("HideTutorialInstruction", kUnlockPanelBubbleHideSeconds, [self] {
+    CallLater("HideTutorialInstruction", kUnlockPanelBubbleHideSeconds, [self] {
         if (self) self->HideTutorialInstruction();
     });
     if (ServedAt(1) <= 2) SetShopAndMarketPlaceButtonCanvas(0);
@@ -118,7 +118,7 @@ void UIManager::CheckIsShelfPurchased() {
 void UIManager::ShowWaitForCustomerInstruction() {
     SetTutorialInstruction(InstructionSize::ultraSmall, "Wait for customer.", kBubbleY,
                            kWaitForCustomerFont);
-    CancelInvoke("ChangeTextOfInstruction");
+    CancelCall("ChangeTextOfInstruction");
     Show(tutorial.tutorialInstructionPanel, true);
 }
 
@@ -140,7 +140,7 @@ void UIManager::SetTutorialInstruction(InstructionSize instructionSize,
     }
     bubble->SetActive(false);
     const Ref<UIManager> self(this);
-    Invoke("ChangeTextOfInstruction", kBubbleRevealSeconds, [self] {
+    CallLater("ChangeTextOfInstruction", kBubbleRevealSeconds, [self] {
         if (self) Show(self->tutorial.tutorialInstructionPanel, true);
     });
 }
@@ -218,7 +218,7 @@ void UIManager::ResetAllButtons() {
 }
 
 void UIManager::ShowInterstitialAd() {
-    InterstitialAds* adManager = world().FindObjectOfType<InterstitialAds>();
+    InterstitialAds* adManager = world().FindComponent<InterstitialAds>();
     if (!adManager) return;
     ++interstitialAdRequests_;
     adManager->ShowInterstitialAd();

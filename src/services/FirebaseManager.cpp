@@ -6,7 +6,7 @@
 namespace sup {
 
 void FirebaseManager::Awake() {
-    if (!gameObject().parent()) world().DontDestroyOnLoad(gameObject());
+    if (!gameObject().parent()) world().KeepAcrossScenes(gameObject());
 }
 
 // Claims at its start step and never removes a duplicate: the newest reporter wins.

@@ -215,7 +215,7 @@ TEST_F(RigIK, BadGoalInputIsRefusedAndWeightsClamp) {
 class GripFollower : public Component, public AnimatorIKReceiver {
 public:
     explicit GripFollower(Vec3 target) : target_(target) {}
-    void OnAnimatorIK(Animator& animator) override {
+    void OnApplyIK(Animator& animator) override {
         ++calls;
         animator.SetIKPositionWeight(IKGoal::RightHand, 1);
         animator.SetIKPosition(IKGoal::RightHand, target_);

@@ -40,7 +40,7 @@ struct Boot : ::testing::Test {
     void StepUntil(double seconds) {
         while (world.time().time < seconds) world.Tick(1.0f / 60.0f);
     }
-    MainMenu& menu() { return *world.FindObjectOfType<MainMenu>(); }
+    MainMenu& menu() { return *world.FindComponent<MainMenu>(); }
 };
 
 TEST_F(Boot, ShowsTheLoadingPanelAndStartsAtZeroPercent) {
@@ -56,7 +56,7 @@ TEST_F(Boot, ShowsTheLoadingPanelAndStartsAtZeroPercent) {
 
 TEST_F(Boot, AnalyticsStartAtThreeSecondsAndTheGamePlaySceneAtFour) {
     world.LoadScene(0);
-    FirebaseManager& reporter = *world.FindObjectOfType<FirebaseManager>();
+    FirebaseManager& reporter = *world.FindComponent<FirebaseManager>();
     Ref<FirebaseManager> kept(reporter);
     StepUntil(2.95);
     EXPECT_EQ(reporter.initializeRequests(), 0);
@@ -70,14 +70,14 @@ TEST_F(Boot, AnalyticsStartAtThreeSecondsAndTheGamePlaySceneAtFour) {
     EXPECT_EQ(gamePlayLoads, 1);
     ASSERT_TRUE(kept) << "the reporter survives the load";
     EXPECT_EQ(FirebaseManager::Instance.get(), kept.get());
-    EXPECT_EQ(world.FindObjectOfType<MainMenu>(), nullptr);
+    EXPECT_EQ(world.FindComponent<MainMenu>(), nullptr);
     EXPECT_FALSE(MainMenu::Instance) << "the boot screen went with its scene";
 }
 
 TEST_F(Boot, BarFillsIconSlidesAndTextReachesOneHundredPercentAtFourSeconds) {
     world.LoadScene(0);
     GameObject& watcherObject = world.CreateObject("watcher");
-    world.DontDestroyOnLoad(watcherObject);
+    world.KeepAcrossScenes(watcherObject);
     LabelWatcher& watcher = watcherObject.AddComponent<LabelWatcher>();
     watcher.label = menu().loadingView.loadingPercentage;
     const float iconStartX = menu().loadingView.loadingIcon->transform().localPosition().x;
@@ -113,7 +113,7 @@ TEST_F(Boot, HomeBootsAgainAndTheNewBootScreenClaimsTheInstance) {
     world.LoadScene(0);
     world.Tick(1.0f / 60.0f);
     ASSERT_TRUE(MainMenu::Instance);
-    EXPECT_EQ(MainMenu::Instance.get(), world.FindObjectOfType<MainMenu>());
+    EXPECT_EQ(MainMenu::Instance.get(), world.FindComponent<MainMenu>());
     StepUntil(world.time().time + 4.05);
     EXPECT_EQ(world.sceneIndex(), 1);
     EXPECT_EQ(gamePlayLoads, 2);

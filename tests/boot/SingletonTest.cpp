@@ -83,7 +83,7 @@ TEST(SingletonRule, ReporterKeepsDuplicatesAndTheLatestStartedWins) {
     FirebaseManager& second = world.CreateObject("second").AddComponent<FirebaseManager>();
     world.Tick(1.0f / 60.0f);
     EXPECT_EQ(FirebaseManager::Instance.get(), &second);
-    EXPECT_EQ(world.FindObjectsOfType<FirebaseManager>().size(), 2u);
+    EXPECT_EQ(world.FindComponents<FirebaseManager>().size(), 2u);
 }
 
 TEST(SingletonLookup, FindsTheSceneObjectOnFirstUseAndCachesIt) {

@@ -16,11 +16,11 @@ public:
     bool flag = false;
 
     Routine Scaled(float seconds) {
-        co_await WaitForSeconds(seconds);
+        co_await WaitSeconds(seconds);
         events.push_back("scaled@" + std::to_string(time().frameCount));
     }
     Routine Real(float seconds) {
-        co_await WaitForSecondsRealtime(seconds);
+        co_await WaitRealSeconds(seconds);
         events.push_back("real@" + std::to_string(time().frameCount));
     }
     Routine Frames() {
@@ -144,24 +144,24 @@ TEST_F(RoutineFixture, OwnerDestroyedOrDeactivatedStopsRoutines) {
 
 TEST_F(RoutineFixture, DelayedCallsRunOnceRepeatAndCancel) {
     int once = 0, repeated = 0, cancelled = 0;
-    runner.Invoke("Once", 0.5f, [&] { ++once; });
-    runner.InvokeRepeating("Repeat", 0.1f, 0.25f, [&] { ++repeated; });
-    runner.Invoke("Cancelled", 0.5f, [&] { ++cancelled; });
-    EXPECT_TRUE(runner.IsInvoking("Cancelled"));
-    runner.CancelInvoke("Cancelled");
-    EXPECT_FALSE(runner.IsInvoking("Cancelled"));
+    runner.CallLater("Once", 0.5f, [&] { ++once; });
+    runner.CallRepeating("Repeat", 0.1f, 0.25f, [&] { ++repeated; });
+    runner.CallLater("Cancelled", 0.5f, [&] { ++cancelled; });
+    EXPECT_TRUE(runner.IsCallPending("Cancelled"));
+    runner.CancelCall("Cancelled");
+    EXPECT_FALSE(runner.IsCallPending("Cancelled"));
     Frames(61);  // just past 1 s
     EXPECT_EQ(once, 1);
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(repeated, 4);  // 0.1, 0.35, 0.6, 0.85
-    runner.CancelInvoke();
+    runner.CancelCall();
     Frames(60);
     EXPECT_EQ(repeated, 4);
 }
 
 TEST_F(RoutineFixture, DelayedCallsFreezeWhilePaused) {
     int calls = 0;
-    runner.Invoke("Later", 0.2f, [&] { ++calls; });
+    runner.CallLater("Later", 0.2f, [&] { ++calls; });
     world.SetTimeScale(0);
     Frames(60);
     EXPECT_EQ(calls, 0);

@@ -31,7 +31,7 @@ struct SceneFixture : ::testing::Test {
 TEST_F(SceneFixture, LoadingReplacesTheSceneAndKeepsSurvivors) {
     world.LoadScene(0);
     GameObject& reporter = world.CreateObject("reporter");
-    world.DontDestroyOnLoad(reporter);
+    world.KeepAcrossScenes(reporter);
     Ref<GameObject> menu(world.Find("menu"));
     ASSERT_TRUE(menu);
 
@@ -66,12 +66,12 @@ TEST_F(SceneFixture, UnknownIndexLogsAndChangesNothing) {
 
 TEST_F(SceneFixture, ReloadingRecreatesEverything) {
     world.LoadScene(1);
-    Ref<Marker> first(world.FindObjectOfType<Marker>());
+    Ref<Marker> first(world.FindComponent<Marker>());
     world.LoadScene(0);
     world.LoadScene(1);
     EXPECT_FALSE(first);
     EXPECT_EQ(builds1, 2);
-    EXPECT_NE(world.FindObjectOfType<Marker>(), nullptr);
+    EXPECT_NE(world.FindComponent<Marker>(), nullptr);
 }
 
 TEST(Templates, InstantiatePlacesAndParentsTheCopy) {
@@ -112,6 +112,6 @@ TEST(Find, ByTypeTagAndNameSeeActiveObjectsOnly) {
     EXPECT_EQ(world.Find("b"), nullptr);
     EXPECT_EQ(world.FindIncludingInactive("b"), &b);
     a.SetActive(false);
-    EXPECT_EQ(world.FindObjectOfType<Marker>(), nullptr);
-    EXPECT_NE(world.FindObjectOfType<Marker>(true), nullptr);
+    EXPECT_EQ(world.FindComponent<Marker>(), nullptr);
+    EXPECT_NE(world.FindComponent<Marker>(true), nullptr);
 }

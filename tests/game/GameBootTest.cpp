@@ -81,7 +81,7 @@ TEST_F(GameFixture, WalkingIntoTheCounterSwitchesToTheScanningView) {
     ASSERT_TRUE(game.counterVirtualCamera);
     EXPECT_EQ(game.counterVirtualCamera->priority(), 100);
     Seconds(1.5f);
-    auto* brain = host->world().FindObjectOfType<CameraBrain>();
+    auto* brain = host->world().FindComponent<CameraBrain>();
     ASSERT_NE(brain, nullptr);
     EXPECT_EQ(brain->LiveCamera(), game.counterVirtualCamera.get());
 }

@@ -276,7 +276,7 @@ TEST_F(NavAgents, FacingTurnsTowardTheWalkAtTheAngularSpeed) {
     world->Update(kTick);
     world->Update(kTick);
     const Vec3 early = world->Rotation(id) * Vec3::Forward();
-    EXPECT_LE(std::acos(std::clamp(early.z, -1.0f, 1.0f)) * mathf::Rad2Deg,
+    EXPECT_LE(std::acos(std::clamp(early.z, -1.0f, 1.0f)) * maths::Rad2Deg,
               90.0f * 2 * kTick + 0.01f);
     Run(2.0f);
     const Vec3 facing = world->Rotation(id) * Vec3::Forward();

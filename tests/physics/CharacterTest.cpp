@@ -153,7 +153,7 @@ TEST_F(CharacterTest, DoesNotWalkUpASlopeSteeperThanItsLimit) {
     // A 60 degree ramp rising along +x from x = 1.
     BodyDesc ramp;
     ramp.shape = ShapeDesc::Box({2, 0.05f, 2});
-    ramp.position = {1 + std::cos(60 * mathf::Deg2Rad) * 2, std::sin(60 * mathf::Deg2Rad) * 2, 0};
+    ramp.position = {1 + std::cos(60 * maths::Deg2Rad) * 2, std::sin(60 * maths::Deg2Rad) * 2, 0};
     ramp.rotation = Quat::AngleAxis(60, Vec3::Forward());
     world->CreateBody(ramp);
     const CharacterId id = Player({0, kSkin, 0});
@@ -164,8 +164,8 @@ TEST_F(CharacterTest, DoesNotWalkUpASlopeSteeperThanItsLimit) {
 TEST_F(CharacterTest, WalksUpAGentleSlope) {
     BodyDesc ramp;
     ramp.shape = ShapeDesc::Box({3, 0.05f, 2});
-    ramp.position = {1 + std::cos(20 * mathf::Deg2Rad) * 3,
-                     std::sin(20 * mathf::Deg2Rad) * 3 - 0.05f, 0};
+    ramp.position = {1 + std::cos(20 * maths::Deg2Rad) * 3,
+                     std::sin(20 * maths::Deg2Rad) * 3 - 0.05f, 0};
     ramp.rotation = Quat::AngleAxis(20, Vec3::Forward());
     world->CreateBody(ramp);
     const CharacterId id = Player({0, kSkin, 0});

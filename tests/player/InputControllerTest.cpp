@@ -90,7 +90,7 @@ TEST_F(PlayerFixture, DraggingTheLookAreaUpLooksUpAndRightTurnsRight) {
 
     events->PointerMove(start + Vec2{30, -40}, 3);  // 30 pixels to the right
     Frames(1);
-    EXPECT_NEAR(mathf::WrapAngle(body().eulerAngles().y - yawBefore),
+    EXPECT_NEAR(maths::WrapAngle(body().eulerAngles().y - yawBefore),
                 3 * FirstPersonController::kStartRotationSpeed, 1e-2f);
     events->PointerUp(start, 3);
 }

@@ -68,7 +68,7 @@ TEST_F(PlayerFixture, StoppedPlayerNeitherWalksNorFallsButStillLooks) {
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(position().y, 2);
     EXPECT_FLOAT_EQ(position().z, 0);
-    EXPECT_GT(mathf::WrapAngle(body().eulerAngles().y - yaw), 10);
+    EXPECT_GT(maths::WrapAngle(body().eulerAngles().y - yaw), 10);
 }
 
 TEST_F(PlayerFixture, GravityPullsThePlayerToTheFloorAndAJumpLiftsIt) {

@@ -52,7 +52,7 @@ TEST_F(ScanningView, WalkingIntoTheCounterVolumeSwitchesToTheScanningView) {
     EXPECT_FALSE(joystickPanel().blocksRaycasts);
     EXPECT_NEAR(position().x, 20, 1e-4f);
     EXPECT_NEAR(position().z, 20, 1e-4f);
-    EXPECT_NEAR(std::abs(mathf::WrapAngle(body().eulerAngles().y)), 180, 1e-3f);
+    EXPECT_NEAR(std::abs(maths::WrapAngle(body().eulerAngles().y)), 180, 1e-3f);
     EXPECT_TRUE(exitButton->activeSelf());
     EXPECT_FALSE(controls.knob->activeSelf());
     EXPECT_EQ(ui->scanningViewSetUps(), 1);

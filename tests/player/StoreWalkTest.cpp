@@ -107,11 +107,11 @@ class StoreWalk : public ::testing::Test {
             while (Horizontal(position(), target) > 0.3f) {
                 if (frames-- <= 0) return false;
                 const Vec3 f = player.player->transform().forward();
-                const float have = std::atan2(f.x, f.z) * mathf::Rad2Deg;
+                const float have = std::atan2(f.x, f.z) * maths::Rad2Deg;
                 const Vec3 to = target - position();
-                const float want = std::atan2(to.x, to.z) * mathf::Rad2Deg;
-                const float error = mathf::WrapAngle(want - have);
-                input.look = {mathf::Clamp(error * 2, -40, 40), 0};
+                const float want = std::atan2(to.x, to.z) * maths::Rad2Deg;
+                const float error = maths::WrapAngle(want - have);
+                input.look = {maths::Clamp(error * 2, -40, 40), 0};
                 input.move = std::fabs(error) < 35 ? Vec2{0, 1} : Vec2{};
                 Frames(1);
                 if (gm->isPlayerAtCounter) break;

@@ -9,7 +9,7 @@
 #include "checkout/GameManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollView.h"
 #include "save/CustomerJsonData.h"
 #include "save/FileHandler.h"
 #include "screens/UIManager.h"
@@ -93,7 +93,7 @@ TEST_F(CustomersRun, SecondServedAtLevelOneRestoresTheShopAndMarketplaceButtons)
     tutorial.storeButtonCanvas = store.AddComponent<Canvas>();
     tutorial.marketPlaceBtnCanvas = market.AddComponent<Canvas>();
     tutorial.marketPlaceScrollRect =
-        run.world.CreateObject("marketPlaceScroll").AddComponent<ScrollRect>();
+        run.world.CreateObject("marketPlaceScroll").AddComponent<ScrollView>();
     for (GameObject* button : {&store, &market}) button->SetActive(false);
     tutorial.storeButtonCanvas->overrideSorting = true;
     tutorial.marketPlaceBtnCanvas->overrideSorting = true;

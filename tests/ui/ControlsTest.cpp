@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 
 using namespace sup;
@@ -81,7 +81,7 @@ namespace {
 struct ScrollFixture : UiFixture {
     GameObject& canvas = MakeCanvas("canvas");
     GameObject& view = ImageElement("shelfScrollRect", canvas, {}, {400, 300});
-    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    ScrollView& scroll = view.AddComponent<ScrollView>();
     GameObject& contentObject = Element("content", view);
     RectTransform& content = RectOf(contentObject);
     ScrollFixture() {

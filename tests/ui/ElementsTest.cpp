@@ -6,7 +6,7 @@
 
 #include "UiFixture.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiCommands.h"
@@ -125,7 +125,7 @@ TEST_F(UiFixture, DrawListFollowsTheDrawingOrderAndSkipsHiddenPanels) {
     GameObject& screen = MakeCanvas("screen", 0);
     ImageElement("background", screen);
     GameObject& view = ImageElement("scrollView", screen, {}, {400, 300});
-    view.AddComponent<ScrollRect>().content = RectOf(Element("content", view));
+    view.AddComponent<ScrollView>().content = RectOf(Element("content", view));
     ImageElement("card", *view.FindChild("content"));
     GameObject& pause = ImageElement("pausePanel", screen);
     ImageElement("resume", pause);

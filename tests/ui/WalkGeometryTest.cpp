@@ -11,7 +11,7 @@
 
 #include "UiFixture.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiCommands.h"
 
@@ -73,7 +73,7 @@ struct DeepTree : UiFixture {
         GameObject& scroll = ImageElement("scroll", screen, {-300, -150}, {400, 300});
         GameObject& viewport = ImageElement("viewport", scroll, {10, 0}, {360, 260});
         GameObject& content = Element("content", viewport, {0, 120}, {360, 900});
-        auto& scrollRect = scroll.AddComponent<ScrollRect>();
+        auto& scrollRect = scroll.AddComponent<ScrollView>();
         scrollRect.viewport = RectOf(viewport);
         scrollRect.content = RectOf(content);
         for (int i = 0; i < 6; ++i)
@@ -82,7 +82,7 @@ struct DeepTree : UiFixture {
 
         GameObject& list = ImageElement("list", screen, {350, -200}, {300, 200});
         GameObject& listContent = Element("listContent", list, {0, 0}, {280, 600});
-        list.AddComponent<ScrollRect>().content = RectOf(listContent);
+        list.AddComponent<ScrollView>().content = RectOf(listContent);
         RectOf(list).SetZRotation(5);
         for (int i = 0; i < 4; ++i)
             ImageElement(IndexedName("entries", i), listContent, {0, 240.0f - 160.0f * float(i)},

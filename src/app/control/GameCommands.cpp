@@ -49,7 +49,7 @@ GameObject& RequireElement(GameHost& host, const Wire& c) {
 }
 
 EventSystem& RequireEventSystem(GameHost& host) {
-    EventSystem* es = host.world().FindObjectOfType<EventSystem>();
+    EventSystem* es = host.world().FindComponent<EventSystem>();
     if (!es) throw CommandError("this scene has no UI to press");
     return *es;
 }

@@ -41,7 +41,7 @@ OJson Player(World& world) {
     const Vec3 f = player->transform().forward();
     OJson p;
     p["position"] = Vec(player->transform().position());
-    p["yaw"] = std::atan2(f.x, f.z) * mathf::Rad2Deg;
+    p["yaw"] = std::atan2(f.x, f.z) * maths::Rad2Deg;
     if (auto* fpc = player->GetComponent<FirstPersonController>()) {
         p["pitch"] = fpc->cameraPitch();
         p["playerIsInLaptopArea"] = fpc->playerIsInLaptopArea;

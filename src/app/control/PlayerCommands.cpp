@@ -48,20 +48,20 @@ Vec3 RequirePoint(World& world, const Wire& c, const char* field) {
 
 float YawOf(const GameObject& player) {
     const Vec3 f = player.transform().forward();
-    return std::atan2(f.x, f.z) * mathf::Rad2Deg;
+    return std::atan2(f.x, f.z) * maths::Rad2Deg;
 }
 
-float YawTo(Vec3 from, Vec3 to) { return std::atan2(to.x - from.x, to.z - from.z) * mathf::Rad2Deg; }
+float YawTo(Vec3 from, Vec3 to) { return std::atan2(to.x - from.x, to.z - from.z) * maths::Rad2Deg; }
 
 Camera* MainCamera(World& world) {
-    if (auto* brain = world.FindObjectOfType<CameraBrain>()) return brain->GetComponent<Camera>();
-    return world.FindObjectOfType<Camera>();
+    if (auto* brain = world.FindComponent<CameraBrain>()) return brain->GetComponent<Camera>();
+    return world.FindComponent<Camera>();
 }
 
 float HorizontalDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 // Look input that turns by about `degrees`, capped so the view turns smoothly.
-float LookFor(float degrees) { return mathf::Clamp(degrees * 2.0f, -40.0f, 40.0f); }
+float LookFor(float degrees) { return maths::Clamp(degrees * 2.0f, -40.0f, 40.0f); }
 
 // The way there over the navigation mesh (round the counter and the shelves), or straight
 // when the store has no mesh or the target is off it.
@@ -90,7 +90,7 @@ Wire WalkTo(GameHost& host, Vec3 target, float radius, float timeout) {
             break;
         }
         while (leg + 1 < route.size() && HorizontalDistance(at, route[leg]) < 0.35f) ++leg;
-        const float error = mathf::WrapAngle(YawTo(at, route[leg]) - YawOf(player));
+        const float error = maths::WrapAngle(YawTo(at, route[leg]) - YawOf(player));
         host.HoldLook(Vec2{LookFor(error), 0});
         host.HoldMove(std::fabs(error) < 35 ? std::optional<Vec2>(Vec2{0, 1}) : std::nullopt);
         host.Frame(kFrame);
@@ -117,13 +117,13 @@ Wire Face(GameHost& host, Vec3 target) {
     World& world = host.world();
     GameObject& player = RequirePlayer(world);
     for (int i = 0; i < 600; ++i) {
-        const float yawError = mathf::WrapAngle(YawTo(player.transform().position(), target) - YawOf(player));
+        const float yawError = maths::WrapAngle(YawTo(player.transform().position(), target) - YawOf(player));
         float pitchError = 0;
         if (Camera* cam = MainCamera(world)) {
             const Vec3 eye = cam->transform().position();
             const Vec3 fwd = cam->transform().forward();
-            const float want = std::atan2(target.y - eye.y, HorizontalDistance(eye, target)) * mathf::Rad2Deg;
-            const float have = std::atan2(fwd.y, std::hypot(fwd.x, fwd.z)) * mathf::Rad2Deg;
+            const float want = std::atan2(target.y - eye.y, HorizontalDistance(eye, target)) * maths::Rad2Deg;
+            const float have = std::atan2(fwd.y, std::hypot(fwd.x, fwd.z)) * maths::Rad2Deg;
             pitchError = want - have;
         }
         if (std::fabs(yawError) < 1.5f && std::fabs(pitchError) < 1.5f) break;

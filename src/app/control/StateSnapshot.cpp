@@ -56,7 +56,7 @@ nlohmann::ordered_json StateSnapshot(GameHost& host, const CaptureSink& logs) {
                      {"adLoadLatency", sdk.adLoadLatencySeconds},
                      {"consentStatus", sdk.consentStatus},
                      {"analyticsDependencyStatus", sdk.analyticsDependencyStatus}};
-    if (auto* brain = world.FindObjectOfType<CameraBrain>(); brain && brain->LiveCamera())
+    if (auto* brain = world.FindComponent<CameraBrain>(); brain && brain->LiveCamera())
         s["activeVirtualCamera"] = brain->LiveCamera()->gameObject().name();
     else
         s["activeVirtualCamera"] = nullptr;

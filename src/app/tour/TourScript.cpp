@@ -52,7 +52,7 @@ void TourScript::Shot(const std::string& folder, const std::string& name, TourRe
 
 bool TourScript::PressPlay(TourResult& result) {
     World& world = host_.world();
-    EventSystem* events = world.FindObjectOfType<EventSystem>();
+    EventSystem* events = world.FindComponent<EventSystem>();
     for (const char* name : kPlayButtons) {
         GameObject* button = FindElement(world, name);
         if (!button || !button->activeInHierarchy()) continue;

@@ -56,7 +56,7 @@ void Animator::SetIKPositionWeight(IKGoal goal, float weight) {
                      " is not a number; ignored");
         return;
     }
-    goals_[Index(goal)].positionWeight = mathf::Clamp01(weight);
+    goals_[Index(goal)].positionWeight = maths::Clamp01(weight);
 }
 
 void Animator::SetIKRotationWeight(IKGoal goal, float weight) {
@@ -65,7 +65,7 @@ void Animator::SetIKRotationWeight(IKGoal goal, float weight) {
                      " is not a number; ignored");
         return;
     }
-    goals_[Index(goal)].rotationWeight = mathf::Clamp01(weight);
+    goals_[Index(goal)].rotationWeight = maths::Clamp01(weight);
 }
 
 void Animator::ClearIKGoal(IKGoal goal) {
@@ -100,7 +100,7 @@ void Animator::CallIKReceivers() {
         if (c->IsDestroyed() || !c->enabled()) continue;
         if (auto* r = dynamic_cast<AnimatorIKReceiver*>(c.get())) receivers.push_back(r);
     }
-    for (AnimatorIKReceiver* r : receivers) r->OnAnimatorIK(*this);
+    for (AnimatorIKReceiver* r : receivers) r->OnApplyIK(*this);
 }
 
 void Animator::ApplyGoals(HumanoidRig& rig) const {

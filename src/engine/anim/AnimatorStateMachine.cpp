@@ -222,7 +222,7 @@ void AnimatorStateMachine::Advance(float dt) {
     }
     if (fadeDuration_ <= 0) return;
     fadeElapsed_ += dt;
-    const float f = mathf::Clamp01(fadeElapsed_ / fadeDuration_);
+    const float f = maths::Clamp01(fadeElapsed_ / fadeDuration_);
     if (f >= 1) {
         active_.resize(1);
         active_[0].weight = 1;
@@ -272,7 +272,7 @@ float AnimatorStateMachine::normalizedTime() const {
 }
 
 float AnimatorStateMachine::transitionProgress() const {
-    return fadeDuration_ > 0 ? mathf::Clamp01(fadeElapsed_ / fadeDuration_) : 1.0f;
+    return fadeDuration_ > 0 ? maths::Clamp01(fadeElapsed_ / fadeDuration_) : 1.0f;
 }
 
 }  // namespace sup

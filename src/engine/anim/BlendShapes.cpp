@@ -66,7 +66,7 @@ bool BlendShapes::SetBlendShapeWeight(int index, float weight) {
                  "weight of \"" + shapes_[index].name + "\" is not a number; ignored");
         return false;
     }
-    shapes_[index].weight = mathf::Clamp(weight, 0.0f, 100.0f);
+    shapes_[index].weight = maths::Clamp(weight, 0.0f, 100.0f);
     if (index == 0) Mirror();
     return true;
 }

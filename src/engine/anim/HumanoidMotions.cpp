@@ -8,7 +8,7 @@ namespace sup::motions {
 namespace {
 
 using B = HumanoidBone;
-constexpr float kTau = 2.0f * mathf::Pi;
+constexpr float kTau = 2.0f * maths::Pi;
 
 Quat Pitch(float degrees) {
     return Quat::AngleAxis(degrees, Vec3::Right());
@@ -32,8 +32,8 @@ void WalkLegs(HumanoidPose& pose, float w, float stride, float height) {
     const float thigh = 24.0f * stride;
     const float knee = 35.0f * stride;
     const float left = std::sin(w);
-    const float leftSwing = std::max(0.0f, std::cos(w + mathf::Pi / 3));
-    const float rightSwing = std::max(0.0f, -std::cos(w + mathf::Pi / 3));
+    const float leftSwing = std::max(0.0f, std::cos(w + maths::Pi / 3));
+    const float rightSwing = std::max(0.0f, -std::cos(w + maths::Pi / 3));
     const float leftThigh = -thigh * left;
     const float rightThigh = thigh * left;
     const float leftKnee = 5.0f + knee * leftSwing;
@@ -61,7 +61,7 @@ HumanoidPose Idle(const MotionSample& sample) {
     HumanoidPose pose;
     const float w = kTau * sample.phase;
     const float breath = std::sin(w);
-    const float sway = std::sin(w + 0.5f * mathf::Pi);
+    const float sway = std::sin(w + 0.5f * maths::Pi);
     // The upper body sways over still feet.
     pose[B::Spine] = Roll(0.8f * sway);
     pose[B::Chest] = Pitch(-1.5f * breath);

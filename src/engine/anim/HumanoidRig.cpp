@@ -137,7 +137,7 @@ HumanoidPose HumanoidRig::Evaluate(std::span<const AnimatorActiveState> states,
         const std::string& name = s.motion.empty() ? s.name : s.motion;
         MotionSample sample;
         sample.phase = s.loop ? a.normalizedTime - std::floor(a.normalizedTime)
-                              : mathf::Clamp01(a.normalizedTime);
+                              : maths::Clamp01(a.normalizedTime);
         sample.speedScale = a.speedScale;
         sample.height = height_;
         HumanoidPose statePose;
@@ -192,7 +192,7 @@ void HumanoidRig::SolveGoal(IKGoal goal, Vec3 target, float positionWeight, Quat
     Transform& midT = mid->transform();
     Transform& endT = end->transform();
 
-    const float pw = std::isfinite(positionWeight) ? mathf::Clamp01(positionWeight) : 0.0f;
+    const float pw = std::isfinite(positionWeight) ? maths::Clamp01(positionWeight) : 0.0f;
     if (pw > 0) {
         const Vec3 endPos = endT.position();
         const TwoBoneIKResult r = SolveTwoBoneIK(rootT.position(), midT.position(), endPos,
@@ -200,7 +200,7 @@ void HumanoidRig::SolveGoal(IKGoal goal, Vec3 target, float positionWeight, Quat
         rootT.SetRotation(r.rootDelta * rootT.rotation());
         midT.SetRotation(r.midDelta * midT.rotation());
     }
-    const float rw = std::isfinite(rotationWeight) ? mathf::Clamp01(rotationWeight) : 0.0f;
+    const float rw = std::isfinite(rotationWeight) ? maths::Clamp01(rotationWeight) : 0.0f;
     if (rw > 0) endT.SetRotation(Slerp(endT.rotation(), rotation.Normalized(), rw));
 }
 

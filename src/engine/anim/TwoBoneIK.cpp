@@ -36,7 +36,7 @@ Quat AlignUpper(Vec3 oldUpper, Vec3 oldLower, Vec3 newUpper, Vec3 newLower) {
         return swing;
     const float angle =
         std::atan2(Dot(Cross(oldNormal, newNormal), axis), Dot(oldNormal, newNormal));
-    return (Quat::AngleAxis(angle * mathf::Rad2Deg, axis) * swing).Normalized();
+    return (Quat::AngleAxis(angle * maths::Rad2Deg, axis) * swing).Normalized();
 }
 
 }  // namespace
@@ -83,14 +83,14 @@ TwoBoneIKResult SolveTwoBoneIK(Vec3 rootPos, Vec3 midPos, Vec3 endPos, Vec3 targ
 
     const float minReach = std::fabs(upper - lower);
     const float maxReach = upper + lower;
-    const float reach = mathf::Clamp(distance, minReach, maxReach);
+    const float reach = maths::Clamp(distance, minReach, maxReach);
     result.reached = std::fabs(reach - distance) <= 1e-5f * std::max(1.0f, maxReach);
 
     // Law of cosines for the angle at the root between the target line and the upper bone.
     float cosRoot = 0;
     if (reach > kEpsilon)
         cosRoot = (upper * upper + reach * reach - lower * lower) / (2.0f * upper * reach);
-    cosRoot = mathf::Clamp(cosRoot, -1.0f, 1.0f);
+    cosRoot = maths::Clamp(cosRoot, -1.0f, 1.0f);
     const float sinRoot = std::sqrt(std::max(0.0f, 1.0f - cosRoot * cosRoot));
 
     const Vec3 newMid = rootPos + (dir * cosRoot + pole * sinRoot) * upper;

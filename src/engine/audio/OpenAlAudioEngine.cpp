@@ -37,7 +37,7 @@ void SetVector(ALuint source, ALenum param, Vec3 v) {
 std::vector<std::int16_t> ToPcm16(std::span<const float> samples) {
     std::vector<std::int16_t> pcm(samples.size());
     std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
-        return static_cast<std::int16_t>(std::lround(mathf::Clamp(s, -1.0f, 1.0f) * 32767.0f));
+        return static_cast<std::int16_t>(std::lround(maths::Clamp(s, -1.0f, 1.0f) * 32767.0f));
     });
     return pcm;
 }
@@ -224,7 +224,7 @@ void OpenAlAudioEngine::SetVolume(SourceId id, float volume) {
         Fail("SetVolume", "volume is not a finite number");
         return;
     }
-    s->settings.volume = mathf::Clamp01(volume);
+    s->settings.volume = maths::Clamp01(volume);
     ApplyEverywhere(id, *s);
 }
 
@@ -246,7 +246,7 @@ void OpenAlAudioEngine::SetSpatialBlend(SourceId id, float blend) {
         Fail("SetSpatialBlend", "blend is not a finite number");
         return;
     }
-    s->settings.spatialBlend = mathf::Clamp01(blend);
+    s->settings.spatialBlend = maths::Clamp01(blend);
     ApplyEverywhere(id, *s);
 }
 

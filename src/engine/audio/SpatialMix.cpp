@@ -12,7 +12,7 @@ float LinearRolloff(float distance, float minDistance, float maxDistance) {
 }
 
 float BlendedGain(float volume, float attenuation, float blend) {
-    return volume * mathf::Lerp(1.0f, attenuation, mathf::Clamp01(blend));
+    return volume * maths::Lerp(1.0f, attenuation, maths::Clamp01(blend));
 }
 
 Vec3 ToListenerSpace(Vec3 world, Vec3 listenerPosition, Quat listenerRotation) {
@@ -20,7 +20,7 @@ Vec3 ToListenerSpace(Vec3 world, Vec3 listenerPosition, Quat listenerRotation) {
 }
 
 Vec3 NarrowedDirection(Vec3 unitDirection, float blend) {
-    const float b = mathf::Clamp01(blend);
+    const float b = maths::Clamp01(blend);
     const float x = unitDirection.x * b;
     const float y = unitDirection.y * b;
     const float depth = std::sqrt(std::max(0.0f, 1.0f - x * x - y * y));

@@ -39,17 +39,17 @@ bool Component::IsRoutineRunning(RoutineHandle handle) const {
     return world().routines().IsRunning(handle);
 }
 
-void Component::Invoke(std::string_view name, float delaySeconds, std::function<void()> call) {
+void Component::CallLater(std::string_view name, float delaySeconds, std::function<void()> call) {
     world().InvokeLater(*this, name, delaySeconds, 0, std::move(call));
 }
 
-void Component::InvokeRepeating(std::string_view name, float delaySeconds, float repeatSeconds,
+void Component::CallRepeating(std::string_view name, float delaySeconds, float repeatSeconds,
                                 std::function<void()> call) {
     world().InvokeLater(*this, name, delaySeconds, repeatSeconds, std::move(call));
 }
 
-void Component::CancelInvoke(std::string_view name) { world().CancelInvoke(*this, name); }
-void Component::CancelInvoke() { world().CancelAllInvokes(*this); }
-bool Component::IsInvoking(std::string_view name) const { return world().IsInvoking(*this, name); }
+void Component::CancelCall(std::string_view name) { world().CancelCall(*this, name); }
+void Component::CancelCall() { world().CancelAllInvokes(*this); }
+bool Component::IsCallPending(std::string_view name) const { return world().IsCallPending(*this, name); }
 
 }  // namespace sup

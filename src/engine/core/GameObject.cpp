@@ -37,7 +37,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 
     const Vec3 pos = transform_.position();
     const Quat rot = transform_.rotation();
-    const Vec3 scale = transform_.lossyScale();
+    const Vec3 scale = transform_.worldScale();
 
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
@@ -46,7 +46,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         transform_.SetPosition(pos);
         transform_.SetRotation(rot);
-        const Vec3 ps = parent_ ? parent_->transform_.lossyScale() : Vec3::One();
+        const Vec3 ps = parent_ ? parent_->transform_.worldScale() : Vec3::One();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
         transform_.SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
     }

@@ -40,11 +40,11 @@ Vec3 Quat::EulerAngles() const {
     if (std::fabs(sinX) >= 1.0f)
         ex = std::copysign(90.0f, sinX);
     else
-        ex = std::asin(sinX) * mathf::Rad2Deg;
+        ex = std::asin(sinX) * maths::Rad2Deg;
     const float ey = std::atan2(2.0f * (q.w * q.y + q.x * q.z), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) *
-                     mathf::Rad2Deg;
+                     maths::Rad2Deg;
     const float ez = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) *
-                     mathf::Rad2Deg;
+                     maths::Rad2Deg;
     auto wrap360 = [](float a) {
         a = std::fmod(a, 360.0f);
         return a < 0 ? a + 360.0f : a;
@@ -53,7 +53,7 @@ Vec3 Quat::EulerAngles() const {
 }
 
 Quat Slerp(Quat a, Quat b, float t) {
-    t = mathf::Clamp01(t);
+    t = maths::Clamp01(t);
     float d = Dot(a, b);
     if (d < 0) {
         b = {-b.x, -b.y, -b.z, -b.w};
@@ -73,7 +73,7 @@ Quat Slerp(Quat a, Quat b, float t) {
 
 float Angle(Quat a, Quat b) {
     const float d = std::min(std::fabs(Dot(a.Normalized(), b.Normalized())), 1.0f);
-    return 2.0f * std::acos(d) * mathf::Rad2Deg;
+    return 2.0f * std::acos(d) * maths::Rad2Deg;
 }
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
@@ -96,7 +96,7 @@ Mat4 Mat4::TRS(Vec3 t, Quat r, Vec3 s) {
 
 // Right-handed view space looking down -z, clip z in [-1, 1] (GL convention).
 Mat4 Mat4::Perspective(float fovYDeg, float aspect, float nearZ, float farZ) {
-    const float f = 1.0f / std::tan(fovYDeg * mathf::Deg2Rad * 0.5f);
+    const float f = 1.0f / std::tan(fovYDeg * maths::Deg2Rad * 0.5f);
     Mat4 o;
     for (float& v : o.m) v = 0;
     o.m[0] = f / aspect;

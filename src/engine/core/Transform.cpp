@@ -19,9 +19,9 @@ Quat Transform::rotation() const {
     return p ? p->rotation() * localRotation_ : localRotation_;
 }
 
-Vec3 Transform::lossyScale() const {
+Vec3 Transform::worldScale() const {
     const Transform* p = parent();
-    return p ? Scale(p->lossyScale(), localScale_) : localScale_;
+    return p ? Scale(p->worldScale(), localScale_) : localScale_;
 }
 
 void Transform::SetPosition(Vec3 worldPosition) {

@@ -170,7 +170,7 @@ void World::Destroy(Component& component) {
     pendingComponentDestroys_.push_back(&component);
 }
 
-void World::DontDestroyOnLoad(GameObject& root) {
+void World::KeepAcrossScenes(GameObject& root) {
     if (root.parent()) {
         log::Warning("Only a root object can be kept across scene loads: " + root.name());
         return;
@@ -415,7 +415,7 @@ void World::LoadScene(int index) {
 
 void World::ApplySceneLoad(int index) {
     for (GameObject* root : RootObjects())
-        if (!root->dontDestroyOnLoad() && FindById(root->id())) DestroyNow(*root);
+        if (!root->keptAcrossScenes() && FindById(root->id())) DestroyNow(*root);
     std::erase_if(pendingDestroys_, [&](const PendingDestroy& p) { return !FindById(p.id); });
     sceneIndex_ = index;
     BeginBatch();
@@ -431,7 +431,7 @@ void World::InvokeLater(const Component& owner, std::string_view name, float del
                         std::max(repeat, 0.0f), std::move(call), false});
 }
 
-void World::CancelInvoke(const Component& owner, std::string_view name) {
+void World::CancelCall(const Component& owner, std::string_view name) {
     for (auto& d : delayed_)
         if (d.owner == &owner && d.name == name) d.cancelled = true;
 }
@@ -441,7 +441,7 @@ void World::CancelAllInvokes(const Component& owner) {
         if (d.owner == &owner) d.cancelled = true;
 }
 
-bool World::IsInvoking(const Component& owner, std::string_view name) const {
+bool World::IsCallPending(const Component& owner, std::string_view name) const {
     return std::any_of(delayed_.begin(), delayed_.end(), [&](const Delayed& d) {
         return d.owner == &owner && d.name == name && !d.cancelled && !d.life.expired();
     });

@@ -128,10 +128,10 @@ void DetourNavigationWorld::ReadBack(float dt) {
 
         const Vec3 v = agent.velocity;
         if (std::sqrt(v.x * v.x + v.z * v.z) < kTurnMinSpeed) return;
-        const float target = std::atan2(v.x, v.z) * mathf::Rad2Deg;
+        const float target = std::atan2(v.x, v.z) * maths::Rad2Deg;
         const float step = agent.params.angularSpeed * dt;
-        const float turn = mathf::Clamp(mathf::WrapAngle(target - agent.yawDegrees), -step, step);
-        agent.yawDegrees = mathf::WrapAngle(agent.yawDegrees + turn);
+        const float turn = maths::Clamp(maths::WrapAngle(target - agent.yawDegrees), -step, step);
+        agent.yawDegrees = maths::WrapAngle(agent.yawDegrees + turn);
     });
 }
 

@@ -58,7 +58,7 @@ Voxelised Prepare(const NavGeometry& geometry, const NavBakeSettings& settings) 
     v.vertices.reserve(geometry.vertices.size() * 3);
     for (const Vec3& p : geometry.vertices) v.vertices.insert(v.vertices.end(), {p.x, p.y, p.z});
     v.triangles.assign(geometry.indices.begin(), geometry.indices.end());
-    const float minUp = std::cos(settings.maxSlopeDegrees * mathf::Deg2Rad);
+    const float minUp = std::cos(settings.maxSlopeDegrees * maths::Deg2Rad);
     v.areas.resize(geometry.surfaces.size(), RC_NULL_AREA);
     for (std::size_t t = 0; t < geometry.surfaces.size(); ++t) {
         if (geometry.surfaces[t] != NavSurface::Walkable) continue;

@@ -39,7 +39,7 @@ CharacterMover::CharacterMover(btCollisionWorld& world, BulletCharacter& charact
       character_(character),
       skin_(std::max(character.Desc().skinWidth, 1e-4f)),
       minWalkableY_(
-          std::cos(mathf::Clamp(character.Desc().slopeLimit, 0.0f, 90.0f) * mathf::Deg2Rad) -
+          std::cos(maths::Clamp(character.Desc().slopeLimit, 0.0f, 90.0f) * maths::Deg2Rad) -
           1e-4f) {}
 
 CharacterMoveResult CharacterMover::Move(Vec3 motion) {
@@ -157,7 +157,7 @@ CharacterMover::Hit CharacterMover::Sweep(Vec3 from, Vec3 delta) const {
     if (!callback.hasHit()) return result;
     const float hitDistance = static_cast<float>(callback.m_closestHitFraction) * reach;
     result.hit = true;
-    result.travel = mathf::Clamp(hitDistance - skin_, 0.0f, length);
+    result.travel = maths::Clamp(hitDistance - skin_, 0.0f, length);
     result.normal = FromBt(callback.m_hitNormalWorld).Normalized();
     result.point = FromBt(callback.m_hitPointWorld);
     return result;

@@ -21,7 +21,7 @@ struct PackedVertex {
 static_assert(sizeof(PackedVertex) == 40);
 
 std::uint8_t ToByte(float v) {
-    return std::uint8_t(std::lround(mathf::Clamp01(v) * 255.0f));
+    return std::uint8_t(std::lround(maths::Clamp01(v) * 255.0f));
 }
 
 void Attrib(GLuint index, GLint size, GLenum type, GLboolean normalise, GLsizei stride,

@@ -81,7 +81,7 @@ void MeshPass::Collect(const RenderFrame& frame, const GlMeshStore& meshes, Rend
         r.tint[1] = color.g;
         r.tint[2] = color.b;
         r.tint[3] = color.a;
-        r.extra[0] = mathf::Clamp01(inst.blendWeight);
+        r.extra[0] = maths::Clamp01(inst.blendWeight);
         r.extra[1] = width;
         r.extra[2] = r.extra[3] = 0;
         return r;

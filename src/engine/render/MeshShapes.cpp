@@ -9,7 +9,7 @@
 namespace sup::shapes {
 namespace {
 
-constexpr float kTau = 2.0f * mathf::Pi;
+constexpr float kTau = 2.0f * maths::Pi;
 
 Vec3 Ring(float angle, float radius, float y) {
     return {std::cos(angle) * radius, y, std::sin(angle) * radius};
@@ -69,7 +69,7 @@ MeshData Box(Vec3 size, Color color) {
 
 MeshData RoundedBox(Vec3 size, float radius, int segments, Color color) {
     const Vec3 h = size * 0.5f;
-    const float r = mathf::Clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
+    const float r = maths::Clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
     if (r <= 1e-5f) return Box(size, color);
     segments = AtLeast(segments, 1);
     const Vec3 inner{h.x - r, h.y - r, h.z - r};
@@ -95,9 +95,9 @@ MeshData RoundedBox(Vec3 size, float radius, int segments, Color color) {
                     p[ua] = u;
                     p[va] = v;
                     const Vec3 surface{p[0], p[1], p[2]};
-                    const Vec3 core{mathf::Clamp(p[0], -inner.x, inner.x),
-                                    mathf::Clamp(p[1], -inner.y, inner.y),
-                                    mathf::Clamp(p[2], -inner.z, inner.z)};
+                    const Vec3 core{maths::Clamp(p[0], -inner.x, inner.x),
+                                    maths::Clamp(p[1], -inner.y, inner.y),
+                                    maths::Clamp(p[2], -inner.z, inner.z)};
                     const Vec3 n = (surface - core).Normalized();
                     grid.push_back(b.Vertex(core + n * r, n));
                 }
@@ -148,7 +148,7 @@ MeshData Cone(float radius, float height, int segments, Color color) {
 
 MeshData Sphere(float radius, int rings, int segments, Color color) {
     MeshBuilder b(color);
-    SphereBand(b, radius, -mathf::Pi / 2, mathf::Pi / 2, AtLeast(rings, 2), AtLeast(segments, 3),
+    SphereBand(b, radius, -maths::Pi / 2, maths::Pi / 2, AtLeast(rings, 2), AtLeast(segments, 3),
                0);
     return b.Take();
 }
@@ -158,8 +158,8 @@ MeshData Capsule(float radius, float height, int rings, int segments, Color colo
     rings = AtLeast(rings, 1);
     const float straight = std::max(height - 2 * radius, 0.0f) * 0.5f;
     MeshBuilder b(color);
-    SphereBand(b, radius, -mathf::Pi / 2, 0, rings, segments, -straight);
-    SphereBand(b, radius, 0, mathf::Pi / 2, rings, segments, straight);
+    SphereBand(b, radius, -maths::Pi / 2, 0, rings, segments, -straight);
+    SphereBand(b, radius, 0, maths::Pi / 2, rings, segments, straight);
     if (straight > 0) {
         std::vector<std::uint32_t> low, high;
         for (int i = 0; i <= segments; ++i) {

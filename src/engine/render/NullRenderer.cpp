@@ -84,7 +84,7 @@ Vec2 NullRenderer::MeasureText(FontId font, float size, std::string_view text,
 }
 
 std::vector<std::uint8_t> NullRenderer::ReadPixels() {
-    const auto byte = [](float v) { return std::uint8_t(std::lround(mathf::Clamp01(v) * 255)); };
+    const auto byte = [](float v) { return std::uint8_t(std::lround(maths::Clamp01(v) * 255)); };
     const std::uint8_t px[4] = {byte(lastClear_.r), byte(lastClear_.g), byte(lastClear_.b),
                                 byte(lastClear_.a)};
     std::vector<std::uint8_t> image(std::size_t(width_) * std::size_t(height_) * 4);

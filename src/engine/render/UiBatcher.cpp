@@ -17,7 +17,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 Color WithAlpha(Color c, float alpha) {
-    return {c.r, c.g, c.b, c.a * mathf::Clamp01(alpha)};
+    return {c.r, c.g, c.b, c.a * maths::Clamp01(alpha)};
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void UiBatcher::DrawRect(const Rect& rect, Color color, float radius, const UiFi
     q.radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
     q.color = color;
     q.mode = mode;
-    const float amount = mathf::Clamp01(fill.amount);
+    const float amount = maths::Clamp01(fill.amount);
     if (fill.method == FillMethod::Horizontal) {
         if (amount <= 0) return;
         q.rect.width = rect.width * amount;

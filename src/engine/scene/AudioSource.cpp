@@ -45,12 +45,12 @@ void AudioSource::SetLoop(bool loop) {
 }
 
 void AudioSource::SetVolume(float volume) {
-    volume_ = mathf::Clamp01(volume);
+    volume_ = maths::Clamp01(volume);
     if (AudioEngine* a = audio(); a && source_) a->SetVolume(source_, volume_);
 }
 
 void AudioSource::SetSpatialBlend(float blend) {
-    if (AudioEngine* a = audio(); a && source_) a->SetSpatialBlend(source_, mathf::Clamp01(blend));
+    if (AudioEngine* a = audio(); a && source_) a->SetSpatialBlend(source_, maths::Clamp01(blend));
 }
 
 void AudioSource::SetMinMaxDistance(float minDistance, float maxDistance) {

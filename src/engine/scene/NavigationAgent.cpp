@@ -116,7 +116,7 @@ void InstallNavigationSystem(World& world) {
         NavigationWorld* n = w.services().navigation;
         if (!n) return;
         n->Update(dt);
-        for (NavigationAgent* agent : w.FindObjectsOfType<NavigationAgent>())
+        for (NavigationAgent* agent : w.FindComponents<NavigationAgent>())
             if (agent->isActiveAndEnabled()) agent->PullPose();
     });
 }

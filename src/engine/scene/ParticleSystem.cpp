@@ -27,7 +27,7 @@ void ParticleSystem::Update() {
     while (emitDebt_ >= 1.0f) {
         emitDebt_ -= 1.0f;
         if (static_cast<int>(particles_.size()) >= maxParticles) continue;
-        const float angle = random_.Range(0.0f, 2 * mathf::Pi);
+        const float angle = random_.Range(0.0f, 2 * maths::Pi);
         const float r = shapeRadius * std::sqrt(random_.Value());
         EffectParticle p;
         p.position = origin + Vec3{std::cos(angle) * r, 0, std::sin(angle) * r};
@@ -45,9 +45,9 @@ struct HapticCounter : Component {
     int count = 0;
 };
 HapticCounter& CounterOf(World& world) {
-    if (auto* c = world.FindObjectOfType<HapticCounter>(true)) return *c;
+    if (auto* c = world.FindComponent<HapticCounter>(true)) return *c;
     GameObject& o = world.CreateObject("Haptics");
-    world.DontDestroyOnLoad(o);
+    world.KeepAcrossScenes(o);
     return o.AddComponent<HapticCounter>();
 }
 }  // namespace
@@ -55,7 +55,7 @@ HapticCounter& CounterOf(World& world) {
 void Haptics::LightImpact(World& world) { ++CounterOf(world).count; }
 
 int Haptics::Count(const World& world) {
-    const auto* c = world.FindObjectOfType<HapticCounter>(true);
+    const auto* c = world.FindComponent<HapticCounter>(true);
     return c ? c->count : 0;
 }
 

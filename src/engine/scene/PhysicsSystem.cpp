@@ -17,13 +17,13 @@ GameObject* ObjectOf(World& world, std::uint64_t userData) {
 
 // Bodies made for new colliders, and moved to where the game put their objects.
 std::vector<Collider*> SyncBodies(World& world) {
-    auto colliders = world.FindObjectsOfType<Collider>();
+    auto colliders = world.FindComponents<Collider>();
     for (Collider* c : colliders) {
         c->EnsureBody();
         const Rigidbody* rb = c->GetComponent<Rigidbody>();
         if (!rb || rb->isKinematic()) c->PushPose();
     }
-    for (CharacterController* cc : world.FindObjectsOfType<CharacterController>()) cc->SyncFromTransform();
+    for (CharacterController* cc : world.FindComponents<CharacterController>()) cc->SyncFromTransform();
     return colliders;
 }
 

@@ -44,7 +44,7 @@ void IconCanvas::Paint(Rect box, Color color, Inside inside) {
 
 void IconCanvas::Blend(int x, int y, Color color, float coverage) {
     std::uint8_t* p = &rgba_[(std::size_t(y) * std::size_t(width_) + std::size_t(x)) * 4];
-    const float srcA = mathf::Clamp01(color.a * coverage);
+    const float srcA = maths::Clamp01(color.a * coverage);
     const float dstA = p[3] / 255.0f;
     const float outA = srcA + dstA * (1 - srcA);
     if (outA <= 0) return;
@@ -52,7 +52,7 @@ void IconCanvas::Blend(int x, int y, Color color, float coverage) {
     for (int c = 0; c < 3; ++c) {
         const float dst = p[c] / 255.0f;
         const float out = (src[c] * srcA + dst * dstA * (1 - srcA)) / outA;
-        p[c] = static_cast<std::uint8_t>(std::lround(mathf::Clamp01(out) * 255));
+        p[c] = static_cast<std::uint8_t>(std::lround(maths::Clamp01(out) * 255));
     }
     p[3] = static_cast<std::uint8_t>(std::lround(outA * 255));
 }

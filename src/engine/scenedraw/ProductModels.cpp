@@ -141,7 +141,7 @@ ModelMeshes Bag(Vec3 s) {
     mesh.blendTargetPositions = mesh.positions;
     for (Vec3& p : mesh.blendTargetPositions) {
         // Each point moves towards the centre line (x = 0) the higher it is; the top meets it.
-        const float up = mathf::Clamp01((p.y + s.y / 2) / s.y);
+        const float up = maths::Clamp01((p.y + s.y / 2) / s.y);
         const float pull = up * up;
         p.x *= 1 - 0.92f * pull;
         p.y -= s.y * 0.08f * pull;

@@ -50,10 +50,10 @@ SceneDrawer::SceneDrawer(Renderer& renderer)
       light_(StoreLight()) {}
 
 Camera* SceneDrawer::LiveCamera(World& world) {
-    for (CameraBrain* brain : world.FindObjectsOfType<CameraBrain>())
+    for (CameraBrain* brain : world.FindComponents<CameraBrain>())
         if (Camera* camera = brain->GetComponent<Camera>(); camera && camera->enabled())
             return camera;
-    for (Camera* camera : world.FindObjectsOfType<Camera>())
+    for (Camera* camera : world.FindComponents<Camera>())
         if (camera->enabled()) return camera;
     return nullptr;
 }
@@ -97,7 +97,7 @@ void SceneDrawer::AddCamera(World& world, RenderFrame& frame) {
 }
 
 void SceneDrawer::AddMeshes(World& world, RenderFrame& frame) {
-    for (const MeshRenderer* look : world.FindObjectsOfType<MeshRenderer>()) {
+    for (const MeshRenderer* look : world.FindComponents<MeshRenderer>()) {
         if (!look->enabled() || !look->gameObject().activeInHierarchy()) continue;
         const std::uint32_t bit = LayerBit(look->gameObject().layer());
         // Layers the camera does not draw cost nothing, not even a mesh.
@@ -115,7 +115,7 @@ void SceneDrawer::AddMesh(const MeshRenderer& look, RenderFrame& frame) {
     MeshInstance instance;
     instance.model = object.transform().localToWorldMatrix();
     instance.layerBit = LayerBit(object.layer());
-    instance.blendWeight = mathf::Clamp01(look.blendShapeWeight / 100.0f);
+    instance.blendWeight = maths::Clamp01(look.blendShapeWeight / 100.0f);
     if (const auto* outline = look.GetComponent<OutlineHighlight>(); outline && outline->enabled())
         instance.outline = Outline{outline->color, outline->width};
     if (model.tinted.valid()) {
@@ -161,11 +161,11 @@ void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, RenderFrame& frame) 
 }
 
 void SceneDrawer::AddParticles(World& world, RenderFrame& frame) {
-    for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+    for (const ParticleSystem* system : world.FindComponents<ParticleSystem>()) {
         if (!system->enabled()) continue;
         if ((LayerBit(system->gameObject().layer()) & frame.camera.cullingMask) == 0) continue;
         for (const EffectParticle& p : system->particles()) {
-            const float life = p.lifetime > 0 ? mathf::Clamp01(1 - p.age / p.lifetime) : 0;
+            const float life = p.lifetime > 0 ? maths::Clamp01(1 - p.age / p.lifetime) : 0;
             if (life <= 0) continue;
             Particle out;
             out.position = p.position;

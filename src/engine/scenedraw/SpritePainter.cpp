@@ -97,7 +97,7 @@ bool LightLetterOn(Color c) {
 }
 
 Color Darker(Color c, float amount) {
-    const float k = 1 - mathf::Clamp01(amount);
+    const float k = 1 - maths::Clamp01(amount);
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
 

@@ -123,7 +123,7 @@ void UiTranslator::AddImage(const UiImageCommand& image, UiDrawList& out) {
     UiFill fill;
     std::optional<Rect> clip;
     if (image.type == Image::Type::Filled) {
-        const float a = mathf::Clamp01(image.fillAmount);
+        const float a = maths::Clamp01(image.fillAmount);
         if (a <= 0) return;
         switch (image.fillMethod) {
             case Image::FillMethod::Horizontal:

@@ -9,7 +9,7 @@ namespace sup {
 
 void CanvasGroup::SetAlpha(float a) {
     if (std::isnan(a)) return;
-    alpha_ = mathf::Clamp01(a);
+    alpha_ = maths::Clamp01(a);
 }
 
 CanvasGroup::Effect CanvasGroup::Apply(const GameObject& object, Effect effect) {

@@ -22,12 +22,12 @@ float CanvasScaler::ScaleFor(const UiScreen& screen) const {
                 !Positive(screen.size.x) || !Positive(screen.size.y))
                 return 1.0f;
             const float match =
-                std::isfinite(matchWidthOrHeight) ? mathf::Clamp01(matchWidthOrHeight) : 0;
+                std::isfinite(matchWidthOrHeight) ? maths::Clamp01(matchWidthOrHeight) : 0;
             // Blend in log space: a width twice the reference and a height half of it at a
             // match of 0.5 give 1, not 1.25.
             const float logW = std::log2(screen.size.x / referenceResolution.x);
             const float logH = std::log2(screen.size.y / referenceResolution.y);
-            return std::exp2(mathf::Lerp(logW, logH, match));
+            return std::exp2(maths::Lerp(logW, logH, match));
         }
     }
     return 1.0f;

@@ -62,12 +62,12 @@ void HorizontalLayoutGroup::Arrange(RectTransform& rect,
     }
     const float minToPreferred =
         totalMin != totalPreferred
-            ? mathf::Clamp01((size.x - totalMin) / (totalPreferred - totalMin))
+            ? maths::Clamp01((size.x - totalMin) / (totalPreferred - totalMin))
             : 0;
     const float alongFraction = AnchorFractionX(childAlignment);
     for (std::size_t i = 0; i < children.size(); ++i) {
         RectTransform& child = *children[i];
-        const float slot = mathf::Lerp(sizes[i].min, sizes[i].preferred, minToPreferred) +
+        const float slot = maths::Lerp(sizes[i].min, sizes[i].preferred, minToPreferred) +
                            sizes[i].flexible * perFlexible;
         if (childControlWidth)
             SetChildAlongAxis(child, 0, pos, slot);

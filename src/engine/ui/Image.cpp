@@ -6,7 +6,7 @@ namespace sup {
 
 void Image::SetFillAmount(float amount) {
     if (std::isnan(amount)) return;
-    fillAmount_ = mathf::Clamp01(amount);
+    fillAmount_ = maths::Clamp01(amount);
 }
 
 }  // namespace sup

@@ -72,7 +72,7 @@ void RectTransform::Sync() const {
         Transform& t = transform();
         const float s = canvas->scaleFactor();
         const Vec2 screen = canvas->screen().size;
-        const Vec3 ps = t.parent() ? t.parent()->lossyScale() : Vec3::One();
+        const Vec3 ps = t.parent() ? t.parent()->worldScale() : Vec3::One();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
         t.SetLocalScale({div(s, ps.x), div(s, ps.y), div(1, ps.z)});
         t.SetRotation(Quat{});
@@ -179,7 +179,7 @@ void RectTransform::SetLocalScale(Vec2 s) {
 float RectTransform::zRotation() const {
     const Quat q = transform().localRotation();
     // Angle about z of a rotation that turns only about z.
-    return mathf::WrapAngle(2.0f * std::atan2(q.z, q.w) * mathf::Rad2Deg);
+    return maths::WrapAngle(2.0f * std::atan2(q.z, q.w) * maths::Rad2Deg);
 }
 
 void RectTransform::SetZRotation(float degrees) {
@@ -214,7 +214,7 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
-    const Vec3 s = transform().lossyScale();
+    const Vec3 s = transform().worldScale();
     if (std::fabs(s.x) < 1e-9f || std::fabs(s.y) < 1e-9f) return false;  // collapsed to nothing
     return localRect().Contains(ScreenToLocal(screen));
 }

@@ -22,7 +22,7 @@ void Slider::SetWholeNumbers(bool on) {
 }
 
 float Slider::Clamped(float v) const {
-    float c = mathf::Clamp(v, min_, max_);
+    float c = maths::Clamp(v, min_, max_);
     if (wholeNumbers_) c = std::round(c);
     return c;
 }
@@ -49,7 +49,7 @@ float Slider::normalizedValue() const {
 
 void Slider::SetNormalizedValue(float t) {
     if (std::isnan(t)) return;
-    SetValue(mathf::Lerp(min_, max_, mathf::Clamp01(t)));
+    SetValue(maths::Lerp(min_, max_, maths::Clamp01(t)));
 }
 
 float Slider::ValueAtScreenPoint(Vec2 screen) const {
@@ -63,7 +63,7 @@ float Slider::ValueAtScreenPoint(Vec2 screen) const {
     if (length <= 0) return value_;
     float t = horizontal ? (p.x - r.x) / length : (p.y - r.y) / length;
     if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) t = 1 - t;
-    return Clamped(mathf::Lerp(min_, max_, mathf::Clamp01(t)));
+    return Clamped(maths::Lerp(min_, max_, maths::Clamp01(t)));
 }
 
 bool Slider::IsInteractable() const {

@@ -25,7 +25,7 @@ Placement Place(const UiItem& item, float screenHeight) {
     Placement p;
     p.quad = {flip(c[1]), flip(c[2]), flip(c[3]), flip(c[0])};
     p.bounds = ScreenRectOf(item);
-    const Vec2 s = item.lossyScale;
+    const Vec2 s = item.worldScale;
     p.scale = (std::fabs(s.x) + std::fabs(s.y)) / 2;
     return p;
 }

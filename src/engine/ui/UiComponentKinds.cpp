@@ -6,7 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 
 namespace sup {
@@ -20,7 +20,7 @@ unsigned UiComponentKinds::Of(const Component& component) {
     if (dynamic_cast<const RectTransform*>(c)) kinds |= kRect;
     if (dynamic_cast<const Canvas*>(c)) kinds |= kCanvas;
     if (dynamic_cast<const CanvasGroup*>(c)) kinds |= kGroup;
-    if (dynamic_cast<const ScrollRect*>(c)) kinds |= kScroll;
+    if (dynamic_cast<const ScrollView*>(c)) kinds |= kScroll;
     if (dynamic_cast<const Graphic*>(c)) kinds |= kGraphic;
     if (dynamic_cast<const Image*>(c)) kinds |= kImage;
     if (dynamic_cast<const Text*>(c)) kinds |= kText;

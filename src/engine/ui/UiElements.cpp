@@ -9,7 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -130,7 +130,7 @@ std::vector<ElementInfo> ListVisibleElements(World& world) {
         info.interactable = item.interactable;
         const Button* button = object.GetComponent<Button>();
         const Slider* slider = object.GetComponent<Slider>();
-        const ScrollRect* scroll = object.GetComponent<ScrollRect>();
+        const ScrollView* scroll = object.GetComponent<ScrollView>();
         if (button && button->enabled()) {
             info.kind = ElementKind::Button;
             info.interactable = button->IsInteractable();

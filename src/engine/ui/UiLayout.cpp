@@ -31,7 +31,7 @@ void RebuildLayout(GameObject& root) {
 }
 
 void RebuildLayout(World& world) {
-    for (Canvas* canvas : world.FindObjectsOfType<Canvas>())
+    for (Canvas* canvas : world.FindComponents<Canvas>())
         if (canvas->isRootCanvas()) Visit(canvas->gameObject());
 }
 

@@ -35,7 +35,7 @@ UiScreen UiSystem::screen() const {
 }
 
 UiSystem* UiSystem::Find(const World& world) {
-    return world.FindObjectOfType<UiSystem>(true);
+    return world.FindComponent<UiSystem>(true);
 }
 
 UiScreen UiSystem::ScreenOf(const World& world, const UiSystem* system) {

@@ -8,7 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollView.h"
 
 namespace sup {
 
@@ -49,7 +49,7 @@ std::vector<Canvas*> DrawnCanvases(World& world) {
     };
     const std::vector<GameObject*> roots = world.RootObjects();
     std::vector<Group> groups;
-    for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
+    for (Canvas* c : world.FindComponents<Canvas>()) {
         if (!c->enabled() || !(c->isRootCanvas() || c->overrideSorting)) continue;
         if (!c->GetComponent<RectTransform>() || HiddenByCanvasAbove(c->gameObject())) continue;
         groups.push_back({c, c->sortingOrder, HierarchyKey(c->gameObject(), roots)});
@@ -84,10 +84,10 @@ bool Overlaps(const Rect& a, const Rect& b) {
 bool ClipsChildren(const GameObject& object) {
     const RectTransform* rect = object.GetComponent<RectTransform>();
     if (!rect) return false;
-    if (const ScrollRect* own = object.GetComponent<ScrollRect>(); own && own->viewRect() == rect)
+    if (const ScrollView* own = object.GetComponent<ScrollView>(); own && own->viewRect() == rect)
         return true;
     if (const GameObject* parent = object.parent())
-        if (const ScrollRect* above = parent->GetComponent<ScrollRect>())
+        if (const ScrollView* above = parent->GetComponent<ScrollView>())
             return above->viewport.get() == rect;
     return false;
 }

@@ -32,7 +32,7 @@ struct UiItem {
     // Where the element is, as its RectTransform's queries would give it at the time of the walk.
     int parent = -1;  // index of the parent element's item; -1 at the top of a walked tree
     Vec2 size;        // canvas units
-    Vec2 lossyScale{1, 1};
+    Vec2 worldScale{1, 1};
     std::array<Vec2, 4> corners{};  // world: lower-left, upper-left, upper-right, lower-right
     float screenHeight = 0;         // of the screen its rectangle is flipped against
 };

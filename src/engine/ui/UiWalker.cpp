@@ -7,7 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollView.h"
 
 namespace sup {
 
@@ -17,7 +17,7 @@ namespace {
 struct Parts {
     RectTransform* rect = nullptr;
     const Canvas* canvas = nullptr;
-    const ScrollRect* scroll = nullptr;
+    const ScrollView* scroll = nullptr;
     bool group = false;
     bool raycastGraphic = false;
 };
@@ -33,7 +33,7 @@ Parts PartsOf(const GameObject& object, UiComponentKinds& kinds) {
         if ((k & UiComponentKinds::kCanvas) && !parts.canvas)
             parts.canvas = static_cast<const Canvas*>(c.get());
         if ((k & UiComponentKinds::kScroll) && !parts.scroll)
-            parts.scroll = static_cast<const ScrollRect*>(c.get());
+            parts.scroll = static_cast<const ScrollView*>(c.get());
         parts.group = parts.group || (k & UiComponentKinds::kGroup);
         if (k & UiComponentKinds::kGraphic) {
             const auto* graphic = static_cast<const Graphic*>(c.get());
@@ -132,14 +132,14 @@ void UiWalker::Place(UiItem& item, const RectTransform& rect, const Frame* paren
         item.size = rect.SizeInParent(parent->size);
         frame.toWorld =
             parent->toWorld * Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
-        frame.lossyScale = Scale(parent->lossyScale, t.localScale());
+        frame.worldScale = Scale(parent->worldScale, t.localScale());
     } else {
         rect.Sync();
         item.size = rect.size();
         frame.toWorld = t.localToWorldMatrix();
-        frame.lossyScale = t.lossyScale();
+        frame.worldScale = t.worldScale();
     }
-    item.lossyScale = {frame.lossyScale.x, frame.lossyScale.y};
+    item.worldScale = {frame.worldScale.x, frame.worldScale.y};
     item.corners = CornersOf(LocalRectOf(item.size, rect.pivot()), frame.toWorld);
     item.screenHeight = screenHeight_;
 }
@@ -188,7 +188,7 @@ GameObject* UiWalker::HitFrom(GameObject& object, Inherited in, const Frame* par
     }
     if (!item.blocksRaycasts || !item.raycastGraphic) return nullptr;
     if (item.clipped && !item.clip.Contains(screen_)) return nullptr;
-    const Vec2 s = item.lossyScale;
+    const Vec2 s = item.worldScale;
     if (std::fabs(s.x) < 1e-9f || std::fabs(s.y) < 1e-9f) return nullptr;  // collapsed to nothing
     const bool inside =
         LocalRectOf(item.size, item.rect->pivot()).Contains({frame.local.x, frame.local.y});

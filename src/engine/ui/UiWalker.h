@@ -17,7 +17,7 @@ namespace sup {
 class Canvas;
 class GameObject;
 class RectTransform;
-class ScrollRect;
+class ScrollView;
 
 class UiWalker {
   public:
@@ -44,8 +44,8 @@ class UiWalker {
         Vec2 size;
         Vec2 pivot;
         Mat4 toWorld;
-        Vec3 lossyScale;
-        const ScrollRect* scroll = nullptr;
+        Vec3 worldScale;
+        const ScrollView* scroll = nullptr;
         Vec3 local;  // the hit point in the element's own space
     };
 

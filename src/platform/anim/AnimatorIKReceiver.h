@@ -9,7 +9,7 @@ class Animator;
 class AnimatorIKReceiver {
 public:
     virtual ~AnimatorIKReceiver() = default;
-    virtual void OnAnimatorIK(Animator& animator) = 0;
+    virtual void OnApplyIK(Animator& animator) = 0;
 };
 
 }  // namespace sup

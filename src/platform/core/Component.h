@@ -44,12 +44,12 @@ public:
     bool IsRoutineRunning(RoutineHandle handle) const;
 
     // Delayed calls by name, in scaled time. Cancelled by name, all at once, or with the component.
-    void Invoke(std::string_view name, float delaySeconds, std::function<void()> call);
-    void InvokeRepeating(std::string_view name, float delaySeconds, float repeatSeconds,
+    void CallLater(std::string_view name, float delaySeconds, std::function<void()> call);
+    void CallRepeating(std::string_view name, float delaySeconds, float repeatSeconds,
                          std::function<void()> call);
-    void CancelInvoke(std::string_view name);
-    void CancelInvoke();
-    bool IsInvoking(std::string_view name) const;
+    void CancelCall(std::string_view name);
+    void CancelCall();
+    bool IsCallPending(std::string_view name) const;
 
     // Steps the world calls; override the ones the behaviour needs.
     virtual void Awake() {}

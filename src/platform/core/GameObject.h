@@ -89,7 +89,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Kept when another scene is loaded (roots only).
-    bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
+    bool keptAcrossScenes() const { return dontDestroyOnLoad_; }
 
 private:
     friend class World;

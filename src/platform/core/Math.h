@@ -81,7 +81,7 @@ inline Color Lerp(Color a, Color b, float t) {
             a.a + (b.a - a.a) * t};
 }
 
-namespace mathf {
+namespace maths {
 inline constexpr float Pi = std::numbers::pi_v<float>;
 inline constexpr float Deg2Rad = Pi / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / Pi;
@@ -103,7 +103,7 @@ inline float WrapAngle(float deg) {
     if (deg <= -180.0f) deg += 360.0f;
     return deg;
 }
-}  // namespace mathf
+}  // namespace maths
 
 struct Quat {
     float x = 0, y = 0, z = 0, w = 1;
@@ -114,7 +114,7 @@ struct Quat {
     static constexpr Quat Identity() { return {}; }
     static Quat AngleAxis(float degrees, Vec3 axis) {
         const Vec3 a = axis.Normalized();
-        const float h = degrees * mathf::Deg2Rad * 0.5f;
+        const float h = degrees * maths::Deg2Rad * 0.5f;
         const float s = std::sin(h);
         return {a.x * s, a.y * s, a.z * s, std::cos(h)};
     }

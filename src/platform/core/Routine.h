@@ -3,8 +3,8 @@
 // first co_await, then the world resumes it when its wait is over:
 //
 //     Routine Door::Open() {
-//         co_await WaitForSeconds(0.5f);     // scaled time: frozen while the game is paused
-//         co_await WaitForSecondsRealtime(1); // real time: runs during a pause
+//         co_await WaitSeconds(0.5f);     // scaled time: frozen while the game is paused
+//         co_await WaitRealSeconds(1); // real time: runs during a pause
 //         co_await NextFrame{};
 //         co_await WaitUntil([this] { return ready; });
 //     }
@@ -20,13 +20,13 @@ namespace sup {
 
 class RoutineScheduler;
 
-struct WaitForSeconds {
+struct WaitSeconds {
     float seconds = 0;
-    constexpr explicit WaitForSeconds(float s) : seconds(s) {}
+    constexpr explicit WaitSeconds(float s) : seconds(s) {}
 };
-struct WaitForSecondsRealtime {
+struct WaitRealSeconds {
     float seconds = 0;
-    constexpr explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+    constexpr explicit WaitRealSeconds(float s) : seconds(s) {}
 };
 struct NextFrame {};
 struct EndOfFrame {};
@@ -76,8 +76,8 @@ public:
         void return_void() {}
         void unhandled_exception();
 
-        auto await_transform(WaitForSeconds w);
-        auto await_transform(WaitForSecondsRealtime w);
+        auto await_transform(WaitSeconds w);
+        auto await_transform(WaitRealSeconds w);
         auto await_transform(NextFrame w);
         auto await_transform(EndOfFrame w);
         auto await_transform(WaitUntil w);
@@ -123,10 +123,10 @@ struct RoutineWait {
 double SchedulerScaledTime(const RoutineScheduler* scheduler);
 double SchedulerRealTime(const RoutineScheduler* scheduler);
 
-inline auto Routine::promise_type::await_transform(WaitForSeconds w) {
+inline auto Routine::promise_type::await_transform(WaitSeconds w) {
     return RoutineWait{this, {detail::Wake::Seconds{SchedulerScaledTime(scheduler) + w.seconds}}};
 }
-inline auto Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+inline auto Routine::promise_type::await_transform(WaitRealSeconds w) {
     return RoutineWait{this, {detail::Wake::Realtime{SchedulerRealTime(scheduler) + w.seconds}}};
 }
 inline auto Routine::promise_type::await_transform(NextFrame) {

@@ -27,7 +27,7 @@ public:
 
     Vec3 position() const;
     Quat rotation() const;
-    Vec3 lossyScale() const;
+    Vec3 worldScale() const;
     void SetPosition(Vec3 worldPosition);
     void SetRotation(Quat worldRotation);
     void SetPositionAndRotation(Vec3 p, Quat r) {

@@ -59,7 +59,7 @@ public:
     // Destroyed at the end of the frame (or after delay seconds of scaled time), with its children.
     void Destroy(GameObject& object, float delaySeconds = 0);
     void Destroy(Component& component);
-    void DontDestroyOnLoad(GameObject& root);
+    void KeepAcrossScenes(GameObject& root);
     GameObject* FindById(std::uint64_t id) const;
     // Active objects only, as a scene search would see them.
     GameObject* Find(std::string_view name) const;
@@ -68,13 +68,13 @@ public:
     // Any object, active or not: for tools and tests that address objects by name.
     GameObject* FindIncludingInactive(std::string_view name) const;
     template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
+    T* FindComponent(bool includeInactive = false) const {
         for (const TypedComponent& e : ComponentsOf<T>())
             if (Visible(*e.component, includeInactive)) return static_cast<T*>(e.typed);
         return nullptr;
     }
     template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> FindComponents(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const TypedComponent& e : ComponentsOf<T>())
             if (Visible(*e.component, includeInactive)) out.push_back(static_cast<T*>(e.typed));
@@ -112,9 +112,9 @@ public:
     TweenManager& tweens() { return *tweens_; }
     void InvokeLater(const Component& owner, std::string_view name, float delay, float repeat,
                      std::function<void()> call);
-    void CancelInvoke(const Component& owner, std::string_view name);
+    void CancelCall(const Component& owner, std::string_view name);
     void CancelAllInvokes(const Component& owner);
-    bool IsInvoking(const Component& owner, std::string_view name) const;
+    bool IsCallPending(const Component& owner, std::string_view name) const;
 
     // ---- shared facilities
     Random& random() { return random_; }

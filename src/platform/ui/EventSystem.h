@@ -5,7 +5,7 @@
 // siblings draw on top). Inactive objects, disabled canvases and graphics, graphics that are not
 // raycast targets, branches under a CanvasGroup that does not block raycasts, and points outside
 // a scroll view's viewport are skipped. The touched element's press handler (Button, Slider, ...)
-// and drag handler (ScrollRect, Slider, ...) are the first found on it or above it. A press
+// and drag handler (ScrollView, Slider, ...) are the first found on it or above it. A press
 // clicks when the pointer comes up over the same handler; a drag taken by another handler
 // cancels the click. Several pointers can be down at once, each by its id.
 

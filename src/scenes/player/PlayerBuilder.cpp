@@ -18,7 +18,7 @@ constexpr float kCapsuleRadius = 0.35f;
 constexpr float kCapsuleHeight = 1.8f;
 
 Camera& MainCamera(World& world, const GameObject& follow) {
-    if (CameraBrain* brain = world.FindObjectOfType<CameraBrain>(true))
+    if (CameraBrain* brain = world.FindComponent<CameraBrain>(true))
         if (Camera* camera = brain->GetComponent<Camera>()) return *camera;
     GameObject& object = world.CreateObject("Main Camera");
     object.transform().SetPositionAndRotation(follow.transform().position(),

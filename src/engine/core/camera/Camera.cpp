@@ -36,14 +36,14 @@ Ray Camera::ScreenPointToRay(Vec2 p) const {
     const float w = float(pixelWidth()), h = float(pixelHeight());
     const float ndcX = (p.x / w) * 2.0f - 1.0f;
     const float ndcY = 1.0f - (p.y / h) * 2.0f;
-    const float tanHalf = std::tan(fieldOfView * mathf::Deg2Rad * 0.5f);
+    const float tanHalf = std::tan(fieldOfView * maths::Deg2Rad * 0.5f);
     const Vec3 local{ndcX * tanHalf * aspect(), ndcY * tanHalf, 1.0f};
     return Ray{transform().position(), (transform().rotation() * local).Normalized()};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 local = transform().InverseTransformDirection(world - transform().position());
-    const float tanHalf = std::tan(fieldOfView * mathf::Deg2Rad * 0.5f);
+    const float tanHalf = std::tan(fieldOfView * maths::Deg2Rad * 0.5f);
     const float z = local.z;
     if (std::fabs(z) < 1e-6f) return {0, 0, 0};
     const float ndcX = local.x / (z * tanHalf * aspect());

@@ -8,7 +8,7 @@ namespace sup {
 
 namespace {
 float EaseInOut(float t) {
-    t = mathf::Clamp01(t);
+    t = maths::Clamp01(t);
     return t * t * (3 - 2 * t);
 }
 }  // namespace
@@ -17,7 +17,7 @@ void CameraBrain::Awake() { camera_ = GetComponent<Camera>(); }
 
 VirtualCamera* CameraBrain::ChooseLive() const {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* v : world().FindObjectsOfType<VirtualCamera>()) {
+    for (VirtualCamera* v : world().FindComponents<VirtualCamera>()) {
         if (!v->isActiveAndEnabled()) continue;
         if (!best || v->priority() > best->priority() ||
             (v->priority() == best->priority() && v->priorityStamp() > best->priorityStamp()))
@@ -69,7 +69,7 @@ void CameraBrain::LateUpdate() {
     const CameraPose from = blendFrom_;
     transform().SetPosition(Lerp(from.position, target.position, t));
     transform().SetRotation(Slerp(from.rotation, target.rotation, t));
-    if (Camera* cam = camera_.get()) cam->fieldOfView = mathf::Lerp(from.fieldOfView, target.fieldOfView, t);
+    if (Camera* cam = camera_.get()) cam->fieldOfView = maths::Lerp(from.fieldOfView, target.fieldOfView, t);
     hasPose_ = true;
     if (blendElapsed_ >= blendDuration_) blendFrom_ = target;
 }

@@ -16,7 +16,7 @@
 
 namespace sup {
 
-class ScrollRect : public Component, public DragHandler {
+class ScrollView : public Component, public DragHandler {
   public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;

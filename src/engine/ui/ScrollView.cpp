@@ -1,4 +1,4 @@
-#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,17 +7,17 @@
 
 namespace sup {
 
-RectTransform* ScrollRect::viewRect() const {
+RectTransform* ScrollView::viewRect() const {
     if (RectTransform* v = viewport.get()) return v;
     return GetComponent<RectTransform>();
 }
 
-Rect ScrollRect::ViewBounds() const {
+Rect ScrollView::ViewBounds() const {
     const RectTransform* view = viewRect();
     return view ? view->localRect() : Rect{};
 }
 
-Rect ScrollRect::ContentBoundsInView() const {
+Rect ScrollView::ContentBoundsInView() const {
     const RectTransform* view = viewRect();
     const RectTransform* c = content.get();
     const Rect v = ViewBounds();
@@ -45,7 +45,7 @@ Rect ScrollRect::ContentBoundsInView() const {
     return b;
 }
 
-Vec2 ScrollRect::normalizedPosition() const {
+Vec2 ScrollView::normalizedPosition() const {
     const Rect b = ContentBoundsInView();
     const Rect v = ViewBounds();
     auto axis = [](float contentMin, float contentSize, float viewMin, float viewSize) {
@@ -56,7 +56,7 @@ Vec2 ScrollRect::normalizedPosition() const {
     return {axis(b.x, b.width, v.x, v.width), axis(b.y, b.height, v.y, v.height)};
 }
 
-void ScrollRect::SetNormalizedPosition(Vec2 p) {
+void ScrollView::SetNormalizedPosition(Vec2 p) {
     if (std::isnan(p.x) || std::isnan(p.y)) return;
     const Rect b = ContentBoundsInView();
     const Rect v = ViewBounds();
@@ -64,7 +64,7 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
                    float viewSize) {
         const float hidden = contentSize - viewSize;
         if (hidden <= 0.001f) return 0.0f;
-        return viewMin - mathf::Clamp01(target) * hidden - contentMin;
+        return viewMin - maths::Clamp01(target) * hidden - contentMin;
     };
     const Vec2 delta{axis(p.x, b.x, b.width, v.x, v.width),
                      axis(p.y, b.y, b.height, v.y, v.height)};
@@ -73,15 +73,15 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float x) {
+void ScrollView::SetHorizontalNormalizedPosition(float x) {
     SetNormalizedPosition({x, normalizedPosition().y});
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float y) {
+void ScrollView::SetVerticalNormalizedPosition(float y) {
     SetNormalizedPosition({normalizedPosition().x, y});
 }
 
-Vec2 ScrollRect::ClampOffset(Vec2 delta) const {
+Vec2 ScrollView::ClampOffset(Vec2 delta) const {
     const Rect b = ContentBoundsInView();
     const Rect v = ViewBounds();
     auto axis = [](float contentMin, float contentSize, float viewMin, float viewSize, float d) {
@@ -95,7 +95,7 @@ Vec2 ScrollRect::ClampOffset(Vec2 delta) const {
             vertical ? axis(b.y, b.height, v.y, v.height, delta.y) : 0.0f};
 }
 
-void ScrollRect::MoveContentInView(Vec2 viewDelta) {
+void ScrollView::MoveContentInView(Vec2 viewDelta) {
     RectTransform* c = content.get();
     const RectTransform* view = viewRect();
     if (!c || !view) return;
@@ -107,7 +107,7 @@ void ScrollRect::MoveContentInView(Vec2 viewDelta) {
     c->SetAnchoredPosition(c->anchoredPosition() + Vec2{local.x, local.y});
 }
 
-Vec2 ScrollRect::ScrollBy(Vec2 delta) {
+Vec2 ScrollView::ScrollBy(Vec2 delta) {
     if (!content || std::isnan(delta.x) || std::isnan(delta.y)) return {};
     if (!horizontal) delta.x = 0;
     if (!vertical) delta.y = 0;
@@ -118,7 +118,7 @@ Vec2 ScrollRect::ScrollBy(Vec2 delta) {
     return move;
 }
 
-void ScrollRect::OnBeginDrag(const PointerEvent& event) {
+void ScrollView::OnBeginDrag(const PointerEvent& event) {
     const RectTransform* view = viewRect();
     if (!content || !view) return;
     dragging_ = true;
@@ -127,7 +127,7 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     contentStart_ = content->anchoredPosition();
 }
 
-void ScrollRect::OnDrag(const PointerEvent& event) {
+void ScrollView::OnDrag(const PointerEvent& event) {
     const RectTransform* view = viewRect();
     RectTransform* c = content.get();
     if (!dragging_ || !c || !view) return;
@@ -141,7 +141,7 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
     if (c->anchoredPosition() != before) onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent&) {
+void ScrollView::OnEndDrag(const PointerEvent&) {
     dragging_ = false;
 }
 
