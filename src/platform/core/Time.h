@@ -18,20 +18,4 @@ struct Time {
     bool inFixedStep = false;
 };
 
-// Where a frame's real delta comes from: the wall clock in a window, a fixed 1/60 s elsewhere.
-class Clock {
-public:
-    virtual ~Clock() = default;
-    virtual float NextDelta() = 0;
-};
-
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(float step = 1.0f / 60.0f) : step_(step) {}
-    float NextDelta() override { return step_; }
-
-private:
-    float step_;
-};
-
 }  // namespace sup
