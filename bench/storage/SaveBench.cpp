@@ -1,6 +1,6 @@
 // One save as the game does it: the record written atomically (temporary file, flush, rename,
 // folder flush), then read back and parsed. Reports p50 and p99 of that round trip in
-// microseconds for the four save files' sizes; the target is p99 under 2 ms.
+// microseconds for the game's four save records; the target is p99 under 2 ms.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -13,102 +13,51 @@
 #include <vector>
 
 #include "engine/storage/DiskFileStore.h"
+#include "save/Carts.h"
 #include "save/FileHandler.h"
+#include "save/GameEconomyData.h"
+#include "save/LevelWiseCustomersData.h"
+#include "save/ShelvesData.h"
 
 namespace sup {
 namespace {
 
-struct EconomyRecord {
-    int levelNumber = 4;
-    int totalCash = 123456;
-    int totalRP = 870;
-    float musicValue = 0.6f;
-    float soundValue = 1.0f;
-    bool isTutorialCompleted = true;
-    bool isGameCompleted = false;
-    int tutorialCompletionState = 4;
-    template <class V>
-    void Fields(V& v) {
-        v("levelNumber", levelNumber);
-        v("totalCash", totalCash);
-        v("totalRP", totalRP);
-        v("musicValue", musicValue);
-        v("soundValue", soundValue);
-        v("isTutorialCompleted", isTutorialCompleted);
-        v("isGameCompleted", isGameCompleted);
-        v("tutorialCompletionState", tutorialCompletionState);
-    }
-};
+// The game's own records, filled to a size of a well-played store.
+GameEconomyData Economy() {
+    GameEconomyData e;
+    e.levelNumber = 4;
+    e.totalCash = 123456;
+    e.totalRP = 870;
+    e.musicValue = 0.6f;
+    e.soundValue = 1.0f;
+    e.isTutorialCompleted = true;
+    e.tutorialCompletionState = 4;
+    return e;
+}
 
-// A shelf with a dozen products: names, values and quantities plus the per-product arrays a
-// shelf record carries, about ten arrays in all.
-struct ShelfRecord {
-    std::string shelfName = "Dairy and Eggs";
-    int shelfPrice = 1500;
-    bool lockedStatus = false;
-    bool isItemsAreAddedInShelf = true;
-    std::vector<std::string> itemName;
-    std::vector<int> itemPrice, availableQuantity, orderPrice, orderQuantity, maxQuantity,
-        soldQuantity, restockLevel, displaySlot, unlockLevel;
-    template <class V>
-    void Fields(V& v) {
-        v("shelfName", shelfName);
-        v("shelfPrice", shelfPrice);
-        v("lockedStatus", lockedStatus);
-        v("isItemsAreAddedInShelf", isItemsAreAddedInShelf);
-        v("itemName", itemName);
-        v("itemPrice", itemPrice);
-        v("availableQuantity", availableQuantity);
-        v("orderPrice", orderPrice);
-        v("orderQuantity", orderQuantity);
-        v("maxQuantity", maxQuantity);
-        v("soldQuantity", soldQuantity);
-        v("restockLevel", restockLevel);
-        v("displaySlot", displaySlot);
-        v("unlockLevel", unlockLevel);
-    }
-};
-
-struct CartRecord {
-    int cartType = 1;
-    int availableCarts = 3;
-    int maxAvailableCarts = 5;
-    template <class V>
-    void Fields(V& v) {
-        v("cartType", cartType);
-        v("availableCarts", availableCarts);
-        v("maxAvailableCarts", maxAvailableCarts);
-    }
-};
-
-struct LevelRecord {
-    int numberOfCustomersNeedToServe = 12;
-    int numberOfCustomersRefusedToServe = 1;
-    int totalServedCustomers = 7;
-    int numberOfSentCustomersToMarket = 9;
-    template <class V>
-    void Fields(V& v) {
-        v("numberOfCustomersNeedToServe", numberOfCustomersNeedToServe);
-        v("numberOfCustomersRefusedToServe", numberOfCustomersRefusedToServe);
-        v("totalServedCustomers", totalServedCustomers);
-        v("numberOfSentCustomersToMarket", numberOfSentCustomersToMarket);
-    }
-};
-
-std::vector<ShelfRecord> Shelves() {
-    std::vector<ShelfRecord> shelves(13);
+std::vector<ShelvesData> Shelves() {
+    std::vector<ShelvesData> shelves(13);
     for (std::size_t s = 0; s < shelves.size(); ++s) {
-        ShelfRecord& shelf = shelves[s];
+        ShelvesData& shelf = shelves[s];
+        shelf.shelfName = "Shelf " + std::to_string(s);
+        shelf.shelfPrice = 400 + 300 * static_cast<int>(s);
         for (int i = 0; i < 12; ++i) {
             const int k = static_cast<int>(s) * 12 + i;
-            shelf.itemName.push_back("Product " + std::to_string(k));
-            for (auto* list : {&shelf.itemPrice, &shelf.availableQuantity, &shelf.orderPrice,
-                               &shelf.orderQuantity, &shelf.maxQuantity, &shelf.soldQuantity,
-                               &shelf.restockLevel, &shelf.displaySlot, &shelf.unlockLevel})
-                list->push_back(k * 7 % 400);
+            shelf.items.itemName.push_back("Product " + std::to_string(k));
+            shelf.items.itemPrice.push_back(k * 7 % 40 + 5);
+            shelf.items.availableQuantity.push_back(k * 3 % 60);
         }
     }
     return shelves;
+}
+
+std::vector<LevelWiseCustomersData> Levels() {
+    std::vector<LevelWiseCustomersData> levels(13);
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        levels[l].numberOfCustomersNeedToServe = 3 + 2 * static_cast<int>(l);
+        levels[l].totalServedCustomers = static_cast<int>(l);
+    }
+    return levels;
 }
 
 class BenchFolder {
@@ -174,21 +123,21 @@ void SaveList(benchmark::State& state, const char* name, std::vector<T> list) {
     });
 }
 
-void BM_SaveEconomy(benchmark::State& state) { SaveRecord(state, "GameEconomy", EconomyRecord{}); }
+void BM_SaveEconomy(benchmark::State& state) { SaveRecord(state, "GameEconomy", Economy()); }
 void BM_SaveShelves(benchmark::State& state) { SaveList(state, "ShelvesData", Shelves()); }
 void BM_SaveCarts(benchmark::State& state) {
-    SaveList(state, "CartsData", std::vector<CartRecord>(5));
+    SaveList(state, "CartsData", std::vector<Carts>(5, Carts{1, 3, 5}));
 }
 void BM_SaveLevels(benchmark::State& state) {
-    SaveList(state, "customersData", std::vector<LevelRecord>(13));
+    SaveList(state, "customersData", Levels());
 }
 
 // Serialising and parsing alone, without the disk, to see what the file system costs.
 void BM_ShelvesToTextAndBack(benchmark::State& state) {
-    const std::vector<ShelfRecord> shelves = Shelves();
+    const std::vector<ShelvesData> shelves = Shelves();
     RunSaves(state, [&] {
         const std::string text = JsonHelper::ToJson(shelves);
-        auto parsed = JsonHelper::FromJson<ShelfRecord>(text);
+        auto parsed = JsonHelper::FromJson<ShelvesData>(text);
         benchmark::DoNotOptimize(parsed);
     });
 }
