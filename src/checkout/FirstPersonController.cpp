@@ -8,7 +8,6 @@
 #include "checkout/InputController.h"
 #include "checkout/PlayerInput.h"
 #include "platform/core/Camera.h"
-#include "platform/core/CameraBrain.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -144,10 +143,7 @@ void FirstPersonController::CameraRotation() {
 // ---------------------------------------------------------------- sight rays
 
 Camera* FirstPersonController::RayCamera() {
-    if (mainCamera) return mainCamera.get();
-    if (auto* brain = world().FindComponent<CameraBrain>())
-        mainCamera = brain->GetComponent<Camera>();
-    if (!mainCamera) mainCamera = world().FindComponent<Camera>();
+    if (!mainCamera) mainCamera = Camera::Main(world());
     return mainCamera.get();
 }
 

@@ -4,7 +4,7 @@
 #include "checkout/FirstPersonController.h"
 #include "checkout/GameManager.h"
 #include "checkout/InputController.h"
-#include "platform/core/CameraBrain.h"
+#include "platform/core/Camera.h"
 #include "platform/core/DeviceInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
@@ -28,9 +28,7 @@ std::optional<float> GameManager::ItemsCameraFovForAspect(float aspect) {
 }
 
 float GameManager::MainCameraAspect() const {
-    if (const auto* brain = world().FindComponent<CameraBrain>())
-        if (const auto* camera = brain->GetComponent<Camera>()) return camera->aspect();
-    if (const auto* camera = world().FindComponent<Camera>()) return camera->aspect();
+    if (const Camera* camera = Camera::Main(world())) return camera->aspect();
     const DeviceInfo* device = world().services().device;
     return device ? device->aspect() : DeviceInfo{}.aspect();
 }

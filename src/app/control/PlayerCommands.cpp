@@ -8,7 +8,6 @@
 #include "app/control/ControlSession.h"
 #include "boot/StaticVariables.h"
 #include "platform/core/Camera.h"
-#include "platform/core/CameraBrain.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
 #include "platform/nav/NavigationWorld.h"
@@ -52,11 +51,6 @@ float YawOf(const GameObject& player) {
 }
 
 float YawTo(Vec3 from, Vec3 to) { return std::atan2(to.x - from.x, to.z - from.z) * maths::Rad2Deg; }
-
-Camera* MainCamera(World& world) {
-    if (auto* brain = world.FindComponent<CameraBrain>()) return brain->GetComponent<Camera>();
-    return world.FindComponent<Camera>();
-}
 
 float HorizontalDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -119,7 +113,7 @@ Wire Face(GameHost& host, Vec3 target) {
     for (int i = 0; i < 600; ++i) {
         const float yawError = maths::WrapAngle(YawTo(player.transform().position(), target) - YawOf(player));
         float pitchError = 0;
-        if (Camera* cam = MainCamera(world)) {
+        if (Camera* cam = Camera::Main(world)) {
             const Vec3 eye = cam->transform().position();
             const Vec3 fwd = cam->transform().forward();
             const float want = std::atan2(target.y - eye.y, HorizontalDistance(eye, target)) * maths::Rad2Deg;
@@ -164,7 +158,7 @@ Wire Drag(GameHost& host, const Wire& c) {
     const std::string name = control::RequireString(c, "object");
     GameObject* object = FindDraggable(world, name);
     if (!object) throw CommandError("no draggable object named \"" + name + "\"");
-    Camera* cam = MainCamera(world);
+    Camera* cam = Camera::Main(world);
     if (!cam) throw CommandError("there is no camera to drag with");
     const Vec3 target = DragTarget(world, c);
     const double hold = c.contains("hold") ? control::RequireNumber(c, "hold") : 0.3;

@@ -5,7 +5,6 @@
 
 #include "platform/anim/HumanoidRig.h"
 #include "platform/core/Camera.h"
-#include "platform/core/CameraBrain.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/CameraMatrices.h"
@@ -49,14 +48,7 @@ SceneDrawer::SceneDrawer(Renderer& renderer)
       ui_(renderer, sprites_),
       light_(StoreLight()) {}
 
-Camera* SceneDrawer::LiveCamera(World& world) {
-    for (CameraBrain* brain : world.FindComponents<CameraBrain>())
-        if (Camera* camera = brain->GetComponent<Camera>(); camera && camera->enabled())
-            return camera;
-    for (Camera* camera : world.FindComponents<Camera>())
-        if (camera->enabled()) return camera;
-    return nullptr;
-}
+Camera* SceneDrawer::LiveCamera(World& world) { return Camera::Main(world); }
 
 void SceneDrawer::Draw(World& world) {
     renderer_.Render(BuildFrame(world));

@@ -9,6 +9,8 @@
 
 namespace sup {
 
+class World;
+
 class Camera : public Component {
 public:
     float fieldOfView = 60;  // vertical, degrees
@@ -29,6 +31,10 @@ public:
     // x, y in pixels (top-left origin); z is the distance in front of the camera (negative behind).
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screenPixelAndDistance) const;
+
+    // The camera the player sees through: the enabled one the camera brain drives, else the
+    // first enabled camera; null when the scene has none.
+    static Camera* Main(World& world);
 };
 
 }  // namespace sup

@@ -1,11 +1,21 @@
 #include "platform/core/Camera.h"
 
+#include "platform/core/CameraBrain.h"
+
 #include "platform/core/DeviceInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
 #include "platform/core/World.h"
 
 namespace sup {
+
+Camera* Camera::Main(World& world) {
+    for (CameraBrain* brain : world.FindComponents<CameraBrain>())
+        if (Camera* camera = brain->GetComponent<Camera>(); camera && camera->enabled()) return camera;
+    for (Camera* camera : world.FindComponents<Camera>())
+        if (camera->enabled()) return camera;
+    return nullptr;
+}
 
 int Camera::pixelWidth() const {
     const DeviceInfo* d = world().services().device;
