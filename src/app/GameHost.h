@@ -54,8 +54,6 @@ public:
     // input of the devices. Empty to give the devices back.
     void HoldMove(std::optional<Vec2> move) { heldMove_ = move; }
     void HoldLook(std::optional<Vec2> look) { heldLook_ = look; }
-    std::optional<Vec2> heldMove() const { return heldMove_; }
-    std::optional<Vec2> heldLook() const { return heldLook_; }
     InputMappingSettings& inputSettings() { return inputSettings_; }
     std::int64_t frame() const { return world_->time().frameCount; }
 

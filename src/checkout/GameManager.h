@@ -17,6 +17,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/VirtualCamera.h"
 #include "platform/scene/Collider.h"
+#include "platform/scene/OutlineHighlight.h"
 #include "platform/scene/ParticleSystem.h"
 #include "scenes/content/DeviceProfiles.h"
 

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/OutlineHighlight.h"
 #include "platform/scene/ParticleSystem.h"
 
 namespace sup::test {

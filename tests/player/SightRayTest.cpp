@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "platform/scene/OutlineHighlight.h"
 #include "platform/storage/CreateDiskFileStore.h"
 #include "platform/storage/CreateJsonPreferences.h"
 #include "save/CustomerJsonData.h"

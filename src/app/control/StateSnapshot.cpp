@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/StandInControls.h"
 #include "platform/core/Services.h"
+#include "platform/scene/Haptics.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/UiElements.h"
@@ -60,6 +61,7 @@ nlohmann::ordered_json StateSnapshot(GameHost& host, const CaptureSink& logs) {
         s["activeVirtualCamera"] = brain->LiveCamera()->gameObject().name();
     else
         s["activeVirtualCamera"] = nullptr;
+    s["hapticPulses"] = Haptics::Count(world);
     s["ui"] = Panels(world);
     s["log"] = Logs(logs);
     return s;

@@ -96,10 +96,8 @@ void World::RunFixedSteps() {
         fixedAccumulator_ -= step;
         time_.fixedTime += step;
         time_.deltaTime = time_.fixedDeltaTime;
-        time_.inFixedStep = true;
         ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
         RunSystems(FramePhase::FixedStep, time_.fixedDeltaTime);
-        time_.inFixedStep = false;
     }
     time_.deltaTime = frameDelta;
 }
@@ -175,7 +173,7 @@ void World::KeepAcrossScenes(GameObject& root) {
         log::Warning("Only a root object can be kept across scene loads: " + root.name());
         return;
     }
-    root.dontDestroyOnLoad_ = true;
+    root.keptAcrossScenes_ = true;
 }
 
 void World::ProcessDestroys() {

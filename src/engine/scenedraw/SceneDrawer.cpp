@@ -10,6 +10,7 @@
 #include "platform/render/CameraMatrices.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/OutlineHighlight.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/ui/UiCommands.h"
 

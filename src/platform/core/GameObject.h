@@ -89,7 +89,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Kept when another scene is loaded (roots only).
-    bool keptAcrossScenes() const { return dontDestroyOnLoad_; }
+    bool keptAcrossScenes() const { return keptAcrossScenes_; }
 
 private:
     friend class World;
@@ -110,7 +110,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool dontDestroyOnLoad_ = false;
+    bool keptAcrossScenes_ = false;
     Transform transform_{*this};
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -1,13 +1,12 @@
 #pragma once
 // The engine services the app plugs into a world. Each is an interface of platform/; a null
-// pointer means the front end runs without that service (headless runs have no renderer).
+// pointer means the world runs without that service.
 
 namespace sup {
 
 class PhysicsWorld;
 class NavigationWorld;
 class AudioEngine;
-class Renderer;
 class Preferences;
 class FileStore;
 struct InputState;
@@ -19,7 +18,6 @@ public:
     PhysicsWorld* physics = nullptr;
     NavigationWorld* navigation = nullptr;
     AudioEngine* audio = nullptr;
-    Renderer* renderer = nullptr;
     Preferences* preferences = nullptr;
     FileStore* files = nullptr;
     const InputState* input = nullptr;

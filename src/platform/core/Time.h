@@ -15,7 +15,6 @@ struct Time {
     double unscaledTime = 0;       // real seconds since start
     double fixedTime = 0;          // scaled time of the last physics step
     std::int64_t frameCount = 0;
-    bool inFixedStep = false;
 };
 
 }  // namespace sup

@@ -47,18 +47,4 @@ private:
     bool playing_ = false;
 };
 
-// The outline highlight drawn around an object (the laptop, hinted products).
-class OutlineHighlight : public Component {
-public:
-    Color color = Color::Green();
-    float width = 4;  // pixels
-};
-
-// A light impact pulse. Phones buzz; the desktop counts them (tests and the state read it).
-class Haptics {
-public:
-    static void LightImpact(World& world);
-    static int Count(const World& world);
-};
-
 }  // namespace sup

@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/scene/OutlineHighlight.h"
 #include "platform/scene/ParticleSystem.h"
 #include "scenes/store/StorePieces.h"
 #include "scenes/store/StoreSectionBuilders.h"

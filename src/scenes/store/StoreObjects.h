@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/VirtualCamera.h"
 #include "platform/scene/Collider.h"
+#include "platform/scene/OutlineHighlight.h"
 #include "platform/scene/ParticleSystem.h"
 
 namespace sup {
