@@ -1,7 +1,7 @@
 # Game code may include: platform/ headers, headers of the game's own folders, and the C++
 # standard library. Anything else (engine/, SDL, Bullet, ...) breaks the layering.
-set(game_dirs boot save customers checkout screens effects services scenes platform)
-set(own_prefixes platform/ boot/ save/ customers/ checkout/ screens/ effects/ services/ scenes/)
+set(game_dirs common content boot save customers checkout screens effects services scenes platform)
+set(own_prefixes platform/ common/ content/ boot/ save/ customers/ checkout/ screens/ effects/ services/ scenes/)
 set(std_headers algorithm any array atomic bit bitset cassert cctype cerrno cfloat charconv chrono
     cinttypes climits cmath compare complex concepts condition_variable coroutine cstddef cstdint
     cstdio cstdlib cstring ctime deque exception execution filesystem format forward_list fstream

@@ -25,7 +25,7 @@
 #include "platform/scene/NavigationAgent.h"
 #include "platform/scene/Physics.h"
 #include "platform/window/CreateWindowFrontEnd.h"
-#include "scenes/content/LoadGameContent.h"
+#include "content/LoadGameContent.h"
 #include "scenes/store/StoreBuilder.h"
 #include "scenes/store/StoreNavMesh.h"
 

@@ -18,7 +18,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/InputState.h"
-#include "scenes/content/LoadGameContent.h"
+#include "content/LoadGameContent.h"
 #include "scenes/player/PlayerBuilder.h"
 #include "scenes/player/PlayerControlsBuilder.h"
 #include "scenes/player/PlayerWiring.h"

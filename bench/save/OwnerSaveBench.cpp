@@ -23,7 +23,7 @@
 #include "save/GameEconomy.h"
 #include "save/ShelvesJsonData.h"
 #include "scenes/boot/BuildManagers.h"
-#include "scenes/content/LoadGameContent.h"
+#include "content/LoadGameContent.h"
 
 namespace sup {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/scene/NavigationAgent.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/Rigidbody.h"
-#include "scenes/content/LoadGameContent.h"
+#include "content/LoadGameContent.h"
 #include "scenes/store/StoreBuilder.h"
 #include "scenes/store/StoreNavMesh.h"
 

@@ -17,7 +17,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/window/InputState.h"
 #include "scenes/GameScenes.h"
-#include "scenes/content/LoadGameContent.h"
+#include "content/LoadGameContent.h"
 #include "scenes/store/StoreLayout.h"
 #include "scenes/store/StoreLayoutChecks.h"
 

@@ -16,7 +16,7 @@
 #include "platform/storage/Json.h"
 #include "platform/window/InputEvent.h"
 #include "platform/window/InputMapping.h"
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 
 namespace sup {
 

@@ -1,6 +1,6 @@
 #include "boot/ItemsManager.h"
 
-#include "boot/Singleton.h"
+#include "common/Singleton.h"
 
 namespace sup {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "boot/Singleton.h"
+#include "common/Singleton.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/tween/ObjectTweens.h"

@@ -1,6 +1,6 @@
 #include "checkout/CutSceneManager.h"
 
-#include "boot/Singleton.h"
+#include "common/Singleton.h"
 
 namespace sup {
 

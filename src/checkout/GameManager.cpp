@@ -1,7 +1,7 @@
 #include "checkout/GameManager.h"
 
-#include "boot/Singleton.h"
-#include "boot/StaticVariables.h"
+#include "common/Singleton.h"
+#include "common/StaticVariables.h"
 #include "platform/core/DeviceInfo.h"
 #include "platform/core/Services.h"
 #include "platform/core/World.h"

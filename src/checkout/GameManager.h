@@ -19,7 +19,7 @@
 #include "platform/scene/Collider.h"
 #include "platform/scene/OutlineHighlight.h"
 #include "platform/scene/ParticleSystem.h"
-#include "scenes/content/DeviceProfiles.h"
+#include "content/DeviceProfiles.h"
 
 namespace sup {
 

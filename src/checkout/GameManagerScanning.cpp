@@ -1,6 +1,6 @@
 // GameManager: the scanning view behind the counter and the player references it uses.
 
-#include "boot/StaticVariables.h"
+#include "common/StaticVariables.h"
 #include "checkout/FirstPersonController.h"
 #include "checkout/GameManager.h"
 #include "checkout/InputController.h"

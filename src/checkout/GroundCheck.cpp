@@ -1,9 +1,9 @@
 #include "checkout/GroundCheck.h"
 
-#include "boot/StaticVariables.h"
+#include "common/StaticVariables.h"
 #include "checkout/GameManager.h"
 #include "platform/core/GameObject.h"
-#include "scenes/store/Shelf.h"
+#include "common/Shelf.h"
 
 namespace sup {
 

@@ -1,6 +1,6 @@
 #include "checkout/InputController.h"
 
-#include "boot/StaticVariables.h"
+#include "common/StaticVariables.h"
 #include "checkout/FirstPersonController.h"
 #include "checkout/FixedJoystick.h"
 #include "checkout/GameManager.h"

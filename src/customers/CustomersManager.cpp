@@ -1,6 +1,6 @@
 #include "customers/CustomersManager.h"
 
-#include "boot/Singleton.h"
+#include "common/Singleton.h"
 #include "screens/UIManager.h"
 
 namespace sup {

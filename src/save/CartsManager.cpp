@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "boot/Singleton.h"
+#include "common/Singleton.h"
 #include "checkout/CutSceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "boot/Singleton.h"
+#include "common/Singleton.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 

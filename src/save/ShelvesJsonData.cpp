@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "boot/Singleton.h"
-#include "boot/StaticVariables.h"
+#include "common/Singleton.h"
+#include "common/StaticVariables.h"
 #include "checkout/CutSceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"

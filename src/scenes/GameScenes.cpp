@@ -2,7 +2,7 @@
 
 #include "scenes/GameplayScene.h"
 #include "scenes/boot/BuildLoadingScene.h"
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 #include "scenes/store/StoreLayout.h"
 
 #include "platform/core/World.h"

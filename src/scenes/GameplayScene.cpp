@@ -9,7 +9,7 @@
 #include "platform/ui/EventSystem.h"
 #include "scenes/boot/BuildManagers.h"
 #include "scenes/boot/ManagerSceneRefs.h"
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 #include "scenes/player/PlayerBuilder.h"
 #include "scenes/player/PlayerControlsBuilder.h"
 #include "scenes/player/PlayerWiring.h"

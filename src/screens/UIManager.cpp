@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "boot/Singleton.h"
+#include "common/Singleton.h"
 #include "save/ShelvesJsonData.h"
 
 namespace sup {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "boot/StaticVariables.h"
+#include "common/StaticVariables.h"
 #include "customers/CustomersManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

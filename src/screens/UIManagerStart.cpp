@@ -5,7 +5,7 @@
 
 #include "boot/MainMenu.h"
 #include "boot/SoundManager.h"
-#include "boot/StaticVariables.h"
+#include "common/StaticVariables.h"
 #include "checkout/GameManager.h"
 #include "customers/CustomersManager.h"
 #include "platform/core/DeviceInfo.h"

@@ -5,7 +5,7 @@
 
 #include "boot/ItemsManager.h"
 #include "boot/MainMenu.h"
-#include "boot/Singleton.h"
+#include "common/Singleton.h"
 #include "boot/SoundManager.h"
 #include "checkout/CutSceneManager.h"
 #include "checkout/GameManager.h"

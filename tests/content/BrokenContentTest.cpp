@@ -9,7 +9,7 @@
 
 #include "ContentFixture.h"
 #include "JsonPath.h"
-#include "scenes/content/LoadGameContent.h"
+#include "content/LoadGameContent.h"
 
 namespace sup {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scenes/content/ContentReader.h"
+#include "content/ContentReader.h"
 
 namespace sup {
 namespace {

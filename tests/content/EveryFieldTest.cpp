@@ -10,15 +10,15 @@
 
 #include "ContentFixture.h"
 #include "JsonPath.h"
-#include "scenes/content/AdPacingReader.h"
-#include "scenes/content/CartsReader.h"
-#include "scenes/content/CatalogueReader.h"
-#include "scenes/content/ContentFiles.h"
-#include "scenes/content/DevicesReader.h"
-#include "scenes/content/EconomyReader.h"
-#include "scenes/content/LevelsReader.h"
-#include "scenes/content/TextsReader.h"
-#include "scenes/content/TutorialReader.h"
+#include "content/AdPacingReader.h"
+#include "content/CartsReader.h"
+#include "content/CatalogueReader.h"
+#include "content/ContentFiles.h"
+#include "content/DevicesReader.h"
+#include "content/EconomyReader.h"
+#include "content/LevelsReader.h"
+#include "content/TextsReader.h"
+#include "content/TutorialReader.h"
 
 namespace sup {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ContentFixture.h"
-#include "scenes/content/LoadGameContent.h"
+#include "content/LoadGameContent.h"
 
 namespace sup {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ContentFixture.h"
-#include "scenes/content/LoadGameContent.h"
-#include "scenes/content/TutorialPlan.h"
+#include "content/LoadGameContent.h"
+#include "content/TutorialPlan.h"
 
 namespace sup {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElements.h"
 #include "scenes/boot/BuildLoadingScene.h"
-#include "scenes/content/LoadGameContent.h"
+#include "content/LoadGameContent.h"
 
 namespace sup::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "PlayerFixture.h"
 #include "checkout/GroundCheck.h"
-#include "scenes/store/Shelf.h"
+#include "common/Shelf.h"
 
 namespace sup::test {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElements.h"
 #include "scenes/boot/BuildManagers.h"
-#include "scenes/content/LoadGameContent.h"
+#include "content/LoadGameContent.h"
 
 namespace sup::save_test {
 

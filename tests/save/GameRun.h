@@ -18,7 +18,7 @@
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Preferences.h"
 #include "scenes/boot/ManagerSceneRefs.h"
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 
 namespace sup::save_test {
 

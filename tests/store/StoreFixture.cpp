@@ -7,7 +7,7 @@
 #include "platform/physics/CreateBulletPhysicsWorld.h"
 #include "platform/scene/NavigationAgent.h"
 #include "platform/scene/Physics.h"
-#include "scenes/content/LoadGameContent.h"
+#include "content/LoadGameContent.h"
 #include "scenes/store/StoreBuilder.h"
 #include "scenes/store/StoreNavMesh.h"
 

@@ -10,7 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/nav/NavigationWorld.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 #include "scenes/store/StoreLayout.h"
 #include "scenes/store/StoreObjects.h"
 

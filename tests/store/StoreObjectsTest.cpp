@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "boot/StaticVariables.h"
+#include "common/StaticVariables.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/Physics.h"
-#include "scenes/store/Shelf.h"
+#include "common/Shelf.h"
 #include "store/StoreFixture.h"
 
 namespace sup {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/StaticVariables.h"
+#include "common/StaticVariables.h"
 #include "platform/scene/CharacterController.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/NavigationAgent.h"

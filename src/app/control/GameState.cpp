@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "boot/StaticVariables.h"
+#include "common/StaticVariables.h"
 #include "checkout/FirstPersonController.h"
 #include "checkout/GameManager.h"
 #include "platform/core/GameObject.h"

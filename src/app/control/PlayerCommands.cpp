@@ -6,7 +6,7 @@
 #include "app/GameHost.h"
 #include "app/control/CommandError.h"
 #include "app/control/ControlSession.h"
-#include "boot/StaticVariables.h"
+#include "common/StaticVariables.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"

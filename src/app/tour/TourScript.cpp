@@ -7,7 +7,7 @@
 #include "app/control/CommandError.h"
 #include "app/control/ControlSession.h"
 #include "app/control/PlayerCommands.h"
-#include "boot/StaticVariables.h"
+#include "common/StaticVariables.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/MeshRenderer.h"

@@ -3,7 +3,7 @@
 // percentage text, moving icon and filler, and the analytics reporter, kept across loads.
 
 #include "platform/core/World.h"
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 
 namespace sup {
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/World.h"
 #include "scenes/boot/ManagerSceneRefs.h"
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 
 namespace sup {
 

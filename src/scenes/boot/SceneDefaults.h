@@ -10,7 +10,7 @@
 #include "save/GameEconomyData.h"
 #include "save/LevelWiseCustomersData.h"
 #include "save/ShelvesData.h"
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 
 namespace sup {
 

@@ -1,6 +1,6 @@
 #include "scenes/player/PlayerBuilder.h"
 
-#include "boot/StaticVariables.h"
+#include "common/StaticVariables.h"
 #include "checkout/FirstPersonController.h"
 #include "checkout/GroundCheck.h"
 #include "checkout/MobileDisableAutoSwitchControls.h"

@@ -6,7 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiElements.h"
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 #include "scenes/screens/GameplayUiParts.h"
 #include "screens/UIManager.h"
 

@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiElements.h"
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 #include "scenes/screens/GameplayUiParts.h"
 #include "scenes/screens/UiKit.h"
 #include "screens/UIManager.h"

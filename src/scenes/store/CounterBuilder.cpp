@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/StaticVariables.h"
+#include "common/StaticVariables.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/ParticleSystem.h"
 #include "scenes/store/StoreSectionBuilders.h"

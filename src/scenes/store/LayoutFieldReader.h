@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/storage/Json.h"
-#include "scenes/content/ContentReader.h"
+#include "content/ContentReader.h"
 #include "scenes/store/StoreLayout.h"
 
 namespace sup {

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "boot/StaticVariables.h"
-#include "scenes/store/Shelf.h"
+#include "common/StaticVariables.h"
+#include "common/Shelf.h"
 #include "scenes/store/StoreSectionBuilders.h"
 
 namespace sup::store_sections {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 #include "scenes/store/StoreLayoutSections.h"
 
 namespace sup::layout_sections {

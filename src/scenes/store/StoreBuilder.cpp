@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "boot/StaticVariables.h"
+#include "common/StaticVariables.h"
 #include "platform/core/World.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/MeshRenderer.h"

@@ -5,7 +5,7 @@
 // the virtual cameras, all at priority 0. Everything hangs under one root object "Store" at
 // the origin, so a point's local position and rotation are also its world ones.
 
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 #include "scenes/store/StoreLayout.h"
 #include "scenes/store/StoreObjects.h"
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "scenes/content/ContentFile.h"
-#include "scenes/content/ContentReader.h"
+#include "content/ContentFile.h"
+#include "content/ContentReader.h"
 #include "scenes/store/LayoutFieldReader.h"
 #include "scenes/store/StoreLayoutChecks.h"
 #include "scenes/store/StoreLayoutSections.h"

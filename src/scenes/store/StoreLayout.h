@@ -9,7 +9,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/nav/NavBakeSettings.h"
-#include "scenes/content/ContentError.h"
+#include "content/ContentError.h"
 
 namespace sup {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/content/ContentReader.h"
+#include "content/ContentReader.h"
 #include "scenes/store/StoreObstacles.h"
 
 namespace sup {

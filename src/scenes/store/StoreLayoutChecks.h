@@ -3,8 +3,8 @@
 // walks to is on the floor and clear of the obstacles, the scanning positions agree with the
 // counter's volume, and the counter and bag have room for the biggest customer's products.
 
-#include "scenes/content/ContentError.h"
-#include "scenes/content/GameContent.h"
+#include "content/ContentError.h"
+#include "content/GameContent.h"
 #include "scenes/store/StoreLayout.h"
 
 namespace sup {

@@ -1,7 +1,7 @@
 #pragma once
 // The builders of the parts of the store, each filling its share of StoreObjects.
 
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 #include "scenes/store/StoreLayout.h"
 #include "scenes/store/StoreObjects.h"
 #include "scenes/store/StorePieces.h"

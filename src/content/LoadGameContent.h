@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "scenes/content/ContentError.h"
-#include "scenes/content/ContentFiles.h"
-#include "scenes/content/GameContent.h"
+#include "content/ContentError.h"
+#include "content/ContentFiles.h"
+#include "content/GameContent.h"
 
 namespace sup {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Checks between content files, run once every file has passed its own checks.
 
-#include "scenes/content/ContentError.h"
-#include "scenes/content/GameContent.h"
+#include "content/ContentError.h"
+#include "content/GameContent.h"
 
 namespace sup {
 

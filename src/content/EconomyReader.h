@@ -2,8 +2,8 @@
 // Reads and checks data/economy.json: the first-run economy values the store sets.
 
 #include "platform/storage/Json.h"
-#include "scenes/content/ContentReader.h"
-#include "scenes/content/EconomyDefaults.h"
+#include "content/ContentReader.h"
+#include "content/EconomyDefaults.h"
 
 namespace sup {
 

@@ -2,8 +2,8 @@
 // Reads and checks data/adpacing.json: the interruptive countdown and the timed loop.
 
 #include "platform/storage/Json.h"
-#include "scenes/content/AdPacing.h"
-#include "scenes/content/ContentReader.h"
+#include "content/AdPacing.h"
+#include "content/ContentReader.h"
 
 namespace sup {
 

@@ -1,4 +1,4 @@
-#include "scenes/content/TutorialReader.h"
+#include "content/TutorialReader.h"
 
 #include <string>
 

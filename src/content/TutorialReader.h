@@ -3,8 +3,8 @@
 // Whether the lists fit the stock the tutorial orders is TutorialPlan's check.
 
 #include "platform/storage/Json.h"
-#include "scenes/content/ContentReader.h"
-#include "scenes/content/TutorialContent.h"
+#include "content/ContentReader.h"
+#include "content/TutorialContent.h"
 
 namespace sup {
 

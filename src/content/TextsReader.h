@@ -3,8 +3,8 @@
 // bubble sizes and the colour of unselected product names.
 
 #include "platform/storage/Json.h"
-#include "scenes/content/ContentReader.h"
-#include "scenes/content/UiTexts.h"
+#include "content/ContentReader.h"
+#include "content/UiTexts.h"
 
 namespace sup {
 

@@ -1,4 +1,4 @@
-#include "scenes/content/ContentReader.h"
+#include "content/ContentReader.h"
 
 #include <cmath>
 #include <sstream>

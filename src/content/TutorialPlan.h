@@ -3,8 +3,8 @@
 // the first-run cash, and how shelf 0's stock runs as its customers pick and are served, up to
 // the missing-items lesson on the second level.
 
-#include "scenes/content/ContentError.h"
-#include "scenes/content/GameContent.h"
+#include "content/ContentError.h"
+#include "content/GameContent.h"
 
 namespace sup {
 

@@ -1,9 +1,9 @@
-#include "scenes/content/CatalogueReader.h"
+#include "content/CatalogueReader.h"
 
 #include <map>
 #include <string>
 
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 
 namespace sup {
 

@@ -4,8 +4,8 @@
 // resolution.
 
 #include "platform/storage/Json.h"
-#include "scenes/content/ContentReader.h"
-#include "scenes/content/DeviceProfiles.h"
+#include "content/ContentReader.h"
+#include "content/DeviceProfiles.h"
 
 namespace sup {
 

@@ -1,19 +1,19 @@
-#include "scenes/content/LoadGameContent.h"
+#include "content/LoadGameContent.h"
 
 #include <utility>
 
-#include "scenes/content/AdPacingReader.h"
-#include "scenes/content/CartsReader.h"
-#include "scenes/content/CatalogueReader.h"
-#include "scenes/content/ContentCrossChecks.h"
-#include "scenes/content/ContentFile.h"
-#include "scenes/content/ContentReader.h"
-#include "scenes/content/DevicesReader.h"
-#include "scenes/content/EconomyReader.h"
-#include "scenes/content/LevelsReader.h"
-#include "scenes/content/TextsReader.h"
-#include "scenes/content/TutorialPlan.h"
-#include "scenes/content/TutorialReader.h"
+#include "content/AdPacingReader.h"
+#include "content/CartsReader.h"
+#include "content/CatalogueReader.h"
+#include "content/ContentCrossChecks.h"
+#include "content/ContentFile.h"
+#include "content/ContentReader.h"
+#include "content/DevicesReader.h"
+#include "content/EconomyReader.h"
+#include "content/LevelsReader.h"
+#include "content/TextsReader.h"
+#include "content/TutorialPlan.h"
+#include "content/TutorialReader.h"
 
 namespace sup {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/storage/Json.h"
-#include "scenes/content/ContentError.h"
+#include "content/ContentError.h"
 
 namespace sup {
 

@@ -1,9 +1,9 @@
-#include "scenes/content/TutorialPlan.h"
+#include "content/TutorialPlan.h"
 
 #include <string>
 #include <vector>
 
-#include "scenes/content/ContentFiles.h"
+#include "content/ContentFiles.h"
 
 namespace sup {
 

@@ -1,4 +1,4 @@
-#include "scenes/content/TextsReader.h"
+#include "content/TextsReader.h"
 
 #include <string>
 

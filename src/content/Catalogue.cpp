@@ -1,4 +1,4 @@
-#include "scenes/content/Catalogue.h"
+#include "content/Catalogue.h"
 
 #include <cstddef>
 

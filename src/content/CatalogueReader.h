@@ -2,8 +2,8 @@
 // Reads and checks data/catalogue.json: 13 shelves of at least 10 products each.
 
 #include "platform/storage/Json.h"
-#include "scenes/content/Catalogue.h"
-#include "scenes/content/ContentReader.h"
+#include "content/Catalogue.h"
+#include "content/ContentReader.h"
 
 namespace sup {
 

@@ -1,4 +1,4 @@
-#include "scenes/content/LevelTable.h"
+#include "content/LevelTable.h"
 
 namespace sup {
 

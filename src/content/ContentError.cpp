@@ -1,4 +1,4 @@
-#include "scenes/content/ContentError.h"
+#include "content/ContentError.h"
 
 namespace sup {
 

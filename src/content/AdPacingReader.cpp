@@ -1,4 +1,4 @@
-#include "scenes/content/AdPacingReader.h"
+#include "content/AdPacingReader.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scenes/content/EconomyReader.h"
+#include "content/EconomyReader.h"
 
 namespace sup {
 

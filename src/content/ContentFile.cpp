@@ -1,4 +1,4 @@
-#include "scenes/content/ContentFile.h"
+#include "content/ContentFile.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
-#include "scenes/content/LevelsReader.h"
+#include "content/LevelsReader.h"
 
 #include <string>
 
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 
 namespace sup {
 

@@ -1,4 +1,4 @@
-#include "scenes/content/DevicesReader.h"
+#include "content/DevicesReader.h"
 
 #include <iomanip>
 #include <map>

@@ -1,8 +1,8 @@
-#include "scenes/content/CartsReader.h"
+#include "content/CartsReader.h"
 
 #include <string>
 
-#include "scenes/content/GameContent.h"
+#include "content/GameContent.h"
 
 namespace sup {
 

@@ -1,8 +1,8 @@
-#include "scenes/content/ContentCrossChecks.h"
+#include "content/ContentCrossChecks.h"
 
 #include <string>
 
-#include "scenes/content/ContentFiles.h"
+#include "content/ContentFiles.h"
 
 namespace sup {
 

@@ -15,7 +15,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/storage/Json.h"
-#include "scenes/content/ContentError.h"
+#include "content/ContentError.h"
 
 namespace sup {
 

@@ -3,8 +3,8 @@
 // types the shop sells by then, plus the cart unlock levels shown in the locked-cart alert.
 
 #include "platform/storage/Json.h"
-#include "scenes/content/ContentReader.h"
-#include "scenes/content/LevelTable.h"
+#include "content/ContentReader.h"
+#include "content/LevelTable.h"
 
 namespace sup {
 

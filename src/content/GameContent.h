@@ -1,14 +1,14 @@
 #pragma once
 // Everything the game reads from data/ at start, loaded and validated as a whole.
 
-#include "scenes/content/AdPacing.h"
-#include "scenes/content/CartCatalogue.h"
-#include "scenes/content/Catalogue.h"
-#include "scenes/content/DeviceProfiles.h"
-#include "scenes/content/EconomyDefaults.h"
-#include "scenes/content/LevelTable.h"
-#include "scenes/content/TutorialContent.h"
-#include "scenes/content/UiTexts.h"
+#include "content/AdPacing.h"
+#include "content/CartCatalogue.h"
+#include "content/Catalogue.h"
+#include "content/DeviceProfiles.h"
+#include "content/EconomyDefaults.h"
+#include "content/LevelTable.h"
+#include "content/TutorialContent.h"
+#include "content/UiTexts.h"
 
 namespace sup {
 

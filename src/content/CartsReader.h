@@ -2,8 +2,8 @@
 // Reads and checks data/carts.json: five cart types, numbered 1 to 5 in order.
 
 #include "platform/storage/Json.h"
-#include "scenes/content/CartCatalogue.h"
-#include "scenes/content/ContentReader.h"
+#include "content/CartCatalogue.h"
+#include "content/ContentReader.h"
 
 namespace sup {
 
