@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "nav/TestStore.h"
+#include "engine/nav/TestStore.h"
 #include "platform/core/Log.h"
 #include "platform/nav/CreateDetourNavigationWorld.h"
 

@@ -1,4 +1,4 @@
-#include "nav/TestStore.h"
+#include "engine/nav/TestStore.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "platform/scene/NavigationAgent.h"
 #include "scenes/store/StoreNavMesh.h"
 #include "scenes/store/StoreObstacles.h"
-#include "store/StoreFixture.h"
+#include "scenes/store/StoreFixture.h"
 
 namespace sup {
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "nav/NavTestFixture.h"
+#include "engine/nav/NavTestFixture.h"
 
 namespace sup::test {
 namespace {

@@ -1,5 +1,5 @@
 // Playing, looping, stopping, pausing and one-shots, on the Capture and Null devices.
-#include "audio/AudioTestSupport.h"
+#include "engine/audio/AudioTestSupport.h"
 #include "platform/core/Log.h"
 
 using namespace sup;

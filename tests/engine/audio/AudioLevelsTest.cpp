@@ -1,6 +1,6 @@
 // How loud sources come out of the mix by spatial blend, distance, volume and direction,
 // measured on the Capture device.
-#include "audio/AudioTestSupport.h"
+#include "engine/audio/AudioTestSupport.h"
 
 using namespace sup;
 using namespace sup::test;

@@ -7,7 +7,7 @@
 #include "scenes/store/StoreLayout.h"
 #include "scenes/store/StoreLayoutChecks.h"
 #include "scenes/store/StoreObstacles.h"
-#include "store/StoreFixture.h"
+#include "scenes/store/StoreFixture.h"
 
 namespace sup {
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "audio/AudioTestSupport.h"
+#include "engine/audio/AudioTestSupport.h"
 #include "platform/core/Log.h"
 
 using namespace sup;

@@ -12,7 +12,7 @@
 #include "platform/scene/NavigationAgent.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/Rigidbody.h"
-#include "store/StoreFixture.h"
+#include "scenes/store/StoreFixture.h"
 
 namespace sup {
 namespace {

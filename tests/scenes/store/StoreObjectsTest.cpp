@@ -9,7 +9,7 @@
 #include "platform/scene/Collider.h"
 #include "platform/scene/Physics.h"
 #include "common/Shelf.h"
-#include "store/StoreFixture.h"
+#include "scenes/store/StoreFixture.h"
 
 namespace sup {
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "audio/AudioTestSupport.h"
+#include "engine/audio/AudioTestSupport.h"
 #include "engine/audio/SoundRecipes.h"
 #include "platform/audio/BuiltInClips.h"
 #include "platform/core/Log.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "nav/NavTestFixture.h"
+#include "engine/nav/NavTestFixture.h"
 #include "platform/nav/ScopedAgent.h"
 
 namespace sup::test {

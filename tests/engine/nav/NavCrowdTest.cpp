@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "nav/NavTestFixture.h"
+#include "engine/nav/NavTestFixture.h"
 
 namespace sup::test {
 namespace {

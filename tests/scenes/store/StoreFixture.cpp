@@ -1,4 +1,4 @@
-#include "store/StoreFixture.h"
+#include "scenes/store/StoreFixture.h"
 
 #include <stdexcept>
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "nav/TestStore.h"
+#include "engine/nav/TestStore.h"
 #include "platform/core/Log.h"
 #include "platform/nav/CreateDetourNavigationWorld.h"
 #include "platform/nav/NavigationWorld.h"
