@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/control/WireJson.h"
 #include "common/StaticVariables.h"
 #include "checkout/FirstPersonController.h"
 #include "checkout/GameManager.h"
@@ -23,7 +24,7 @@ using OJson = nlohmann::ordered_json;
 // The records as the save files spell them.
 template <class T>
 OJson Record(const T& record) {
-    return OJson::parse(ToJson(record).Dump(), nullptr, false);
+    return ToWire(ToJson(record));
 }
 
 template <class T>

@@ -4,22 +4,18 @@
 
 #include "app/GameHost.h"
 #include "app/control/GameState.h"
+#include "app/control/WireJson.h"
 #include "platform/core/CameraBrain.h"
 #include "platform/core/Log.h"
 #include "platform/services/StandInControls.h"
 #include "platform/core/Services.h"
 #include "platform/scene/Haptics.h"
-#include "platform/storage/Json.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/UiElements.h"
 
 namespace sup {
 
 namespace {
-
-nlohmann::ordered_json ToJson(const Json& j) {
-    return nlohmann::ordered_json::parse(j.Dump(), nullptr, false);
-}
 
 nlohmann::ordered_json Logs(const CaptureSink& logs) {
     auto out = nlohmann::ordered_json::array();
@@ -49,7 +45,7 @@ nlohmann::ordered_json StateSnapshot(GameHost& host, const CaptureSink& logs) {
     s["frame"] = t.frameCount;
     s["time"] = t.time;
     s["timeScale"] = t.timeScale;
-    if (host.services().preferences) s["preferences"] = ToJson(host.services().preferences->Snapshot());
+    if (host.services().preferences) s["preferences"] = ToWire(host.services().preferences->Snapshot());
     AddGameState(world, s);
     const StandInControls& sdk = host.standIns();
     s["services"] = {{"networkReachable", sdk.networkReachable},

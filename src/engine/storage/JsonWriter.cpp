@@ -4,42 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/core/Utf8.h"
+
 namespace sup {
-
-namespace {
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// Length of the well-formed UTF-8 sequence starting at text[i] (RFC 3629: no overlong forms,
-// no surrogates, nothing past U+10FFFF), or 0 when the bytes there are not one.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    return length;
-}
-
-}  // namespace
 
 std::string JsonWriter::Write(const Json& value, Style style) {
     std::string out;
@@ -63,23 +30,17 @@ void JsonWriter::AppendNumber(std::string& out, double value, bool fromFloat) {
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
-void JsonWriter::AppendString(std::string& out, std::string_view text) {
+void JsonWriter::AppendString(std::string& out, std::string_view raw) {
     static constexpr char kHex[] = "0123456789abcdef";
+    std::string repaired;
+    std::string_view text = raw;
+    if (!utf8::IsValid(raw)) {
+        repaired = utf8::Repaired(raw);
+        text = repaired;
+    }
     out += '"';
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            const std::size_t length = Utf8SequenceLength(text, i);
-            if (length == 0) {
-                out += kReplacement;
-                ++i;
-            } else {
-                out.append(text.substr(i, length));
-                i += length;
-            }
-            continue;
-        }
-        ++i;
+    for (const char byte : text) {
+        const unsigned char c = static_cast<unsigned char>(byte);
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
