@@ -14,6 +14,7 @@ Json Parse(const char* text) {
 }
 
 struct IntCase {
+    const char* name;
     const char* json;
     IntRange range;
     int expected;        // value read
@@ -40,17 +41,19 @@ TEST_P(IntField, ReadsOrNamesTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, IntField,
-    ::testing::Values(IntCase{R"({"value": 7})", {0}, 7, nullptr},
-                      IntCase{R"({"value": 7.0})", {0}, 7, nullptr},
-                      IntCase{R"({"value": 0})", {0}, 0, nullptr},
-                      IntCase{R"({"value": -1})", {0}, 0, "must be a whole number ≥ 0"},
-                      IntCase{R"({"value": 2.5})", {0}, 0, "must be a whole number ≥ 0"},
-                      IntCase{R"({"value": "7"})", {0}, 0, "must be a whole number ≥ 0"},
-                      IntCase{R"({"value": true})", {0}, 0, "must be a whole number ≥ 0"},
-                      IntCase{R"({"value": 6})", {1, 5}, 0, "must be a whole number from 1 to 5"},
-                      IntCase{R"({"value": 5})", {1, 5}, 5, nullptr},
-                      IntCase{R"({"value": 9999999999})", {}, 0, "must be a whole number"},
-                      IntCase{R"({"other": 1})", {0}, 0, "missing"}));
+    ::testing::Values(
+        IntCase{"Whole", R"({"value": 7})", {0}, 7, nullptr},
+        IntCase{"WholeWrittenWithAPoint", R"({"value": 7.0})", {0}, 7, nullptr},
+        IntCase{"Zero", R"({"value": 0})", {0}, 0, nullptr},
+        IntCase{"Negative", R"({"value": -1})", {0}, 0, "must be a whole number ≥ 0"},
+        IntCase{"Fraction", R"({"value": 2.5})", {0}, 0, "must be a whole number ≥ 0"},
+        IntCase{"Text", R"({"value": "7"})", {0}, 0, "must be a whole number ≥ 0"},
+        IntCase{"Boolean", R"({"value": true})", {0}, 0, "must be a whole number ≥ 0"},
+        IntCase{"OverTheTop", R"({"value": 6})", {1, 5}, 0, "must be a whole number from 1 to 5"},
+        IntCase{"TopOfTheRange", R"({"value": 5})", {1, 5}, 5, nullptr},
+        IntCase{"PastAnInt", R"({"value": 9999999999})", {}, 0, "must be a whole number"},
+        IntCase{"Missing", R"({"other": 1})", {0}, 0, "missing"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FloatField, RangeTextsFollowTheBounds) {
     EXPECT_EQ((FloatRange{0, 1}).Describe(), "must be a number from 0 to 1");

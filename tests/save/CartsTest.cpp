@@ -13,6 +13,7 @@
 #include "save/CartsManager.h"
 #include "save/FileHandler.h"
 #include "screens/UIManager.h"
+#include "support/CaseName.h"
 
 namespace sup {
 namespace {
@@ -107,7 +108,10 @@ TEST_P(CartsRefused, LogsItsErrorAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Carts, CartsRefused,
                          ::testing::Values(RefusedUse{0, "cartTypeIndex : -1"},
                                            RefusedUse{6, "cartTypeIndex : 5"},
-                                           RefusedUse{3, "cartNumber : -1"}));
+                                           RefusedUse{3, "cartNumber : -1"}),
+                         [](const auto& info) {
+                             return "CartType" + test::CaseName(info.param.cartType);
+                         });
 
 TEST_F(CartsRun, AReturnedCartWithFourFreeIsNotCountedUntilTheLevelReset) {
     carts().UseCart(1);

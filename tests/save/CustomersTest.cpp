@@ -13,6 +13,7 @@
 #include "save/CustomerJsonData.h"
 #include "save/FileHandler.h"
 #include "screens/UIManager.h"
+#include "support/CaseName.h"
 
 namespace sup {
 namespace {
@@ -74,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Customers, TestBuildTarget,
                                            TestBuildCase{true, 1, false},
                                            TestBuildCase{true, 2, true},
                                            TestBuildCase{true, 12, true},
-                                           TestBuildCase{false, 2, false}));
+                                           TestBuildCase{false, 2, false}),
+                         [](const auto& info) {
+                             return (info.param.testBuild ? "TestBuildLevel" : "PlayBuildLevel") +
+                                    test::CaseName(info.param.level);
+                         });
 
 TEST_F(CustomersRun, FirstServedAtLevelZeroHidesTheTutorialCurves) {
     for (const Ref<GameObject>& point : run.refs.tutorial.curvePoints) point->SetActive(true);

@@ -8,6 +8,7 @@
 #include "GameRun.h"
 #include "platform/core/Log.h"
 #include "save/GameEconomy.h"
+#include "support/CaseName.h"
 
 namespace sup {
 namespace {
@@ -38,7 +39,10 @@ TEST_P(LevelBound, StoredLevelLoadsWithinTheLevelsAndTheFileKeepsItsValue) {
 INSTANTIATE_TEST_SUITE_P(Economy, LevelBound,
                          ::testing::Values(LevelBoundCase{15, 12}, LevelBoundCase{12, 12},
                                            LevelBoundCase{11, 11}, LevelBoundCase{0, 0},
-                                           LevelBoundCase{-4, 0}));
+                                           LevelBoundCase{-4, 0}),
+                         [](const auto& info) {
+                             return "Stored" + test::CaseName(info.param.stored);
+                         });
 
 struct EconomyRun : ::testing::Test {
     TempDataFolder folder;

@@ -1,6 +1,7 @@
 // How loud sources come out of the mix by spatial blend, distance, volume and direction,
 // measured on the Capture device.
 #include "engine/audio/AudioTestSupport.h"
+#include "support/CaseName.h"
 
 using namespace sup;
 using namespace sup::test;
@@ -41,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DistanceCase{1, 1, 1}, DistanceCase{1, 2, 0.75f}, DistanceCase{1, 3, 0.5f},
                       DistanceCase{1, 4, 0.25f}, DistanceCase{1, 5, 0}, DistanceCase{1, 9, 0},
                       DistanceCase{0.5f, 3, 0.75f}, DistanceCase{0.5f, 9, 0.5f},
-                      DistanceCase{0.25f, 9, 0.75f}, DistanceCase{0.75f, 3, 0.625f}));
+                      DistanceCase{0.25f, 9, 0.75f}, DistanceCase{0.75f, 3, 0.625f}),
+    [](const auto& info) {
+        return "Blend" + test::CaseName(info.param.blend) + "At" +
+               test::CaseName(info.param.distance);
+    });
 
 TEST_F(AudioLevels, HalfBlendLiesBetweenTwoAndThreeDimensions) {
     const Vec3 middle{0, 0, 3};

@@ -26,6 +26,7 @@ float Peak(const std::vector<float>& s, std::size_t from, std::size_t to) {
 }
 
 struct WaveCase {
+    const char* name;
     Wave wave;
     float frequency;
 };
@@ -48,8 +49,11 @@ TEST_P(ToneWaves, PlayAtTheirPitchWithinTheirEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, ToneWaves,
-                         ::testing::Values(WaveCase{Wave::Sine, 440}, WaveCase{Wave::Triangle, 300},
-                                           WaveCase{Wave::Square, 220}, WaveCase{Wave::Saw, 1000}));
+                         ::testing::Values(WaveCase{"Sine", Wave::Sine, 440},
+                                           WaveCase{"Triangle", Wave::Triangle, 300},
+                                           WaveCase{"Square", Wave::Square, 220},
+                                           WaveCase{"Saw", Wave::Saw, 1000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClipSynth, GlidesFromOnePitchToAnother) {
     ClipSynth synth(kRate, 1.0f);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/SpatialMix.h"
+#include "support/CaseName.h"
 
 using namespace sup;
 
@@ -23,7 +24,12 @@ INSTANTIATE_TEST_SUITE_P(Distances, LinearRolloffTest,
                          ::testing::Values(RolloffCase{0, 1, 5, 1}, RolloffCase{1, 1, 5, 1},
                                            RolloffCase{2, 1, 5, 0.75f}, RolloffCase{3, 1, 5, 0.5f},
                                            RolloffCase{4.5f, 1, 5, 0.125f}, RolloffCase{5, 1, 5, 0},
-                                           RolloffCase{50, 1, 5, 0}, RolloffCase{5, 0, 10, 0.5f}));
+                                           RolloffCase{50, 1, 5, 0}, RolloffCase{5, 0, 10, 0.5f}),
+                         [](const auto& info) {
+                             const RolloffCase& c = info.param;
+                             return "At" + test::CaseName(c.distance) + "In" +
+                                    test::CaseName(c.min) + "To" + test::CaseName(c.max);
+                         });
 
 TEST(BlendedGain, LerpsBetweenFullAndAttenuated) {
     EXPECT_FLOAT_EQ(spatial::BlendedGain(0.8f, 0.25f, 0), 0.8f);

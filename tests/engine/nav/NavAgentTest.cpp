@@ -8,6 +8,7 @@
 
 #include "engine/nav/NavTestFixture.h"
 #include "platform/nav/ScopedAgent.h"
+#include "support/CaseName.h"
 
 namespace sup::test {
 namespace {
@@ -128,7 +129,8 @@ TEST_P(NavStoppingDistance, BrakesToAHaltWithinIt) {
     EXPECT_TRUE(world->HasPath(id));
 }
 
-INSTANTIATE_TEST_SUITE_P(Distances, NavStoppingDistance, ::testing::Values(0.0f, 0.1f, 0.5f, 1.5f));
+INSTANTIATE_TEST_SUITE_P(Distances, NavStoppingDistance, ::testing::Values(0.0f, 0.1f, 0.5f, 1.5f),
+                         [](const auto& info) { return "Metres" + test::CaseName(info.param); });
 
 TEST_F(NavAgents, StoppedAgentStandsStillAndKeepsItsPath) {
     const AgentId id = Add(store.spawn);
@@ -265,7 +267,10 @@ TEST_P(NavSpeeds, WalkNeverExceedsTheSpeedAndReachesIt) {
     EXPECT_GE(fastest, speed * 0.9f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, NavSpeeds, ::testing::Values(0.8f, 1.5f, 3.0f));
+INSTANTIATE_TEST_SUITE_P(Speeds, NavSpeeds, ::testing::Values(0.8f, 1.5f, 3.0f),
+                         [](const auto& info) {
+                             return "MetresPerSecond" + test::CaseName(info.param);
+                         });
 
 TEST_F(NavAgents, FacingTurnsTowardTheWalkAtTheAngularSpeed) {
     AgentParams params = Walker();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/nav/NavGeometry.h"
+#include "support/CaseName.h"
 
 namespace sup {
 namespace {
@@ -66,7 +67,10 @@ TEST_P(TurnedShapes, BoxFacesPointOutwardAfterTurning) {
 INSTANTIATE_TEST_SUITE_P(Angles, TurnedShapes,
                          ::testing::Values(TurnCase{0.0f, {2, 0, 1}}, TurnCase{90.0f, {1, 0, -2}},
                                            TurnCase{180.0f, {-2, 0, -1}},
-                                           TurnCase{-90.0f, {-1, 0, 2}}));
+                                           TurnCase{-90.0f, {-1, 0, 2}}),
+                         [](const auto& info) {
+                             return "Degrees" + test::CaseName(info.param.degrees);
+                         });
 
 TEST(NavGeometry, AppendOffsetsTheIndicesOfTheAddedPart) {
     NavGeometry floor;

@@ -93,6 +93,7 @@ TEST_F(DiskFileStoreTest, RenameRemoveAndKeepAside) {
 }
 
 struct TemporaryNameCase {
+    const char* label;
     std::string name;
     bool temporary;
     long processId;
@@ -110,15 +111,16 @@ TEST_P(DiskFileStoreTemporaryNames, AreRecognised) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, DiskFileStoreTemporaryNames,
-    ::testing::Values(TemporaryNameCase{DiskFileStore::TemporaryName("GameEconomy", 42, 7), true,
-                                        42},
-                      TemporaryNameCase{".ShelvesData.tmp-123-0", true, 123},
-                      TemporaryNameCase{"GameEconomy", false, 0},
-                      TemporaryNameCase{"GameEconomy.tmp-1-2", false, 0},
-                      TemporaryNameCase{".GameEconomy.tmp-x-2", false, 0},
-                      TemporaryNameCase{".GameEconomy.tmp-1-", false, 0},
-                      TemporaryNameCase{".tmp-1-2", false, 0},
-                      TemporaryNameCase{"preferences.json.corrupt", false, 0}));
+    ::testing::Values(
+        TemporaryNameCase{"OwnName", DiskFileStore::TemporaryName("GameEconomy", 42, 7), true, 42},
+        TemporaryNameCase{"AnotherWriter", ".ShelvesData.tmp-123-0", true, 123},
+        TemporaryNameCase{"SaveFile", "GameEconomy", false, 0},
+        TemporaryNameCase{"NotHidden", "GameEconomy.tmp-1-2", false, 0},
+        TemporaryNameCase{"ProcessNotANumber", ".GameEconomy.tmp-x-2", false, 0},
+        TemporaryNameCase{"NoCount", ".GameEconomy.tmp-1-", false, 0},
+        TemporaryNameCase{"NoFileName", ".tmp-1-2", false, 0},
+        TemporaryNameCase{"KeptCopy", "preferences.json.corrupt", false, 0}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(DiskFileStoreStale, TemporariesOfDeadWritersAreRemovedAtStart) {
     TempFolder folder;

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Json.h"
+#include "support/CaseName.h"
 
 namespace sup {
 namespace {
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Values, JsonFloatText,
                                            FloatCase{-3.0f, "-3.0"}, FloatCase{0.0f, "0.0"},
                                            FloatCase{0.6f, "0.6"}, FloatCase{1e-7f, "1e-07"},
                                            FloatCase{3.4028235e38f, "3.4028235e+38"},
-                                           FloatCase{16777216.0f, "16777216.0"}));
+                                           FloatCase{16777216.0f, "16777216.0"}),
+                         [](const auto& info) { return test::CaseName(info.param.text); });
 
 TEST(JsonNumbers, DoubleKeepsItsFullPrecision) {
     // The same number widened from a float is not written as the float's short text.
