@@ -42,7 +42,7 @@ class OwnersOnDisk {
         services->preferences = preferences_.get();
         world_.SetServices(services);
         ContentLoadResult content = LoadGameContent(SUP_DATA_DIR);
-        if (content) BuildManagers(world_, *content.content, {});
+        if (content) BuildManagers(world_, *content.content);
         ok_ = content && GameEconomy::Instance && ShelvesJsonData::Instance &&
               CartsManager::Instance && CustomerJsonData::Instance;
     }

@@ -9,7 +9,10 @@
 #include "platform/storage/CreateJsonPreferences.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElements.h"
+#include "save/CartsManager.h"
+#include "save/ShelvesJsonData.h"
 #include "scenes/boot/BuildManagers.h"
+#include "screens/UIManager.h"
 #include "content/LoadGameContent.h"
 
 namespace sup::save_test {
@@ -60,7 +63,7 @@ GameRun::GameRun(const std::string& folder, GameContent gameContent)
     world.SetServices(services);
     world.RegisterScene(kGamePlayScene, "GamePlay", [this](World& w) {
         BuildStandIns();
-        BuildManagers(w, content, refs);
+        WireStandIns(BuildManagers(w, content));
     });
 }
 
@@ -113,6 +116,15 @@ void GameRun::BuildStandIns() {
         refs.tutorial.curvePoints.push_back(world.CreateObject(IndexedName("curvePoints", i)));
     for (int i = 0; i < 2; ++i)
         refs.tutorial.curves.push_back(world.CreateObject(IndexedName("curves", i)));
+}
+
+void GameRun::WireStandIns(const GameplayManagers& managers) const {
+    managers.shelves.shelvesAndProductRenders = refs.shelvesAndProductRenders;
+    managers.carts.cartsModel = refs.cartsModel;
+    managers.ui.totalCartsOfEachType = refs.totalCartsOfEachType;
+    managers.ui.availableCartsOfEachType = refs.availableCartsOfEachType;
+    managers.ui.tutorial.curvePoints = refs.tutorial.curvePoints;
+    managers.ui.tutorial.curves = refs.tutorial.curves;
 }
 
 }  // namespace sup::save_test

@@ -12,13 +12,21 @@
 #include <string>
 #include <vector>
 
+#include "content/GameContent.h"
 #include "platform/core/DeviceInfo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Services.h"
 #include "platform/core/World.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Preferences.h"
-#include "scenes/boot/ManagerSceneRefs.h"
-#include "content/GameContent.h"
+#include "platform/ui/Text.h"
+#include "save/CartsModel.h"
+#include "save/ShelvesAndProductRenders.h"
+
+namespace sup {
+struct GameplayManagers;
+}
 
 namespace sup::save_test {
 
@@ -43,6 +51,18 @@ class TempDataFolder {
 // The shipped content of data/, loaded once.
 const GameContent& ShippedContent();
 
+// The stand-in store objects and HUD labels a load gives the managers.
+struct StandIns {
+    std::vector<ShelvesAndProductRenders> shelvesAndProductRenders;  // per shelf id, 2 models
+    std::vector<CartsModel> cartsModel;                              // per cart type
+    std::vector<Ref<Text>> totalCartsOfEachType;
+    std::vector<Ref<Text>> availableCartsOfEachType;
+    struct {
+        std::vector<Ref<GameObject>> curvePoints;
+        std::vector<Ref<GameObject>> curves;
+    } tutorial;
+};
+
 class GameRun {
   public:
     static constexpr int kGamePlayScene = 1;
@@ -61,10 +81,11 @@ class GameRun {
     std::unique_ptr<FileStore> files;
     std::unique_ptr<Preferences> preferences;
     std::shared_ptr<Services> services;
-    ManagerSceneRefs refs;  // the stand-ins of the last load
+    StandIns refs;  // the stand-ins of the last load
 
   private:
     void BuildStandIns();
+    void WireStandIns(const GameplayManagers& managers) const;
 };
 
 }  // namespace sup::save_test

@@ -59,8 +59,8 @@ TEST_F(HudRun, ScannedProductOfPriceTwentyShowsPlusFortyFiveAndAddsItAfterOneSec
     customer->itemsInCart = 3;
     game().totalProductsScanned = 1;
     ui().CashAnimationAtScanTime(20 + 25);
-    EXPECT_TRUE(widgets.moveAbleCashForAnimation[0]->activeSelf());
-    EXPECT_EQ(widgets.moveAbleCashTextForAnimation[0]->text, "+ 45");
+    EXPECT_TRUE(ui().moveAbleCashForAnimation[0]->activeSelf());
+    EXPECT_EQ(ui().moveAbleCashTextForAnimation[0]->text, "+ 45");
     EXPECT_EQ(ui().cashAnimationIndex, 1);
     Frames(59);
     EXPECT_EQ(economy().totalCash, 500);
@@ -75,7 +75,7 @@ TEST_F(HudRun, ProductDroppedUnscannedTakesItsPriceWithoutAFlyingLabelAndStopsAt
     customer->itemsInCart = 3;
     game().totalProductsScanned = 1;
     ui().CashAnimationAtScanTime(-20);
-    for (const Ref<GameObject>& label : widgets.moveAbleCashForAnimation)
+    for (const Ref<GameObject>& label : ui().moveAbleCashForAnimation)
         EXPECT_FALSE(label->activeSelf());
     Frames(61);
     EXPECT_EQ(economy().totalCash, 0);
@@ -84,7 +84,7 @@ TEST_F(HudRun, ProductDroppedUnscannedTakesItsPriceWithoutAFlyingLabelAndStopsAt
 TEST_F(HudRun, FlyingCashLabelsAreUsedInTurn) {
     PastFirstRefresh();
     customer->itemsInCart = 100;
-    const int pool = static_cast<int>(widgets.moveAbleCashForAnimation.size());
+    const int pool = static_cast<int>(ui().moveAbleCashForAnimation.size());
     ASSERT_GT(pool, 1);
     for (int i = 0; i < pool; ++i) ui().CashAnimationAtScanTime(30);
     EXPECT_EQ(ui().cashAnimationIndex, 0) << "back to the first label after the last";

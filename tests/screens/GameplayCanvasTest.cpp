@@ -120,12 +120,13 @@ TEST_F(HudRun, CashBoxesCarryTheCashIcon) {
     }
 }
 
-TEST_F(HudRun, WiringKeepsAPanelTheControllerAlreadyHad) {
+TEST_F(HudRun, BuildingTheCanvasKeepsAPanelTheControllerAlreadyHad) {
     GameObject& joyStick = run->world.CreateObject("JoyStick");
     ui().UIPanels[static_cast<std::size_t>(Panels::JoyStick)] = joyStick;
-    WireGameplayUi(ui(), widgets, run->content);
+    const GameplayCanvas rebuilt = BuildGameplayUi(run->world, run->content, ui());
     EXPECT_EQ(ui().Panel(Panels::JoyStick), &joyStick);
-    EXPECT_EQ(ui().Panel(Panels::StorePanel), widgets.UIPanels[8].get());
+    ASSERT_NE(ui().Panel(Panels::StorePanel), nullptr);
+    EXPECT_EQ(ui().Panel(Panels::StorePanel)->transform().parent(), &rebuilt.canvas->transform());
 }
 
 }  // namespace

@@ -5,20 +5,18 @@
 #include "platform/audio/BuiltInClips.h"
 #include "platform/core/World.h"
 #include "save/FileHandler.h"
-#include "scenes/screens/BuildGameplayUi.h"
 
 namespace sup::hud_test {
 
 void HudRun::SetUp() {
     run = std::make_unique<save_test::GameRun>(folder.path());
     run->LoadGamePlay();
-    widgets = BuildGameplayUi(run->world, run->content);
     ASSERT_TRUE(UIManager::instance);
     ASSERT_TRUE(SoundManager::Instance);
     SoundManager::Instance->audioClips.clear();
     for (std::string_view clip : BuiltInClipNames().first(kSelectSoundCount))
         SoundManager::Instance->audioClips.emplace_back(clip);
-    WireGameplayUi(ui(), widgets, run->content);
+    widgets = BuildGameplayUi(run->world, run->content, ui());
     run->world.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
     ads = &run->world.CreateObject("AdManager").AddComponent<CountingAdManager>();
     customer = &run->world.CreateObject("customer").AddComponent<CounterCustomer>();

@@ -14,7 +14,7 @@
 #include "customers/CustomersManager.h"
 #include "platform/core/Log.h"
 #include "save/GameEconomy.h"
-#include "scenes/screens/GameplayUi.h"
+#include "scenes/screens/BuildGameplayUi.h"
 #include "screens/CartContents.h"
 #include "screens/InterstitialAds.h"
 #include "screens/UIManager.h"
@@ -61,7 +61,7 @@ class HudRun : public ::testing::Test {
     ScopedLogCapture logs;
     save_test::TempDataFolder folder;
     std::unique_ptr<save_test::GameRun> run;
-    GameplayUi widgets;
+    GameplayCanvas widgets;
     CounterCustomer* customer = nullptr;
     CountingAdManager* ads = nullptr;
 };

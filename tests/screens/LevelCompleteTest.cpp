@@ -31,9 +31,9 @@ TEST_F(LevelComplete, ShowsThePanelWithTheBadgeOfTheCompletedLevelOnly) {
     ui().LevelComplete(4);
     EXPECT_TRUE(ui().isLevelUp);
     EXPECT_TRUE(Panel().activeSelf());
-    ASSERT_EQ(widgets.levelUpTextIcon.size(), 13u);
+    ASSERT_EQ(ui().levelUpTextIcon.size(), 13u);
     for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(widgets.levelUpTextIcon[static_cast<std::size_t>(i)]->activeSelf(), i == 4) << i;
+        EXPECT_EQ(ui().levelUpTextIcon[static_cast<std::size_t>(i)]->activeSelf(), i == 4) << i;
     EXPECT_EQ(ui().cartClearsAtLevelComplete(), 1);
 }
 
@@ -64,8 +64,8 @@ TEST_F(LevelComplete, FirstLevelWithTheTutorialOpenEndsTheTutorialAndOffersShelf
     EXPECT_GE(ui().resetAllButtonsCalls(), 1);
     EXPECT_EQ(Label(TextEnum::LevelUpText), "2");
     EXPECT_EQ(ads->shown, 1) << "an interstitial after the tap";
-    EXPECT_EQ(widgets.tutorialInstructionText->text, "Wait for customer.");
-    EXPECT_TRUE(widgets.tutorialInstructionPanel->activeSelf());
+    EXPECT_EQ(ui().tutorial.tutorialInstructionText->text, "Wait for customer.");
+    EXPECT_TRUE(ui().tutorial.tutorialInstructionPanel->activeSelf());
     EXPECT_TRUE(ui().isLevelUp) << "cleared only when the next customers are requested";
 }
 
@@ -110,7 +110,7 @@ TEST_F(LevelComplete, ProgressShowsServedOverNeededOfTheCurrentLevel) {
     ui().UpdateLevelUpText();
     EXPECT_EQ(Label(TextEnum::LevelUpText), "13");
     EXPECT_EQ(Label(TextEnum::ServedCustomersText), "1/" + std::to_string(needed));
-    EXPECT_NEAR(widgets.levelUpFiller->fillAmount(), 1.0f / static_cast<float>(needed), 1e-5f);
+    EXPECT_NEAR(ui().levelUpFiller->fillAmount(), 1.0f / static_cast<float>(needed), 1e-5f);
 }
 
 }  // namespace

@@ -26,11 +26,11 @@ TEST_P(Refusal, TakesTenRespectPointsOnlyFromTenUp) {
     const RefusalCase& c = GetParam();
     PastFirstRefresh();
     SetBalances(500, c.rp);
-    const float barBefore = widgets.rpFillerImage->fillAmount();
+    const float barBefore = ui().rpFillerImage->fillAmount();
     EXPECT_FLOAT_EQ(barBefore, static_cast<float>(c.rp) / 200);
     game().isPlayerAtCounter = c.playerAtCounter;
     ui().DecreaseRespectPoint();
-    EXPECT_EQ(widgets.moveAbleRPForAnimation->activeSelf(), c.labelShown);
+    EXPECT_EQ(ui().moveAbleRPForAnimation->activeSelf(), c.labelShown);
     if (c.labelShown) {
         EXPECT_EQ(Label(TextEnum::RpAnimationText), "- 10");
     }
@@ -38,7 +38,7 @@ TEST_P(Refusal, TakesTenRespectPointsOnlyFromTenUp) {
     EXPECT_EQ(economy().totalRP, c.rpAfter);
     EXPECT_EQ(Saved().totalRP, c.rpAfter);
     EXPECT_EQ(Label(TextEnum::RpText), std::to_string(c.rpAfter));
-    EXPECT_NEAR(widgets.rpFillerImage->fillAmount(), barBefore + c.barChange, 1e-5f);
+    EXPECT_NEAR(ui().rpFillerImage->fillAmount(), barBefore + c.barChange, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,13 +57,13 @@ TEST_F(HudRun, ACustomerOfThreeProductsEarnsTenRespectPointsOnceAtTheThird) {
     for (std::size_t i = 0; i < prices.size(); ++i) {
         game().totalProductsScanned = static_cast<int>(i) + 1;
         ui().CashAnimationAtScanTime(prices[i]);
-        EXPECT_EQ(widgets.moveAbleRPForAnimation->activeSelf(), i == 2) << "after product " << i;
+        EXPECT_EQ(ui().moveAbleRPForAnimation->activeSelf(), i == 2) << "after product " << i;
     }
     EXPECT_EQ(Label(TextEnum::RpAnimationText), "+ 10");
     Frames(61);
     EXPECT_EQ(economy().totalRP, 30);
     EXPECT_EQ(economy().totalCash, 555);
-    EXPECT_NEAR(widgets.rpFillerImage->fillAmount(), 0.15f, 1e-5f);
+    EXPECT_NEAR(ui().rpFillerImage->fillAmount(), 0.15f, 1e-5f);
 }
 
 TEST_F(HudRun, OverlappingRespectPointChangesAllReachTheBalanceAndTheBar) {
@@ -76,7 +76,7 @@ TEST_F(HudRun, OverlappingRespectPointChangesAllReachTheBalanceAndTheBar) {
     ui().DecreaseRespectPoint();
     Frames(61);
     EXPECT_EQ(economy().totalRP, 50);
-    EXPECT_NEAR(widgets.rpFillerImage->fillAmount(), 0.25f, 1e-5f);
+    EXPECT_NEAR(ui().rpFillerImage->fillAmount(), 0.25f, 1e-5f);
 }
 
 TEST_F(HudRun, RespectPointLabelCountsInWholeNumbers) {

@@ -17,21 +17,21 @@ GameObject& StartPanel() {
 
 TEST_F(HudRun, LoadingBarReachesOneHundredAtTwoSecondsAndOnlyThenPlayStarts) {
     ASSERT_TRUE(widgets.playButton);
-    const float iconX = widgets.loadingView.loadingIcon->anchoredPosition().x;
+    const float iconX = ui().loadingView.loadingIcon->anchoredPosition().x;
     const int requestsBefore = CustomersManager::Instance->levelRequests();
     widgets.playButton->Click();
-    EXPECT_TRUE(widgets.loadingView.loadingPanel->activeSelf());
+    EXPECT_TRUE(ui().loadingView.loadingPanel->activeSelf());
     run->Step(1.9f);
     EXPECT_FALSE(game().myBooleans.isGameStarted);
     EXPECT_TRUE(StartPanel().activeSelf());
-    EXPECT_NE(widgets.loadingView.loadingPercentage->text, "100 % ");
+    EXPECT_NE(ui().loadingView.loadingPercentage->text, "100 % ");
     EXPECT_EQ(CustomersManager::Instance->levelRequests(), requestsBefore);
 
     run->Step(0.15f);
-    EXPECT_EQ(widgets.loadingView.loadingPercentage->text, "100 % ");
-    EXPECT_FLOAT_EQ(widgets.loadingView.loadingFiller->fillAmount(), 1);
-    EXPECT_NEAR(widgets.loadingView.loadingIcon->anchoredPosition().x, iconX + 1200, 0.01f);
-    EXPECT_FALSE(widgets.loadingView.loadingPanel->activeSelf());
+    EXPECT_EQ(ui().loadingView.loadingPercentage->text, "100 % ");
+    EXPECT_FLOAT_EQ(ui().loadingView.loadingFiller->fillAmount(), 1);
+    EXPECT_NEAR(ui().loadingView.loadingIcon->anchoredPosition().x, iconX + 1200, 0.01f);
+    EXPECT_FALSE(ui().loadingView.loadingPanel->activeSelf());
     EXPECT_TRUE(game().myBooleans.isGameStarted);
     EXPECT_FALSE(StartPanel().activeSelf());
     EXPECT_EQ(CustomersManager::Instance->levelRequests(), requestsBefore + 1);
@@ -77,9 +77,9 @@ TEST_F(HudRun, FirstRefreshComesOneSecondAfterTheStart) {
 TEST_F(HudRun, OfferLabelsShowTheRewardedCashOfTheLevel) {
     const int amount = run->content.levels.levels.at(0).rewardedVideoAmount;
     const std::string offer = "Get <sprite=0> " + std::to_string(amount);
-    EXPECT_EQ(widgets.storeCashAmount->text, offer);
-    EXPECT_EQ(widgets.notEnougghCashPanelCashAmount->text, offer);
-    EXPECT_EQ(widgets.cartgetCashButton->text, offer);
+    EXPECT_EQ(ui().ads.storeCashAmount->text, offer);
+    EXPECT_EQ(ui().ads.notEnougghCashPanelCashAmount->text, offer);
+    EXPECT_EQ(ui().ads.cartgetCashButton->text, offer);
 }
 
 TEST_F(HudRun, StoredVolumesAreAppliedAtTheStart) {
@@ -95,7 +95,7 @@ TEST_F(HudRun, ScannedCountShowsProcessedOverProductsInTheCart) {
     customer->itemsInCart = 4;
     game().totalProductsScanned = 3;
     ui().UpdateScannedProductsCount();
-    EXPECT_EQ(widgets.numberOfItemsScannedText->text, "3/4");
+    EXPECT_EQ(ui().numberOfItemsScannedText->text, "3/4");
 }
 
 }  // namespace

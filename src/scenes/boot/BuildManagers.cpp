@@ -17,88 +17,78 @@ namespace sup {
 
 namespace {
 
-void AddSoundManager(World& world, const ManagerSceneRefs& refs) {
+SoundManager& AddSoundManager(World& world) {
     GameObject& root = world.CreateObject("SoundManager");
     SoundManager& sound = root.AddComponent<SoundManager>();
-    sound.audioClips = refs.audioClips;
-    sound.audioListener = refs.audioListener;
     sound.buttonAudioSound =
         world.CreateObject("buttonAudioSound", &root).AddComponent<AudioSource>();
     AudioSource& music = world.CreateObject("backGroundMusic", &root).AddComponent<AudioSource>();
     music.SetLoop(true);
     sound.backGroundMusic = music;
+    return sound;
 }
 
-void AddItemsManager(World& world, const GameContent& content, const ManagerSceneRefs& refs) {
+ItemsManager& AddItemsManager(World& world, const GameContent& content) {
     ItemsManager& items = world.CreateObject("ItemsManager").AddComponent<ItemsManager>();
-    items.items = CatalogueItems(content.catalogue, refs.productTemplates);
+    items.items = CatalogueItems(content.catalogue, {});
     items.itemsSize = CatalogueSizes(content.catalogue);
-    items.itemsOfTopQueueCustomerParent = refs.itemsOfTopQueueCustomerParent;
-    items.itemsDropPosition = refs.itemsDropPosition;
-    items.centerPositionOfScanMachine = refs.centerPositionOfScanMachine;
-    items.arrow3D = refs.arrow3D;
+    return items;
 }
 
-void AddGameManager(World& world, const GameContent& content, const ManagerSceneRefs& refs) {
+GameManager& AddGameManager(World& world, const GameContent& content) {
     GameManager& game = world.CreateObject("GameManager").AddComponent<GameManager>();
     game.isTestBuild = content.levels.isTestBuild;
     game.predefinedScreenResolutions = content.devices.predefinedScreenResolutions;
-    game.player = refs.player;
-    game.playerStartPosition = refs.playerStartPosition;
-    game.playerVirtualCamera = refs.playerVirtualCamera;
-    game.counterVirtualCamera = refs.counterVirtualCamera;
-    game.laptopScreenVirtualCamera = refs.laptopScreenVirtualCamera;
-    game.missingItemsVirtualCamera = refs.missingItemsVirtualCamera;
-    game.cutSceneVirtualCamera = refs.cutSceneVirtualCamera;
-    game.itemsMainCamera = refs.itemsMainCamera;
+    return game;
 }
 
-void AddUIManager(World& world, const ManagerSceneRefs& refs) {
-    UIManager& ui = world.CreateObject("UIManager").AddComponent<UIManager>();
-    ui.totalCartsOfEachType = refs.totalCartsOfEachType;
-    ui.availableCartsOfEachType = refs.availableCartsOfEachType;
-    ui.levelUpTextIcon = refs.levelUpTextIcon;
-    ui.tutorial = refs.tutorial;
+GameEconomy& AddGameEconomy(World& world, const GameContent& content) {
+    GameEconomy& economy = world.CreateObject("GameEconomy").AddComponent<GameEconomy>();
+    economy.gameEconomyData = DefaultEconomy(content.economy);
+    return economy;
 }
 
-void AddSaveOwners(World& world, const GameContent& content, const ManagerSceneRefs& refs) {
-    world.CreateObject("GameEconomy").AddComponent<GameEconomy>().gameEconomyData =
-        DefaultEconomy(content.economy);
-
+ShelvesJsonData& AddShelves(World& world, const GameContent& content) {
     ShelvesJsonData& shelves =
         world.CreateObject("ShelvesJsonData").AddComponent<ShelvesJsonData>();
     shelves.shelvesData = DefaultShelves(content.catalogue);
-    shelves.shelfPoints = refs.shelfPoints;
-    shelves.shelfPoints.resize(content.catalogue.shelves.size(), 0);
-    shelves.shelvesAndProductRenders = refs.shelvesAndProductRenders;
+    shelves.shelfPoints.assign(content.catalogue.shelves.size(), 0);
+    return shelves;
+}
 
+CartsManager& AddCarts(World& world, const GameContent& content) {
     CartsManager& carts = world.CreateObject("CartsManager").AddComponent<CartsManager>();
     carts.carts = DefaultCarts(content.carts);
-    carts.cartsModel = refs.cartsModel;
-    carts.shoppigBagWaypoints = refs.shoppigBagWaypoints;
-    carts.shoppingBags = refs.shoppingBags;
-    carts.shoppingBagSpawnPosition = refs.shoppingBagSpawnPosition;
-    carts.shoppingBagTargetPosition = refs.shoppingBagTargetPosition;
-    carts.itemsInsideShoppingBagPositions = refs.itemsInsideShoppingBagPositions;
-    carts.shoppingCartCenterPosition = refs.shoppingCartCenterPosition;
+    return carts;
+}
 
-    world.CreateObject("CustomerJsonData").AddComponent<CustomerJsonData>().levelWiseCustomersData =
-        DefaultLevelCounters(content.levels);
+CustomerJsonData& AddCustomerData(World& world, const GameContent& content) {
+    CustomerJsonData& data =
+        world.CreateObject("CustomerJsonData").AddComponent<CustomerJsonData>();
+    data.levelWiseCustomersData = DefaultLevelCounters(content.levels);
+    return data;
 }
 
 }  // namespace
 
-void BuildManagers(World& world, const GameContent& content, const ManagerSceneRefs& refs) {
-    // Fields are set before any creation step runs, as a scene load does.
+GameplayManagers BuildManagers(World& world, const GameContent& content) {
+    // Fields are set before any creation step runs, as a scene load does. Braced
+    // initialisation keeps the creation order of the objects.
     world.BeginBatch();
-    AddSoundManager(world, refs);
-    AddItemsManager(world, content, refs);
-    AddGameManager(world, content, refs);
-    AddUIManager(world, refs);
-    world.CreateObject("CustomersManager").AddComponent<CustomersManager>();
-    world.CreateObject("CutSceneManager").AddComponent<CutSceneManager>();
-    AddSaveOwners(world, content, refs);
+    const GameplayManagers managers{
+        AddSoundManager(world),
+        AddItemsManager(world, content),
+        AddGameManager(world, content),
+        world.CreateObject("UIManager").AddComponent<UIManager>(),
+        world.CreateObject("CustomersManager").AddComponent<CustomersManager>(),
+        world.CreateObject("CutSceneManager").AddComponent<CutSceneManager>(),
+        AddGameEconomy(world, content),
+        AddShelves(world, content),
+        AddCarts(world, content),
+        AddCustomerData(world, content),
+    };
     world.EndBatch();
+    return managers;
 }
 
 }  // namespace sup

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 
+#include "boot/SoundManager.h"
 #include "checkout/GameManager.h"
 #include "checkout/TouchPad.h"
+#include "scenes/boot/BuildManagers.h"
 #include "screens/UIManager.h"
 
 namespace sup {
@@ -22,6 +24,14 @@ void WirePlayerToUIManager(UIManager& uiManager, const PlayerControls& controls)
     uiManager.UIPanels[joyStick] = controls.joyStickPanel;
     uiManager.knob = controls.knob;
     if (controls.touchPad) uiManager.gamePlay.touchPad = &controls.touchPad->gameObject();
+}
+
+void WirePlayerToManagers(const GameplayManagers& managers, const PlayerObjects& player,
+                          const PlayerControls& controls) {
+    WirePlayerToGameManager(managers.game, player, controls);
+    WirePlayerToUIManager(managers.ui, controls);
+    if (player.mainCamera)
+        managers.sound.audioListener = player.mainCamera->GetComponent<AudioListener>();
 }
 
 }  // namespace sup

@@ -1,7 +1,8 @@
 #pragma once
-// Hands the player and its controls to the managers that drive the scanning view and the
-// screens: the game manager's player references and the UI manager's joystick panel and look
-// control. Call after both exist, before the scene's creation steps run.
+// Hands the player and its controls to the managers that drive the scanning view, the screens
+// and the sound: the game manager's player references, the UI manager's joystick panel and look
+// control, the sound manager's listener. Call after both exist, before the scene's creation
+// steps run.
 
 #include "scenes/player/PlayerObjects.h"
 
@@ -9,9 +10,12 @@ namespace sup {
 
 class GameManager;
 class UIManager;
+struct GameplayManagers;
 
 void WirePlayerToGameManager(GameManager& gameManager, const PlayerObjects& player,
                              const PlayerControls& controls);
 void WirePlayerToUIManager(UIManager& uiManager, const PlayerControls& controls);
+void WirePlayerToManagers(const GameplayManagers& managers, const PlayerObjects& player,
+                          const PlayerControls& controls);
 
 }  // namespace sup

@@ -1,6 +1,12 @@
 #include "scenes/player/StoreWiring.h"
 
+#include <cstddef>
+
+#include "boot/ItemsManager.h"
 #include "checkout/GameManager.h"
+#include "save/CartsManager.h"
+#include "save/ShelvesJsonData.h"
+#include "scenes/boot/BuildManagers.h"
 #include "scenes/store/StoreObjects.h"
 
 namespace sup {
@@ -9,6 +15,23 @@ namespace {
 template <class T>
 void Keep(Ref<T>& field, const Ref<T>& value) {
     if (!field) field = value;
+}
+
+// Per shelf id, each model with the render of its goods.
+std::vector<ShelvesAndProductRenders> ShelfModels(const StoreObjects& store) {
+    std::vector<ShelvesAndProductRenders> out;
+    for (const ShelfObjects& shelf : store.shelves) {
+        ShelvesAndProductRenders renders;
+        for (std::size_t m = 0; m < shelf.models.size(); ++m) {
+            ShelvesModels model;
+            model.shelf = shelf.models[m];
+            if (m < shelf.productRenders.size())
+                model.shelfProductsRender = shelf.productRenders[m];
+            renders.shelvesModels.push_back(model);
+        }
+        out.push_back(renders);
+    }
+    return out;
 }
 }  // namespace
 
@@ -35,6 +58,26 @@ void WireStoreToGameManager(GameManager& gameManager, const StoreObjects& store)
     if (gameManager.curvePositions.empty())
         for (const ObjectRefs& route : counter.curvePositions)
             gameManager.curvePositions.push_back({route});
+}
+
+void WireStoreToManagers(const GameplayManagers& managers, const StoreObjects& store) {
+    WireStoreToGameManager(managers.game, store);
+
+    const CounterObjects& counter = store.counter;
+    ItemsManager& items = managers.items;
+    items.itemsOfTopQueueCustomerParent = counter.itemsOfTopQueueCustomerParent;
+    items.itemsDropPosition = counter.itemsDropPosition;
+    items.centerPositionOfScanMachine = counter.centerPositionOfScanMachine;
+
+    managers.shelves.shelvesAndProductRenders = ShelfModels(store);
+
+    CartsManager& carts = managers.carts;
+    for (const ObjectRefs& models : store.cartRow.cartModels) carts.cartsModel.push_back({models});
+    carts.shoppigBagWaypoints = counter.shoppigBagWaypoints;
+    carts.shoppingBagSpawnPosition = counter.shoppingBagSpawnPosition;
+    carts.shoppingBagTargetPosition = counter.shoppingBagTargetPosition;
+    carts.itemsInsideShoppingBagPositions = counter.itemsInsideShoppingBagPositions;
+    carts.shoppingCartCenterPosition = counter.shoppingCartCenterPosition;
 }
 
 }  // namespace sup

@@ -1,12 +1,16 @@
 #pragma once
-// Hands the built store's counter, laptop, points and counter camera to the game manager's
-// scanning view. Fields already set are kept.
+// Hands the built store's objects to the managers that use them: the counter, laptop, points and
+// cameras to the game manager's scanning view, the counter's product points to the catalogue,
+// the shelf and cart models and the shopping bag's path to their save owners.
 
 namespace sup {
 
 class GameManager;
+struct GameplayManagers;
 struct StoreObjects;
 
+// Fields already set are kept.
 void WireStoreToGameManager(GameManager& gameManager, const StoreObjects& store);
+void WireStoreToManagers(const GameplayManagers& managers, const StoreObjects& store);
 
 }  // namespace sup

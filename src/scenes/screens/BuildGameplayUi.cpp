@@ -1,12 +1,13 @@
 #include "scenes/screens/BuildGameplayUi.h"
 
 #include <cstddef>
+#include <vector>
 
+#include "content/GameContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiElements.h"
-#include "content/GameContent.h"
 #include "scenes/screens/GameplayUiParts.h"
 #include "screens/UIManager.h"
 
@@ -28,63 +29,39 @@ GameObject& BuildCanvas(World& world, const GameContent& content) {
     return canvas;
 }
 
+// Never shrinks: slots the canvas does not build keep what the controller has.
 template <class T>
-void KeepAssigned(std::vector<Ref<T>>& into, const std::vector<Ref<T>>& from) {
-    if (into.size() < from.size()) into.resize(from.size());
-    for (std::size_t i = 0; i < from.size(); ++i)
-        if (from[i]) into[i] = from[i];
+void AtLeast(std::vector<Ref<T>>& slots, std::size_t count) {
+    if (slots.size() < count) slots.resize(count);
 }
 }  // namespace
 
-GameplayUi BuildGameplayUi(World& world, const GameContent& content) {
-    GameplayUi ui;
-    ui.text.resize(UIManager::kTextCount);
-    ui.richTexts.resize(UIManager::kRichTextCount);
-    ui.UIPanels.resize(kPanelCount);
+GameplayCanvas BuildGameplayUi(World& world, const GameContent& content, UIManager& ui) {
+    AtLeast(ui.text, UIManager::kTextCount);
+    AtLeast(ui.richTexts, UIManager::kRichTextCount);
+    AtLeast(ui.UIPanels, kPanelCount);
+    GameplayCanvas built;
     GameObject& canvas = BuildCanvas(world, content);
-    ui.canvas = canvas;
+    built.canvas = canvas;
     BuildHud(world, canvas, ui);
-    BuildPanels(world, canvas, ui);
-    return ui;
-}
+    BuildPanels(world, canvas, ui, built);
 
-void WireGameplayUi(UIManager& manager, const GameplayUi& ui, const GameContent& content) {
-    KeepAssigned(manager.UIPanels, ui.UIPanels);
-    KeepAssigned(manager.text, ui.text);
-    KeepAssigned(manager.richTexts, ui.richTexts);
-    manager.rpFillerImage = ui.rpFillerImage;
-    manager.levelUpFiller = ui.levelUpFiller;
-    manager.numberOfItemsScannedText = ui.numberOfItemsScannedText;
-    manager.moveAbleCashForAnimation = ui.moveAbleCashForAnimation;
-    manager.moveAbleCashTextForAnimation = ui.moveAbleCashTextForAnimation;
-    manager.moveAbleRPForAnimation = ui.moveAbleRPForAnimation;
-    manager.levelUpTextIcon = ui.levelUpTextIcon;
-    manager.loadingView = ui.loadingView;
-    manager.UnlockShelfPanel = ui.UnlockShelfPanel;
-    manager.AlertPanel = ui.AlertPanel;
-    manager.alertGetButton = ui.alertGetButton;
-    manager.InstructionPanel = ui.InstructionPanel;
-    manager.tutorial.tutorialInstructionPanel = ui.tutorialInstructionPanel;
-    manager.tutorial.tutorialInstructionText = ui.tutorialInstructionText;
-    manager.ads.storeCashAmount = ui.storeCashAmount;
-    manager.ads.notEnougghCashPanelCashAmount = ui.notEnougghCashPanelCashAmount;
-    manager.ads.cartgetCashButton = ui.cartgetCashButton;
+    ui.ads.rewardedVideoCashAmount.rewardedVideoAmount = content.levels.RewardedVideoAmounts();
+    ui.alertData = content.texts.alertData;
+    ui.instructionsText = content.texts.instructionsText;
+    ui.tutorial.instructionPanel = content.texts.instructionPanel;
+    ui.screenResolutions = content.devices.screenResolutions;
 
-    manager.ads.rewardedVideoCashAmount.rewardedVideoAmount = content.levels.RewardedVideoAmounts();
-    manager.alertData = content.texts.alertData;
-    manager.instructionsText = content.texts.instructionsText;
-    manager.tutorial.instructionPanel = content.texts.instructionPanel;
-    manager.screenResolutions = content.devices.screenResolutions;
-
-    const Ref<UIManager> self(manager);
-    if (ui.playButton)
-        ui.playButton->onClick.AddListener([self] {
+    const Ref<UIManager> self(ui);
+    if (built.playButton)
+        built.playButton->onClick.AddListener([self] {
             if (self) self->LoadGamePlay();
         });
-    if (ui.tapToContinueButton)
-        ui.tapToContinueButton->onClick.AddListener([self] {
+    if (built.tapToContinueButton)
+        built.tapToContinueButton->onClick.AddListener([self] {
             if (self) self->TapToContinueAtLevelUp();
         });
+    return built;
 }
 
 }  // namespace sup

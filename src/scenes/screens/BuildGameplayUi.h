@@ -1,8 +1,12 @@
 #pragma once
 // Builds the gameplay scene's UI canvas (HUD, start panel, loading bar, level-complete panel
-// and the other screens' panels) and hands its widgets to the screen controller.
+// and the other screens' panels) straight into the screen controller's widget references, with
+// the screen texts and amounts of the content and the buttons' calls. Panels the controller
+// already has (the player's joystick) are kept.
 
-#include "scenes/screens/GameplayUi.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 
 namespace sup {
 
@@ -10,9 +14,13 @@ class World;
 class UIManager;
 struct GameContent;
 
-GameplayUi BuildGameplayUi(World& world, const GameContent& content);
-// Gives the controller the widgets, the screen texts and amounts of the content, and the
-// buttons' calls. Panels the controller already has (the player's joystick) are kept.
-void WireGameplayUi(UIManager& ui, const GameplayUi& widgets, const GameContent& content);
+// What the canvas holds beyond the controller's references.
+struct GameplayCanvas {
+    Ref<GameObject> canvas;
+    Ref<Button> playButton;
+    Ref<Button> tapToContinueButton;
+};
+
+GameplayCanvas BuildGameplayUi(World& world, const GameContent& content, UIManager& ui);
 
 }  // namespace sup

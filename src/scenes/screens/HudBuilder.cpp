@@ -22,11 +22,11 @@ constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr int kFlyingCashLabels = 5;  // cash labels that can be in flight at once
 
-void Keep(GameplayUi& ui, TextEnum slot, Text& label) {
+void Keep(UIManager& ui, TextEnum slot, Text& label) {
     ui.text[static_cast<std::size_t>(slot)] = label;
 }
 
-void BuildCashBox(World& world, GameObject& hud, GameplayUi& ui) {
+void BuildCashBox(World& world, GameObject& hud, UIManager& ui) {
     GameObject& box = Place(world, "cashBox", hud, kTopRight, {-230, -70}, {380, 96});
     Paint(box, kCard, 48);
     Label(world, "cashIcon", box, {0, 0.5f}, {56, 0}, {80, 80}, "<sprite=0>", 60);
@@ -36,7 +36,7 @@ void BuildCashBox(World& world, GameObject& hud, GameplayUi& ui) {
     Keep(ui, TextEnum::TotalEarnedCashText, cash);
 }
 
-void BuildRpBox(World& world, GameObject& hud, GameplayUi& ui) {
+void BuildRpBox(World& world, GameObject& hud, UIManager& ui) {
     GameObject& box = Place(world, "rpBox", hud, kTopRight, {-650, -70}, {380, 96});
     Paint(box, kCard, 48);
     Text& caption = Label(world, "rpCaption", box, {0, 0.5f}, {70, 0}, {100, 80}, "RP", 44);
@@ -49,7 +49,7 @@ void BuildRpBox(World& world, GameObject& hud, GameplayUi& ui) {
     ui.rpFillerImage = Bar(world, "rpFillerImage", hud, kTopRight, {-650, -142}, {340, 22}, kRp);
 }
 
-void BuildLevelBox(World& world, GameObject& hud, GameplayUi& ui) {
+void BuildLevelBox(World& world, GameObject& hud, UIManager& ui) {
     GameObject& badge = Place(world, "levelBadge", hud, kTopLeft, {100, -90}, {130, 130});
     Paint(badge, kAccent, 65);
     Text& caption = Label(world, "levelCaption", badge, kCentre, {0, 34}, {120, 40}, "LEVEL", 24);
@@ -68,7 +68,7 @@ void BuildLevelBox(World& world, GameObject& hud, GameplayUi& ui) {
     ui.levelUpFiller = Bar(world, "levelUpFiller", hud, kTopLeft, {355, -142}, {280, 22}, kGreen);
 }
 
-void BuildScannedCount(World& world, GameObject& hud, GameplayUi& ui) {
+void BuildScannedCount(World& world, GameObject& hud, UIManager& ui) {
     GameObject& box = Place(world, "scannedBox", hud, kTop, {0, -70}, {240, 90});
     Paint(box, kCard, 45);
     Text& count =
@@ -77,7 +77,9 @@ void BuildScannedCount(World& world, GameObject& hud, GameplayUi& ui) {
     ui.numberOfItemsScannedText = count;
 }
 
-void BuildFlyingLabels(World& world, GameObject& hud, GameplayUi& ui) {
+void BuildFlyingLabels(World& world, GameObject& hud, UIManager& ui) {
+    ui.moveAbleCashForAnimation.clear();
+    ui.moveAbleCashTextForAnimation.clear();
     for (int i = 0; i < kFlyingCashLabels; ++i) {
         GameObject& label = Place(world, IndexedName("moveAbleCashForAnimation", i), hud, kCentre,
                                   {-240.0f + 120.0f * static_cast<float>(i), 140}, {320, 90});
@@ -99,7 +101,7 @@ void BuildFlyingLabels(World& world, GameObject& hud, GameplayUi& ui) {
 }
 }  // namespace
 
-void BuildHud(World& world, GameObject& canvas, GameplayUi& ui) {
+void BuildHud(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& hud = Stretch(world, "HUD", canvas);
     BuildLevelBox(world, hud, ui);
     BuildScannedCount(world, hud, ui);

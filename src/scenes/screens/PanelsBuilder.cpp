@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "content/GameContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiElements.h"
-#include "content/GameContent.h"
 #include "scenes/screens/GameplayUiParts.h"
 #include "scenes/screens/UiKit.h"
 #include "screens/UIManager.h"
@@ -31,13 +31,13 @@ constexpr float kLoadingBarHeight = 36;
 constexpr float kLoadingBarY = -300;
 constexpr float kLoadingIconSize = 72;
 
-void Keep(GameplayUi& ui, Panels panel, GameObject& object) {
+void Keep(UIManager& ui, Panels panel, GameObject& object) {
     ui.UIPanels[static_cast<std::size_t>(panel)] = object;
 }
-void Keep(GameplayUi& ui, TextEnum slot, Text& label) {
+void Keep(UIManager& ui, TextEnum slot, Text& label) {
     ui.text[static_cast<std::size_t>(slot)] = label;
 }
-void Keep(GameplayUi& ui, RichTextSlot slot, Text& label) {
+void Keep(UIManager& ui, RichTextSlot slot, Text& label) {
     ui.richTexts[static_cast<std::size_t>(slot)] = label;
 }
 
@@ -75,7 +75,7 @@ Text& CashBox(World& world, GameObject& panel, std::string labelName) {
 }
 
 // The screens completed by later work: named, hidden, with the labels they already own.
-void BuildScreenPanels(World& world, GameObject& canvas, GameplayUi& ui) {
+void BuildScreenPanels(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& market = Screen(world, "MarketPlace", canvas);
     Keep(ui, Panels::MarketPlace, market);
     Keep(ui, TextEnum::TotalEarnedCashAtMarketPlace,
@@ -119,26 +119,29 @@ void BuildScreenPanels(World& world, GameObject& canvas, GameplayUi& ui) {
                {500, 90}, "", 48));
     Keep(ui, RichTextSlot::NotEnoughCashText,
          Label(world, "NotEnoughCashText", cart, kCentre, {0, -320}, {1200, 80}, "", 44));
-    ui.cartgetCashButton =
+    ui.ads.cartgetCashButton =
         Label(world, "cartgetCashButton", cart, {0.5f, 0}, {-300, 200}, {500, 80}, "", 44);
-    ui.notEnougghCashPanelCashAmount =
+    ui.ads.notEnougghCashPanelCashAmount =
         Label(world, "notEnougghCashPanelCashAmount", cart, kCentre, {0, -400}, {600, 80}, "", 44);
 
     GameObject& store = Screen(world, "StorePanel", canvas);
     Keep(ui, Panels::StorePanel, store);
     Keep(ui, TextEnum::TotalEarnedCashAtShop, CashBox(world, store, "TotalEarnedCashAtShop"));
-    ui.storeCashAmount = Label(world, "storeCashAmount", store, kTop, {0, -70}, {600, 80}, "", 44);
+    ui.ads.storeCashAmount =
+        Label(world, "storeCashAmount", store, kTop, {0, -70}, {600, 80}, "", 44);
 
     Keep(ui, Panels::SettingPanel, Screen(world, "SettingPanel", canvas));
     Keep(ui, Panels::PausePanel, Screen(world, "PausePanel", canvas));
     Keep(ui, Panels::tutorialCompletePanel, Screen(world, "tutorialCompletePanel", canvas));
 }
 
-void BuildLevelCompletePanel(World& world, GameObject& canvas, GameplayUi& ui) {
+void BuildLevelCompletePanel(World& world, GameObject& canvas, UIManager& ui,
+                             GameplayCanvas& built) {
     GameObject& panel = Screen(world, "LevelCompletePanel", canvas);
     Keep(ui, Panels::LevelCompletePanel, panel);
     GameObject& card = Card(world, "levelCompleteCard", panel, {1000, 640});
     Title(world, card, "levelCompleteTitle", "LEVEL COMPLETE!", -90);
+    ui.levelUpTextIcon.clear();
     for (int i = 0; i < GameContent::kLevelCount; ++i) {
         GameObject& badge =
             Place(world, IndexedName("levelUpTextIcon", i), card, kCentre, {0, 20}, {220, 220});
@@ -150,12 +153,12 @@ void BuildLevelCompletePanel(World& world, GameObject& canvas, GameplayUi& ui) {
         badge.SetActive(false);
         ui.levelUpTextIcon.emplace_back(badge);
     }
-    ui.tapToContinueButton = RoundButton(world, "tapToContinueButton", card, {0.5f, 0}, {0, 110},
-                                         {520, 120}, kGreen, "TAP TO CONTINUE", 48);
+    built.tapToContinueButton = RoundButton(world, "tapToContinueButton", card, {0.5f, 0}, {0, 110},
+                                            {520, 120}, kGreen, "TAP TO CONTINUE", 48);
 }
 
 // The shop adds the shelf picture and the button that opens its shelves tab.
-void BuildUnlockShelfPanel(World& world, GameObject& canvas, GameplayUi& ui) {
+void BuildUnlockShelfPanel(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& panel = Screen(world, "UnlockShelfPanel", canvas);
     ui.UnlockShelfPanel = panel;
     GameObject& card = Card(world, "unlockShelfCard", panel, {1100, 560});
@@ -168,7 +171,7 @@ void BuildUnlockShelfPanel(World& world, GameObject& canvas, GameplayUi& ui) {
     Keep(ui, RichTextSlot::shelfPriceAtUnlockNewShelfPanel, price);
 }
 
-void BuildAlertPanel(World& world, GameObject& canvas, GameplayUi& ui) {
+void BuildAlertPanel(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& panel = Screen(world, "AlertPanel", canvas);
     ui.AlertPanel = panel;
     GameObject& card = Card(world, "alertCard", panel, {1100, 560});
@@ -181,7 +184,7 @@ void BuildAlertPanel(World& world, GameObject& canvas, GameplayUi& ui) {
     ui.alertGetButton = get.gameObject();
 }
 
-void BuildBubbles(World& world, GameObject& canvas, GameplayUi& ui) {
+void BuildBubbles(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& counter = Place(world, "InstructionPanel", canvas, kTop, {0, -250}, {1100, 110});
     Paint(counter, kCard, 55).raycastTarget = false;
     Keep(ui, TextEnum::instructionText, Write(Stretch(world, "instructionText", counter), "", 46));
@@ -191,13 +194,13 @@ void BuildBubbles(World& world, GameObject& canvas, GameplayUi& ui) {
     GameObject& bubble =
         Place(world, "tutorialInstructionPanel", canvas, kTop, {0, -215}, {700, 120});
     Paint(bubble, {1, 1, 1, 0.96f}, 50).raycastTarget = false;
-    ui.tutorialInstructionText = Write(Stretch(world, "tutorialInstructionText", bubble), "", 50,
-                                       TextAnchor::MiddleCenter, kInk);
+    ui.tutorial.tutorialInstructionText = Write(Stretch(world, "tutorialInstructionText", bubble),
+                                                "", 50, TextAnchor::MiddleCenter, kInk);
     bubble.SetActive(false);
-    ui.tutorialInstructionPanel = bubble;
+    ui.tutorial.tutorialInstructionPanel = bubble;
 }
 
-void BuildMoreGames(World& world, GameObject& canvas, GameplayUi& ui) {
+void BuildMoreGames(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& own = Stretch(world, "MoreGamesCanvas", canvas);
     Canvas& layer = own.AddComponent<Canvas>();
     layer.overrideSorting = true;
@@ -208,7 +211,7 @@ void BuildMoreGames(World& world, GameObject& canvas, GameplayUi& ui) {
     Keep(ui, Panels::MoreGamesPanel, panel);
 }
 
-void BuildStartPanel(World& world, GameObject& canvas, GameplayUi& ui) {
+void BuildStartPanel(World& world, GameObject& canvas, UIManager& ui, GameplayCanvas& built) {
     GameObject& panel = Stretch(world, "MainMenuPanel", canvas);
     Paint(panel, {0.1f, 0.16f, 0.25f, 0.88f}, 0);
     Keep(ui, Panels::MainMenuPanel, panel);
@@ -217,7 +220,7 @@ void BuildStartPanel(World& world, GameObject& canvas, GameplayUi& ui) {
     name.color = kAccent;
     Label(world, "gameSubtitle", panel, kCentre, {0, 90}, {1400, 80},
           "Run the store. Serve every customer.", 46);
-    ui.playButton =
+    built.playButton =
         RoundButton(world, "playButton", panel, kCentre, {0, -170}, {560, 180}, kGreen, "PLAY", 90);
 }
 
@@ -248,14 +251,14 @@ LoadingView BuildLoadingView(World& world, GameObject& canvas) {
 }
 }  // namespace
 
-void BuildPanels(World& world, GameObject& canvas, GameplayUi& ui) {
+void BuildPanels(World& world, GameObject& canvas, UIManager& ui, GameplayCanvas& built) {
     BuildScreenPanels(world, canvas, ui);
-    BuildLevelCompletePanel(world, canvas, ui);
+    BuildLevelCompletePanel(world, canvas, ui, built);
     BuildUnlockShelfPanel(world, canvas, ui);
     BuildBubbles(world, canvas, ui);
     BuildAlertPanel(world, canvas, ui);
     BuildMoreGames(world, canvas, ui);
-    BuildStartPanel(world, canvas, ui);
+    BuildStartPanel(world, canvas, ui, built);
     ui.loadingView = BuildLoadingView(world, canvas);
 }
 
