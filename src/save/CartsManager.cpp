@@ -23,17 +23,11 @@ void SetLabel(const std::vector<Ref<Text>>& labels, int index, int value) {
 void CartsManager::Awake() {
     if (!ClaimInstance(Instance, *this)) return;
     path = kFileName;
-    SaveSlot slot = Slot(path);
-    if (!slot.MarkerExists()) {
-        slot.SetMarker();
-        PopulateData();
-        if (Write(path)) Read(path);
-    } else if (auto loaded = slot.LoadList<Carts>(); !loaded.value) {
-        slot.KeepDamaged(loaded.problem);
-        PopulateData();
-        if (Write(path)) Read(path);
-    } else {
-        std::vector<Carts> list = std::move(*loaded.value);
+    slot_ = SaveSlot(world().services(), path, kMarkerKey);
+    auto opened = slot_.Open<std::vector<Carts>>([this] { PopulateData(); },
+                                                 [this] { if (Write(path)) Read(path); });
+    if (opened.records) {
+        std::vector<Carts> list = std::move(*opened.records);
         const bool completed = CompleteFromDefaults(list);
         cartsList = list;
         orignalCopyList = list;
@@ -50,10 +44,6 @@ void CartsManager::Awake() {
     if (currentcartsList.size() != cartsList.size()) currentcartsList = cartsList;
     SizePerTypeLists();
     ScheduleRedraw();
-}
-
-SaveSlot CartsManager::Slot(const std::string& fileName) const {
-    return SaveSlot(world().services(), fileName, kMarkerKey);
 }
 
 bool CartsManager::CompleteFromDefaults(std::vector<Carts>& list) const {
@@ -80,22 +70,15 @@ void CartsManager::PopulateData() {
 }
 
 bool CartsManager::Read(const std::string& completePath) {
-    SaveSlot slot = Slot(completePath);
-    auto live = slot.LoadList<Carts>();
-    if (!live.value) {
-        log::Warning(completePath + ": " + live.problem + "; kept the carts in memory");
-        return false;
-    }
-    auto stored = slot.LoadList<Carts>();
-    auto scratch = slot.LoadList<Carts>();
-    orignalCopyList = stored.value ? std::move(*stored.value) : *live.value;
-    currentcartsList = scratch.value ? std::move(*scratch.value) : *live.value;
-    cartsList = std::move(*live.value);
+    if (!slot_.Reload(completePath, cartsList, "carts")) return false;
+    // The stored and scratch lists get records of their own, equal to the file's.
+    orignalCopyList = cartsList;
+    currentcartsList = cartsList;
     return true;
 }
 
 bool CartsManager::Write(const std::string& completePath) {
-    return Slot(completePath).Save(cartsList);
+    return slot_.Save(cartsList, completePath);
 }
 
 void CartsManager::CopyList(const std::vector<Carts>& fromList, std::vector<Carts>& toList) {

@@ -61,13 +61,13 @@ class CartsManager : public Component {
     void Awake() override;
 
   private:
-    SaveSlot Slot(const std::string& fileName) const;
     bool CompleteFromDefaults(std::vector<Carts>& list) const;
     void SizePerTypeLists();
     void ShowModel(int typeIndex, int modelIndex, bool shown) const;
     void ShowAvailableCount(int typeIndex) const;
     void ScheduleRedraw();
 
+    SaveSlot slot_;
     std::string path;
 };
 

@@ -15,21 +15,11 @@ namespace sup {
 void CustomerJsonData::Awake() {
     if (!ClaimInstance(Instance, *this)) return;
     path = kFileName;
-    SaveSlot slot = Slot(path);
-    if (!slot.MarkerExists()) {
-        slot.SetMarker();
-        PopulateData();
-        Write(path);
-        return;
-    }
-    auto loaded = slot.LoadList<LevelWiseCustomersData>();
-    if (!loaded.value) {
-        slot.KeepDamaged(loaded.problem);
-        PopulateData();
-        Write(path);
-        return;
-    }
-    levelWiseCustomersDataList = std::move(*loaded.value);
+    slot_ = SaveSlot(world().services(), path, kMarkerKey);
+    auto opened = slot_.Open<std::vector<LevelWiseCustomersData>>([this] { PopulateData(); },
+                                                                  [this] { Write(path); });
+    if (!opened.records) return;
+    levelWiseCustomersDataList = std::move(*opened.records);
     bool completed = false;
     for (std::size_t i = levelWiseCustomersDataList.size(); i < levelWiseCustomersData.size();
          ++i) {
@@ -42,27 +32,17 @@ void CustomerJsonData::Awake() {
     }
 }
 
-SaveSlot CustomerJsonData::Slot(const std::string& fileName) const {
-    return SaveSlot(world().services(), fileName, kMarkerKey);
-}
-
 void CustomerJsonData::PopulateData() {
     for (const LevelWiseCustomersData& record : levelWiseCustomersData)
         levelWiseCustomersDataList.push_back(record);
 }
 
 bool CustomerJsonData::Read(const std::string& completePath) {
-    auto loaded = Slot(completePath).LoadList<LevelWiseCustomersData>();
-    if (!loaded.value) {
-        log::Warning(completePath + ": " + loaded.problem + "; kept the counters in memory");
-        return false;
-    }
-    levelWiseCustomersDataList = std::move(*loaded.value);
-    return true;
+    return slot_.Reload(completePath, levelWiseCustomersDataList, "counters");
 }
 
 bool CustomerJsonData::Write(const std::string& completePath) {
-    return Slot(completePath).Save(levelWiseCustomersDataList);
+    return slot_.Save(levelWiseCustomersDataList, completePath);
 }
 
 bool CustomerJsonData::ValidLevel(int levelNumber, const char* operation) const {

@@ -37,9 +37,9 @@ class CustomerJsonData : public Component {
     void Awake() override;
 
   private:
-    SaveSlot Slot(const std::string& fileName) const;
     bool ValidLevel(int levelNumber, const char* operation) const;
 
+    SaveSlot slot_;
     std::string path;
 };
 

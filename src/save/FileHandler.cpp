@@ -7,13 +7,13 @@
 namespace sup {
 
 std::string FileHandler::GetPath(std::string_view filename) const {
-    return files_.DataFolder() + "/" + std::string(filename);
+    return files_->DataFolder() + "/" + std::string(filename);
 }
 
 bool FileHandler::WriteFile(const std::string& path, std::string_view content) {
     std::string failure;
     try {
-        const FileResult written = files_.WriteTextAtomic(path, content);
+        const FileResult written = files_->WriteTextAtomic(path, content);
         if (written) return true;
         failure = written.error;
     } catch (const std::exception& e) {
@@ -23,7 +23,7 @@ bool FileHandler::WriteFile(const std::string& path, std::string_view content) {
     return false;
 }
 
-TextRead FileHandler::ReadFile(const std::string& path) const { return files_.ReadText(path); }
+TextRead FileHandler::ReadFile(const std::string& path) const { return files_->ReadText(path); }
 
 std::optional<std::string> FileHandler::ReadStoredText(std::string_view filename,
                                                        std::string& error) const {
@@ -36,11 +36,9 @@ std::optional<std::string> FileHandler::ReadStoredText(std::string_view filename
     return std::move(read.text);
 }
 
-std::optional<Json> FileHandler::ReadRecordJson(std::string_view filename,
-                                                std::string& error) const {
-    std::optional<std::string> text = ReadStoredText(filename, error);
-    if (!text) return std::nullopt;
-    Json::ParseResult parsed = Json::Parse(*text);
+std::optional<Json> FileHandler::RecordJson(std::string_view filename, std::string_view text,
+                                            std::string& error) const {
+    Json::ParseResult parsed = Json::Parse(text);
     if (!parsed) {
         error = GetPath(filename) + ": " + parsed.error;
         return std::nullopt;

@@ -34,7 +34,7 @@ public:
         bool damaged() const { return !error.empty(); }
     };
 
-    explicit FileHandler(FileStore& files) : files_(files) {}
+    explicit FileHandler(FileStore& files) : files_(&files) {}
 
     // Persistent data folder + "/" + filename.
     std::string GetPath(std::string_view filename) const;
@@ -63,12 +63,9 @@ public:
     template <JsonRecord T>
     Read<std::optional<T>> ReadFromJSON(std::string_view filename) const {
         Read<std::optional<T>> result;
-        const std::optional<Json> json = ReadRecordJson(filename, result.error);
-        if (!json) return result;
-        T record{};
-        Report(filename, sup::FromJson(*json, record));
-        result.value = std::move(record);
-        return result;
+        const std::optional<std::string> text = ReadStoredText(filename, result.error);
+        if (!text) return result;
+        return FromText<std::optional<T>>(filename, *text);
     }
 
     // An empty list when the file is missing, empty or exactly "{}" (and when it is damaged).
@@ -77,13 +74,30 @@ public:
         Read<std::vector<T>> result;
         const std::optional<std::string> text = ReadStoredText(filename, result.error);
         if (!text) return result;
-        JsonHelper::Parsed<T> parsed = JsonHelper::FromJson<T>(*text);
-        if (!parsed.ok()) {
-            result.error = GetPath(filename) + ": " + parsed.error;
-            return result;
+        return FromText<std::vector<T>>(filename, *text);
+    }
+
+    // Parses a stored text (neither empty nor "{}") of the named file as one record
+    // (Data = std::optional<Record>, or the bare Record) or a list (Data = std::vector<Record>).
+    template <class Data>
+    Read<Data> FromText(std::string_view filename, std::string_view text) const {
+        Read<Data> result;
+        if constexpr (json_fields::IsVector<Data>::value) {
+            using T = typename Data::value_type;
+            JsonHelper::Parsed<T> parsed = JsonHelper::FromJson<T>(text);
+            if (!parsed.ok()) {
+                result.error = GetPath(filename) + ": " + parsed.error;
+                return result;
+            }
+            Report(filename, parsed.problems);
+            result.value = std::move(parsed.Items);
+        } else {
+            const std::optional<Json> json = RecordJson(filename, text, result.error);
+            if (!json) return result;
+            typename OptionalValue<Data>::type record{};
+            Report(filename, sup::FromJson(*json, record));
+            result.value = std::move(record);
         }
-        Report(filename, parsed.problems);
-        result.value = std::move(parsed.Items);
         return result;
     }
 
@@ -91,12 +105,22 @@ private:
     // The file's text when something is stored; nullopt when nothing is or the file is
     // unreadable (then error is set).
     std::optional<std::string> ReadStoredText(std::string_view filename, std::string& error) const;
-    // The stored text parsed and checked to be an object; nullopt as above or when it is not.
-    std::optional<Json> ReadRecordJson(std::string_view filename, std::string& error) const;
+    // The text parsed and checked to be an object; nullopt (error set) when it is not.
+    std::optional<Json> RecordJson(std::string_view filename, std::string_view text,
+                                   std::string& error) const;
     // Logs the fields that kept their default, naming the file.
     static void Report(std::string_view filename, const FieldProblems& problems);
 
-    FileStore& files_;
+    template <class T>
+    struct OptionalValue {
+        using type = T;
+    };
+    template <class T>
+    struct OptionalValue<std::optional<T>> {
+        using type = T;
+    };
+
+    FileStore* files_;  // a pointer, so that a handler can be stored and reassigned
 };
 
 }  // namespace sup

@@ -12,21 +12,10 @@ namespace sup {
 void GameEconomy::Awake() {
     if (!ClaimInstance(Instance, *this)) return;
     path = kFileName;
-    SaveSlot slot = Slot(path);
-    if (slot.MarkerExists()) {
-        const auto loaded = slot.LoadRecord<GameEconomyData>();
-        if (loaded.value) {
-            gameEconomyData = *loaded.value;
-        } else {
-            slot.KeepDamaged(loaded.problem);
-            PopulateData();
-            Write(path);
-        }
-    } else {
-        slot.SetMarker();
-        PopulateData();
-        Write(path);
-    }
+    slot_ = SaveSlot(world().services(), path, kMarkerKey);
+    auto opened =
+        slot_.Open<GameEconomyData>([this] { PopulateData(); }, [this] { Write(path); });
+    if (opened.records) gameEconomyData = std::move(*opened.records);
     // A stored level past the last loads as the last; the file keeps its value until a save.
     if (gameEconomyData.levelNumber > kLastLevel - 1) gameEconomyData.levelNumber = kLastLevel;
     // Every level table is indexed by it, so a negative one cannot stand.
@@ -37,10 +26,6 @@ void GameEconomy::Awake() {
     }
 }
 
-SaveSlot GameEconomy::Slot(const std::string& fileName) const {
-    return SaveSlot(world().services(), fileName, kMarkerKey);
-}
-
 void GameEconomy::PopulateData() {
     gameEconomyData.levelNumber = 0;
     gameEconomyData.totalRP = 0;
@@ -48,17 +33,11 @@ void GameEconomy::PopulateData() {
 }
 
 bool GameEconomy::Write(const std::string& completePath) {
-    return Slot(completePath).Save(gameEconomyData);
+    return slot_.Save(gameEconomyData, completePath);
 }
 
 bool GameEconomy::Read(const std::string& completePath) {
-    auto loaded = Slot(completePath).LoadRecord<GameEconomyData>();
-    if (!loaded.value) {
-        log::Warning(completePath + ": " + loaded.problem + "; kept the record in memory");
-        return false;
-    }
-    gameEconomyData = std::move(*loaded.value);
-    return true;
+    return slot_.Reload(completePath, gameEconomyData, "record");
 }
 
 void GameEconomy::UpdateJsonFile() {

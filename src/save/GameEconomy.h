@@ -37,7 +37,7 @@ class GameEconomy : public Component {
     void Awake() override;
 
   private:
-    SaveSlot Slot(const std::string& fileName) const;
+    SaveSlot slot_;
     std::string path;
 };
 

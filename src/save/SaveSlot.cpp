@@ -4,11 +4,19 @@
 
 namespace sup {
 
+namespace {
+std::string NameOf(const std::string& path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+}  // namespace
+
 SaveSlot::SaveSlot(const Services& services, std::string_view fileName, std::string_view markerKey)
-    : files_(services.files),
+    : store_(services.files),
       preferences_(services.preferences),
       fileName_(fileName),
-      markerKey_(markerKey) {}
+      markerKey_(markerKey) {
+    if (store_) files_.emplace(*store_);
+}
 
 bool SaveSlot::MarkerExists() const {
     return preferences_ && preferences_->HasKey(markerKey_);
@@ -19,11 +27,12 @@ bool SaveSlot::MarkerExists() const {
 // replace it, so the progress in it is not gone.
 void SaveSlot::SetMarker() {
     if (files_) {
-        const std::string path = FileHandler(*files_).GetPath(fileName_);
+        const std::string path = files_->GetPath(fileName_);
         std::string keptAs;
-        if (files_->Exists(path) && files_->KeepAside(path, ".unmarked", &keptAs))
-            log::Warning(fileName_ + ": its marker \"" + markerKey_ + "\" is missing; kept the file as " +
-                         keptAs.substr(keptAs.find_last_of('/') + 1) + " and started from the defaults");
+        if (store_->Exists(path) && store_->KeepAside(path, ".unmarked", &keptAs))
+            log::Warning(fileName_ + ": its marker \"" + markerKey_ +
+                         "\" is missing; kept the file as " + NameOf(keptAs) +
+                         " and started from the defaults");
     }
     if (!preferences_) {
         log::Error(fileName_ + ": there are no stored preferences; the marker \"" + markerKey_ +
@@ -33,36 +42,31 @@ void SaveSlot::SetMarker() {
     preferences_->SetInt(markerKey_, 1);
 }
 
-void SaveSlot::KeepDamaged(std::string_view why) {
+void SaveSlot::KeepDamaged(std::string_view why, bool present) {
     if (!files_) return;
-    const std::string path = FileHandler(*files_).GetPath(fileName_);
-    if (!files_->Exists(path)) {
+    if (!present) {
         log::Warning(fileName_ + ": " + std::string(why) + "; starting from the defaults");
         return;
     }
     std::string keptAs;
-    const FileResult kept = files_->KeepAside(path, ".corrupt", &keptAs);
+    const FileResult kept = store_->KeepAside(files_->GetPath(fileName_), ".corrupt", &keptAs);
     if (!kept) {
         log::Warning(fileName_ + ": " + std::string(why) + "; could not keep it aside (" +
                      kept.error + "); starting from the defaults");
         return;
     }
-    const std::string keptName = keptAs.substr(keptAs.find_last_of('/') + 1);
-    log::Warning(fileName_ + ": " + std::string(why) + "; kept the damaged file as " + keptName +
-                 " and started from the defaults");
+    log::Warning(fileName_ + ": " + std::string(why) + "; kept the damaged file as " +
+                 NameOf(keptAs) + " and started from the defaults");
 }
 
-std::string SaveSlot::NothingStoredReason() const {
-    const TextRead read = FileHandler(*files_).ReadFile(FileHandler(*files_).GetPath(fileName_));
-    if (read.missing()) return "the file is missing";
-    if (read.unreadable()) return read.error;
-    if (read.text.empty()) return "the file is empty";
-    if (read.text == "{}") return "the file holds no record (\"{}\")";
-    return {};
+void SaveSlot::ReportNotReloaded(std::string_view fileName, std::string_view problem,
+                                 std::string_view kept) {
+    log::Warning(std::string(fileName) + ": " + std::string(problem) + "; kept the " +
+                 std::string(kept) + " in memory");
 }
 
-bool SaveSlot::ReportNoStore() const {
-    log::Error("101 eror : there is no data folder to write " + fileName_ + " to");
+bool SaveSlot::ReportNoStore(std::string_view fileName) {
+    log::Error("101 eror : there is no data folder to write " + std::string(fileName) + " to");
     return false;
 }
 

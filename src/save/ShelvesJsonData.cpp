@@ -37,21 +37,11 @@ void ShelvesJsonData::Awake() {
         }
     }
     path = kFileName;
-    SaveSlot slot = Slot(path);
-    if (!slot.MarkerExists()) {
-        slot.SetMarker();
-        PopulateData();
-        Write(path);
-        return;
-    }
-    auto loaded = slot.LoadList<ShelvesData>();
-    if (!loaded.value) {
-        slot.KeepDamaged(loaded.problem);
-        PopulateData();
-        Write(path);
-        return;
-    }
-    std::vector<ShelvesData> list = std::move(*loaded.value);
+    slot_ = SaveSlot(world().services(), path, kMarkerKey);
+    auto opened = slot_.Open<std::vector<ShelvesData>>([this] { PopulateData(); },
+                                                       [this] { Write(path); });
+    if (!opened.records) return;
+    std::vector<ShelvesData> list = std::move(*opened.records);
     if (CompleteFromDefaults(list)) {
         log::Warning(path +
                      ": held fewer shelves or products than the store; completed them "
@@ -63,10 +53,6 @@ void ShelvesJsonData::Awake() {
     }
     shelvesDataListHolder = list;
     shelvesDataList = std::move(list);
-}
-
-SaveSlot ShelvesJsonData::Slot(const std::string& fileName) const {
-    return SaveSlot(world().services(), fileName, kMarkerKey);
 }
 
 bool ShelvesJsonData::CompleteFromDefaults(std::vector<ShelvesData>& list) const {
@@ -90,22 +76,13 @@ void ShelvesJsonData::PopulateData() {
 }
 
 bool ShelvesJsonData::Write(const std::string& completePath) {
-    return Slot(completePath).Save(shelvesDataList);
+    return slot_.Save(shelvesDataList, completePath);
 }
 
 bool ShelvesJsonData::Read(const std::string& completePath, bool updateHolderData) {
-    SaveSlot slot = Slot(completePath);
-    auto loaded = slot.LoadList<ShelvesData>();
-    if (!loaded.value) {
-        log::Warning(completePath + ": " + loaded.problem + "; kept the shelves in memory");
-        return false;
-    }
-    if (updateHolderData) {
-        // A second, independent reading, as the working copy must never share the records.
-        auto second = slot.LoadList<ShelvesData>();
-        shelvesDataListHolder = second.value ? std::move(*second.value) : *loaded.value;
-    }
-    shelvesDataList = std::move(*loaded.value);
+    if (!slot_.Reload(completePath, shelvesDataList, "shelves")) return false;
+    // The working copy gets records of its own, equal to the file's.
+    if (updateHolderData) shelvesDataListHolder = shelvesDataList;
     return true;
 }
 

@@ -55,7 +55,6 @@ class ShelvesJsonData : public Component {
     void Awake() override;
 
   private:
-    SaveSlot Slot(const std::string& fileName) const;
     // Records or products missing from the file are taken from the scene's records, so
     // nothing indexes past the end of a short list. Returns whether anything was added.
     bool CompleteFromDefaults(std::vector<ShelvesData>& list) const;
@@ -64,6 +63,7 @@ class ShelvesJsonData : public Component {
     void RefreshQuantityTexts() const;
     Routine PlayShelfCutSceneAgain(int shelfId);
 
+    SaveSlot slot_;
     std::string path;
 };
 
