@@ -1,5 +1,9 @@
-// One frame of the engine core: component updates and waiting routines.
+// One frame of the engine core: component updates, waiting routines, and searches by type while
+// objects come and go.
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
 
 #include "platform/core/World.h"
 
@@ -35,14 +39,18 @@ public:
     }
 };
 
-void BM_Frame1000ObjectsThreeComponents(benchmark::State& state) {
-    World world;
+void AddBusyObjects(World& world) {
     for (int i = 0; i < 1000; ++i) {
         GameObject& o = world.CreateObject("o" + std::to_string(i));
         o.AddComponent<Spinner>();
         o.AddComponent<Counter>();
         o.AddComponent<Mover>();
     }
+}
+
+void BM_Frame1000ObjectsThreeComponents(benchmark::State& state) {
+    World world;
+    AddBusyObjects(world);
     world.Tick(1.0f / 60);
     for (auto _ : state) world.Tick(1.0f / 60);
     state.SetItemsProcessed(state.iterations() * 3000);
@@ -60,5 +68,39 @@ void BM_Frame10000WaitingRoutines(benchmark::State& state) {
     state.counters["routines"] = double(world.routines().Count());
 }
 BENCHMARK(BM_Frame10000WaitingRoutines)->Unit(benchmark::kMicrosecond);
+
+class Product : public Component {};
+class Bag : public Component {};
+
+// Spawned products, bags and cash icons: each frame one object with two components comes and
+// one goes, while the engine's systems search five component types as they do every frame.
+void BM_FrameWithComponentChurn(benchmark::State& state) {
+    World world;
+    AddBusyObjects(world);
+    std::vector<GameObject*> spawned;
+    for (int i = 0; i < 50; ++i) {
+        GameObject& o = world.CreateObject("spawned");
+        o.AddComponent<Product>();
+        o.AddComponent<Bag>();
+        spawned.push_back(&o);
+    }
+    world.Tick(1.0f / 60);
+    std::size_t found = 0;
+    for (auto _ : state) {
+        GameObject& o = world.CreateObject("spawned");
+        o.AddComponent<Product>();
+        o.AddComponent<Bag>();
+        spawned.push_back(&o);
+        world.Destroy(*spawned.front());
+        spawned.erase(spawned.begin());
+        found += world.FindComponents<Spinner>().size() + world.FindComponents<Counter>().size() +
+                 world.FindComponents<Mover>().size() + world.FindComponents<Product>().size() +
+                 world.FindComponents<Bag>().size();
+        world.Tick(1.0f / 60);
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["components"] = double(world.ComponentCount());
+}
+BENCHMARK(BM_FrameWithComponentChurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

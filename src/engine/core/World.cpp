@@ -188,7 +188,7 @@ void World::ProcessDestroys() {
             CancelAllInvokes(*c);
         }
         std::erase_if(components_, [&](Component* c) { return gone.count(c); });
-        ++componentsGeneration_;
+        ForgetInCaches(doomed);
         std::erase_if(awaitingStart_, [&](Component* c) { return gone.count(c); });
         std::erase_if(batchPending_, [&](Component* c) { return gone.count(c); });
         for (Component* c : doomed)
@@ -232,7 +232,11 @@ void World::DestroyNow(GameObject& root) {
 
     auto gone = [&](Component* c) { return goneComponents.count(c) != 0; };
     std::erase_if(components_, gone);
-    ++componentsGeneration_;
+    std::vector<Component*> goneList;
+    goneList.reserve(goneComponents.size());
+    for (GameObject* o : subtree)
+        for (const auto& c : o->components()) goneList.push_back(c.get());
+    ForgetInCaches(goneList);
     std::erase_if(awaitingStart_, gone);
     std::erase_if(batchPending_, gone);
     std::erase_if(pendingComponentDestroys_, gone);
@@ -278,6 +282,24 @@ std::vector<GameObject*> World::RootObjects() const {
     return out;
 }
 
+void World::ForgetInCaches(const std::vector<Component*>& gone) {
+    if (gone.empty()) return;
+    for (auto& [type, cache] : typeCaches_) {
+        // Most lists hold none of them: a type test per gone component is cheaper than a pass.
+        std::size_t held = 0;
+        for (Component* c : gone) held += cache.match(*c) ? 1 : 0;
+        if (held == 0) continue;
+        if (held == 1) {
+            for (Component* c : gone)
+                if (cache.match(*c))
+                    std::erase_if(cache.entries, [c](const TypedComponent& e) { return e.component == c; });
+            continue;
+        }
+        const std::unordered_set<Component*> doomed(gone.begin(), gone.end());
+        std::erase_if(cache.entries, [&](const TypedComponent& e) { return doomed.count(e.component) != 0; });
+    }
+}
+
 bool World::Visible(const Component& c, bool includeInactive) {
     if (c.IsDestroyed()) return false;
     return includeInactive || c.gameObject().activeInHierarchy();
@@ -287,7 +309,9 @@ bool World::Visible(const Component& c, bool includeInactive) {
 
 void World::OnComponentAttached(Component& c) {
     components_.push_back(&c);
-    ++componentsGeneration_;
+    // The newest component goes last, so each list stays in creation order.
+    for (auto& [type, cache] : typeCaches_)
+        if (void* t = cache.match(c)) cache.entries.push_back({&c, t});
     awaitingStart_.push_back(&c);
     if (batchDepth_ > 0) {
         batchPending_.push_back(&c);

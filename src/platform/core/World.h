@@ -80,6 +80,12 @@ public:
             if (Visible(*e.component, includeInactive)) out.push_back(static_cast<T*>(e.typed));
         return out;
     }
+    // Like FindComponents without building a list; fn must not add or remove components.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn, bool includeInactive = false) const {
+        for (const TypedComponent& e : ComponentsOf<T>())
+            if (Visible(*e.component, includeInactive)) fn(*static_cast<T*>(e.typed));
+    }
     std::vector<GameObject*> RootObjects() const;
     std::size_t ObjectCount() const { return objects_.size(); }
     std::size_t ComponentCount() const { return components_.size(); }
@@ -134,27 +140,29 @@ public:
     void OnComponentEnabledChanged(Component& component);
 
 private:
-    // Components of one type, found once and kept until a component is added or removed:
-    // searches by type run every frame, attaching and destroying do not.
+    // Components of one type in creation order, found once and then kept up to date as
+    // components come and go: searches by type run every frame, attaching and destroying often.
     struct TypedComponent {
         Component* component;
         void* typed;  // the same object as the searched type
     };
     struct TypeCache {
-        std::uint64_t generation = 0;
+        void* (*match)(Component&) = nullptr;  // the component as the type, or null
         std::vector<TypedComponent> entries;
     };
     template <class T>
     const std::vector<TypedComponent>& ComponentsOf() const {
-        TypeCache& cache = typeCaches_[std::type_index(typeid(T))];
-        if (cache.generation != componentsGeneration_) {
-            cache.entries.clear();
+        auto [it, added] = typeCaches_.try_emplace(std::type_index(typeid(T)));
+        TypeCache& cache = it->second;
+        if (added) {
+            cache.match = [](Component& c) -> void* { return dynamic_cast<T*>(&c); };
             for (Component* c : components_)
-                if (T* t = dynamic_cast<T*>(c)) cache.entries.push_back({c, t});
-            cache.generation = componentsGeneration_;
+                if (void* t = cache.match(*c)) cache.entries.push_back({c, t});
         }
         return cache.entries;
     }
+    // Takes the components out of the lists of the types they are.
+    void ForgetInCaches(const std::vector<Component*>& gone);
 
     struct Delayed {
         const Component* owner;
@@ -204,7 +212,6 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::uint64_t, GameObject*> byId_;
     std::vector<Component*> components_;  // creation order
-    std::uint64_t componentsGeneration_ = 1;  // changes whenever components_ does
     mutable std::unordered_map<std::type_index, TypeCache> typeCaches_;
     std::vector<Component*> awaitingStart_;
     std::vector<PendingDestroy> pendingDestroys_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -114,4 +116,41 @@ TEST(Find, ByTypeTagAndNameSeeActiveObjectsOnly) {
     a.SetActive(false);
     EXPECT_EQ(world.FindComponent<Marker>(), nullptr);
     EXPECT_NE(world.FindComponent<Marker>(true), nullptr);
+}
+
+namespace {
+struct Tagged : Component {};
+struct Special : Marker {};
+}  // namespace
+
+// Searches by type stay right while components come and go between them: each list gains the
+// new component at its end and loses only what was destroyed, in creation order.
+TEST(Find, ListsByTypeFollowAddsAndDestroysInCreationOrder) {
+    World world;
+    GameObject& a = world.CreateObject("a");
+    Marker& first = a.AddComponent<Marker>();
+    EXPECT_EQ(world.FindComponents<Marker>(), (std::vector<Marker*>{&first}));
+    EXPECT_TRUE(world.FindComponents<Tagged>().empty());
+
+    GameObject& b = world.CreateObject("b");
+    Tagged& tag = b.AddComponent<Tagged>();
+    Special& special = b.AddComponent<Special>();  // a Marker too
+    GameObject& c = world.CreateObject("c", &b);
+    Marker& child = c.AddComponent<Marker>();
+    EXPECT_EQ(world.FindComponents<Marker>(), (std::vector<Marker*>{&first, &special, &child}));
+    EXPECT_EQ(world.FindComponents<Special>(), (std::vector<Special*>{&special}));
+    EXPECT_EQ(world.FindComponents<Tagged>(), (std::vector<Tagged*>{&tag}));
+
+    world.Destroy(special);
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(world.FindComponents<Marker>(), (std::vector<Marker*>{&first, &child}));
+    EXPECT_TRUE(world.FindComponents<Special>().empty());
+    EXPECT_EQ(world.FindComponents<Tagged>(), (std::vector<Tagged*>{&tag}));
+
+    Marker& late = a.AddComponent<Marker>();
+    world.Destroy(b);  // takes its child along
+    world.Tick(1.0f / 60);
+    EXPECT_EQ(world.FindComponents<Marker>(), (std::vector<Marker*>{&first, &late}));
+    EXPECT_TRUE(world.FindComponents<Tagged>().empty());
+    EXPECT_EQ(world.ComponentCount(), 2u);
 }
