@@ -14,6 +14,7 @@
 #include "platform/nav/CreateDetourNavigationWorld.h"
 #include "platform/physics/CreateBulletPhysicsWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/CharacterController.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/NavigationAgent.h"
 #include "platform/scene/Physics.h"
@@ -130,31 +131,44 @@ void BM_AgentUpdate(benchmark::State& state) {
         crowd.RetargetArrived();
     }
     state.counters["agents"] = static_cast<double>(crowd.size());
+    state.counters["us_per_agent"] =
+        benchmark::Counter(static_cast<double>(crowd.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(crowd.size()));
 }
-BENCHMARK(BM_AgentUpdate)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AgentUpdate)->Arg(5)->Arg(50)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The store's objects in a world with physics and navigation, all shelves bought.
+struct StoreWorld {
+    StoreWorld() {
+        services->physics = physicsWorld.get();
+        services->navigation = navWorld.get();
+        world.SetServices(services);
+        physics::InstallPhysicsSystem(world);
+        navigation::InstallNavigationSystem(world);
+        const StoreObjects store = BuildStore(world, Layout(), Content());
+        baked = BakeStoreNavMesh(world, Layout());
+        for (const ShelfObjects& shelf : store.shelves)
+            for (const auto& model : shelf.models) model->SetActive(true);
+    }
+
+    std::unique_ptr<PhysicsWorld> physicsWorld = CreateBulletPhysicsWorld();
+    std::unique_ptr<NavigationWorld> navWorld = CreateDetourNavigationWorld();
+    std::shared_ptr<Services> services = std::make_shared<Services>();
+    World world;
+    bool baked = false;
+};
 
 // The store with all shelves bought, 100 products resting on the counter and the shelf tops,
 // and 50 customers walking: one frame that holds exactly one physics step.
 void BM_StoreFrame(benchmark::State& state) {
     log::SetConsoleLevel(LogLevel::Error);
-    auto physicsWorld = CreateBulletPhysicsWorld();
-    auto navWorld = CreateDetourNavigationWorld();
-    World world;
-    auto services = std::make_shared<Services>();
-    services->physics = physicsWorld.get();
-    services->navigation = navWorld.get();
-    world.SetServices(services);
-    physics::InstallPhysicsSystem(world);
-    navigation::InstallNavigationSystem(world);
-    const StoreObjects store = BuildStore(world, Layout(), Content());
-    if (!BakeStoreNavMesh(world, Layout())) {
+    StoreWorld store;
+    if (!store.baked) {
         state.SkipWithError("bake failed");
         return;
     }
-    for (const ShelfObjects& shelf : store.shelves)
-        for (const auto& model : shelf.models) model->SetActive(true);
-
+    World& world = store.world;
     world.BeginBatch();
     const CounterLayout& counter = Layout().counter;
     for (int i = 0; i < 100; ++i) {
@@ -175,16 +189,41 @@ void BM_StoreFrame(benchmark::State& state) {
         product.AddComponent<BoxCollider>().size = {0.12f, 0.12f, 0.12f};
     }
     world.EndBatch();
-    Crowd crowd(*navWorld, 50);
+    Crowd crowd(*store.navWorld, 50);
     for (int i = 0; i < 150; ++i) world.Tick(0.02f);  // products come to rest
     for (auto _ : state) {
         world.Tick(0.02f);
         crowd.RetargetArrived();
     }
-    state.counters["bodies"] = static_cast<double>(physicsWorld->LiveHandleCount());
+    state.counters["bodies"] = static_cast<double>(store.physicsWorld->LiveHandleCount());
     state.counters["agents"] = static_cast<double>(crowd.size());
 }
 BENCHMARK(BM_StoreFrame)->Unit(benchmark::kMicrosecond);
+
+// The player's queries of one frame through the scene: a move of its capsule, the ground
+// sphere and three sight rays, among the store's colliders.
+void BM_StorePlayerQueries(benchmark::State& state) {
+    log::SetConsoleLevel(LogLevel::Error);
+    StoreWorld store;
+    World& world = store.world;
+    GameObject& player = world.CreateObject("player");
+    player.transform().SetPosition(Layout().counter.itemPositionsAtCounter.front() + Vec3{0, 0, 2});
+    auto& capsule = player.AddComponent<CharacterController>();
+    world.Tick(0.02f);
+    float angle = 0;
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        angle += 0.01f;
+        capsule.Move(Vec3{std::cos(angle), 0, std::sin(angle)} * 0.02f + Vec3{0, -0.04f, 0});
+        const Vec3 p = player.transform().position();
+        hits += physics::CheckSphere(world, p + Vec3{0, 0.14f, 0}, 0.3f) ? 1 : 0;
+        const Ray sight{p + Vec3{0, 1.6f, 0}, {std::cos(angle), -0.1f, std::sin(angle)}};
+        for (int i = 0; i < 3; ++i) hits += physics::Raycast(world, sight, 50).has_value() ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["colliders"] = static_cast<double>(world.FindComponents<Collider>().size());
+}
+BENCHMARK(BM_StorePlayerQueries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sup

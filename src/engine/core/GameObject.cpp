@@ -42,6 +42,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    transform_.Touch();
 
     if (worldPositionStays) {
         transform_.SetPosition(pos);

@@ -26,12 +26,17 @@ Vec3 Transform::worldScale() const {
 
 void Transform::SetPosition(Vec3 worldPosition) {
     const Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(worldPosition) : worldPosition;
+    Change(localPosition_, p ? p->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 void Transform::SetRotation(Quat worldRotation) {
     const Transform* p = parent();
-    localRotation_ = (p ? p->rotation().Inverse() * worldRotation : worldRotation).Normalized();
+    Change(localRotation_, (p ? p->rotation().Inverse() * worldRotation : worldRotation).Normalized());
+}
+
+void Transform::Touch() {
+    ++version_;
+    for (GameObject* child : owner_.children()) child->transform().Touch();
 }
 
 void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp) {

@@ -79,13 +79,24 @@ void BulletPhysicsWorld::Step(float dt) {
 
 void BulletPhysicsWorld::CollectTriggerOverlaps() {
     triggers_.BeginStep();
-    const auto notTrigger = [](const ColliderOwner& o) { return !o.isTrigger; };
     bodies_.ForEach([&](BodyId id, BulletBody& trigger) {
         if (!trigger.Enabled() || !trigger.IsTrigger()) return;
-        ContactCollector collector(&trigger.Rigid(), notTrigger);
-        world_->contactTest(&trigger.Rigid(), collector);
-        for (const auto& contact : collector.Contacts()) {
-            const ColliderOwner* other = ColliderOwner::Of(contact.other);
+        const btCollisionObject& self = trigger.Rigid();
+        // What a contact test of the trigger would look at, the broadphase's candidates...
+        btVector3 aabbMin, aabbMax;
+        self.getCollisionShape()->getAabb(self.getWorldTransform(), aabbMin, aabbMax);
+        AabbCollector near;
+        broadphase_->aabbTest(aabbMin, aabbMax, near);
+        for (btCollisionObject* object : near.objects) {
+            const ColliderOwner* other = ColliderOwner::Of(object);
+            if (object == &self || other == nullptr || other->isTrigger) continue;
+            // ...and its narrowphase, only for pairs that moved since their last test.
+            const bool touching = touches_.Touching(self, *object, [&] {
+                ContactCollector collector(&self, [](const ColliderOwner&) { return true; });
+                world_->contactPairTest(&trigger.Rigid(), object, collector);
+                return !collector.Contacts().empty();
+            });
+            if (!touching) continue;
             TriggerEvent overlap;
             overlap.trigger = id;
             overlap.triggerUserData = trigger.Owner().userData;
@@ -95,6 +106,7 @@ void BulletPhysicsWorld::CollectTriggerOverlaps() {
             triggers_.Report(overlap);
         }
     });
+    touches_.Sweep();
     triggers_.EndStep();
 }
 
@@ -145,6 +157,7 @@ void BulletPhysicsWorld::DestroyBody(BodyId id) {
     BulletBody* body = FindBody(id, "DestroyBody");
     if (body == nullptr) return;
     triggers_.Forget(id);
+    touches_.Forget(body->Rigid());
     if (body->Enabled()) RemoveFromWorld(*body);
     bodies_.Remove(id);
 }
@@ -359,6 +372,7 @@ void BulletPhysicsWorld::SetBodyEnabled(BodyId id, bool enabled) {
     if (body == nullptr || body->Enabled() == enabled) return;
     if (!enabled) {
         triggers_.Forget(id);
+        touches_.Forget(body->Rigid());
         RemoveFromWorld(*body);
         body->SetEnabledFlag(false);
         return;
@@ -397,6 +411,7 @@ void BulletPhysicsWorld::SetTrigger(BodyId id, bool isTrigger) {
         return;
     }
     triggers_.Forget(id);
+    touches_.Forget(body->Rigid());
     Reinsert(*body, [&] { body->SetTrigger(isTrigger); });
 }
 
@@ -520,6 +535,7 @@ void BulletPhysicsWorld::DestroyCharacter(CharacterId id) {
     BulletCharacter* character = FindCharacter(id, "DestroyCharacter");
     if (character == nullptr) return;
     triggers_.Forget(id);
+    touches_.Forget(character->Object());
     if (character->Enabled()) world_->removeCollisionObject(&character->Object());
     characters_.Remove(id);
 }
@@ -582,6 +598,7 @@ void BulletPhysicsWorld::SetCharacterEnabled(CharacterId id, bool enabled) {
         return;
     }
     triggers_.Forget(id);
+    touches_.Forget(character->Object());
     world_->removeCollisionObject(&character->Object());
 }
 

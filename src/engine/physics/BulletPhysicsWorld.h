@@ -1,6 +1,7 @@
 #pragma once
 // The PhysicsWorld on Bullet: a discrete dynamics world stepped once per call, with trigger
-// overlaps found by contact tests after each step and characters moved by sweeps.
+// overlaps found after each step among the broadphase's candidates (tested again only when a
+// pair moved) and characters moved by sweeps.
 
 #include <memory>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "engine/physics/BulletBody.h"
 #include "engine/physics/BulletCharacter.h"
 #include "engine/physics/HandlePool.h"
+#include "engine/physics/TouchMemo.h"
 #include "engine/physics/TriggerTracker.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -108,6 +110,7 @@ class BulletPhysicsWorld final : public PhysicsWorld {
     HandlePool<BodyId, BulletBody> bodies_;
     HandlePool<CharacterId, BulletCharacter> characters_;
     TriggerTracker triggers_;
+    TouchMemo touches_;
 };
 
 }  // namespace sup::bullet

@@ -29,6 +29,7 @@ void CharacterController::OnEnable() {
     desc.userData = gameObject().id();
     character_ = p->CreateCharacter(desc);
     lastPosition_ = desc.position;
+    syncedVersion_ = transform().version();
 }
 
 void CharacterController::OnDisable() {
@@ -42,8 +43,9 @@ void CharacterController::OnDestroy() {
 
 void CharacterController::SyncFromTransform() {
     PhysicsWorld* p = physics();
-    if (!p || !character_.IsValid()) return;
+    if (!p || !character_.IsValid() || syncedVersion_ == transform().version()) return;
     const Vec3 pos = transform().position();
+    syncedVersion_ = transform().version();
     if (pos == lastPosition_) return;
     p->SetPosition(character_, pos);
     lastPosition_ = pos;
@@ -58,6 +60,8 @@ CharacterMoveResult CharacterController::Move(Vec3 motion) {
     grounded_ = result.isGrounded;
     lastPosition_ = p->Position(character_);
     transform().SetPosition(lastPosition_);
+    // Under a parent the position read back may differ in the last bits: compare next time.
+    syncedVersion_ = transform().position() == lastPosition_ ? transform().version() : 0;
     return result;
 }
 

@@ -47,6 +47,7 @@ void Collider::CreateBody() {
     body_ = p->CreateBody(desc);
     lastPosition_ = desc.position;
     lastRotation_ = desc.rotation;
+    syncedVersion_ = transform().version();
 }
 
 void Collider::DestroyBody() {
@@ -65,6 +66,7 @@ void Collider::PushPose() {
     if (!p || !body_.IsValid()) return;
     const Vec3 pos = transform().position();
     const Quat rot = transform().rotation();
+    syncedVersion_ = transform().version();
     if (pos == lastPosition_ && rot == lastRotation_) return;
     p->SetPose(body_, pos, rot);
     lastPosition_ = pos;
@@ -78,6 +80,21 @@ void Collider::PullPose() {
     lastRotation_ = p->Rotation(body_);
     transform().SetPosition(lastPosition_);
     transform().SetRotation(lastRotation_);
+    NoteSynced();
+}
+
+void Collider::NoteSynced() {
+    // The pose read back may differ in the last bits from the one set (a parent, a rotation
+    // normalised again); then the next push compares them as before.
+    const Transform& t = transform();
+    syncedVersion_ = t.position() == lastPosition_ && t.rotation() == lastRotation_ ? t.version() : 0;
+}
+
+void Collider::SyncBody() {
+    EnsureBody();
+    if (!body_.IsValid() || syncedVersion_ == transform().version()) return;
+    const Rigidbody* rb = GetComponent<Rigidbody>();
+    if (!rb || rb->isKinematic()) PushPose();
 }
 
 ShapeDesc BoxCollider::Shape() const { return ShapeDesc::Box(size * 0.5f); }

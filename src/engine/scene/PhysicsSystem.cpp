@@ -16,28 +16,23 @@ GameObject* ObjectOf(World& world, std::uint64_t userData) {
 }
 
 // Bodies made for new colliders, and moved to where the game put their objects.
-std::vector<Collider*> SyncBodies(World& world) {
-    auto colliders = world.FindComponents<Collider>();
-    for (Collider* c : colliders) {
-        c->EnsureBody();
-        const Rigidbody* rb = c->GetComponent<Rigidbody>();
-        if (!rb || rb->isKinematic()) c->PushPose();
-    }
-    for (CharacterController* cc : world.FindComponents<CharacterController>()) cc->SyncFromTransform();
-    return colliders;
+void SyncBodies(World& world) {
+    world.ForEachComponent<Collider>([](Collider& c) { c.SyncBody(); });
+    world.ForEachComponent<CharacterController>([](CharacterController& cc) { cc.SyncFromTransform(); });
 }
 
 void StepPhysics(World& world, float dt) {
     PhysicsWorld* p = world.services().physics;
     if (!p) return;
-    const auto colliders = SyncBodies(world);
+    SyncBodies(world);
 
     p->Step(dt);
 
-    for (Collider* c : colliders) {
-        const Rigidbody* rb = c->GetComponent<Rigidbody>();
-        if (rb && !rb->isKinematic() && c->HasBody()) c->PullPose();
-    }
+    world.ForEachComponent<Collider>([](Collider& c) {
+        if (!c.HasBody()) return;
+        const Rigidbody* rb = c.GetComponent<Rigidbody>();
+        if (rb && !rb->isKinematic()) c.PullPose();
+    });
     // Copy: callbacks may create or destroy bodies.
     const std::vector<TriggerEvent> events = p->TriggerEvents();
     for (const TriggerEvent& e : events) {

@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a game object, local to its parent and in the world.
 
+#include <cstdint>
+
 #include "platform/core/Math.h"
 
 namespace sup {
@@ -19,9 +21,9 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-    void SetLocalRotation(Quat r) { localRotation_ = r.Normalized(); }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalPosition(Vec3 p) { Change(localPosition_, p); }
+    void SetLocalRotation(Quat r) { Change(localRotation_, r.Normalized()); }
+    void SetLocalScale(Vec3 s) { Change(localScale_, s); }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
 
@@ -54,11 +56,26 @@ public:
     Vec3 InverseTransformDirection(Vec3 world) const { return rotation().Inverse() * world; }
     Mat4 localToWorldMatrix() const;
 
+    // Grows whenever the world pose may have changed: a local value of this transform or of a
+    // parent, or the parent itself. Whoever mirrors the pose elsewhere compares it with the one
+    // it last copied instead of recomputing the pose.
+    std::uint64_t version() const { return version_; }
+    // Marks the world pose of this transform and its descendants as changed.
+    void Touch();
+
 private:
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Touch();
+    }
+
     GameObject& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    std::uint64_t version_ = 1;
 };
 
 }  // namespace sup

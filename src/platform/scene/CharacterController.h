@@ -2,6 +2,8 @@
 // The player's capsule: moved by sweeps that slide along walls and climb low steps. Its
 // object's transform follows the capsule; setting the transform directly teleports it.
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/physics/CharacterMoveResult.h"
 #include "platform/physics/PhysicsHandle.h"
@@ -35,6 +37,7 @@ private:
     PhysicsWorld* physics() const;
     CharacterId character_;
     Vec3 lastPosition_;
+    std::uint64_t syncedVersion_ = 0;  // transform version whose position is lastPosition_
     bool grounded_ = false;
 };
 

@@ -37,6 +37,9 @@ public:
     void PushPose();
     // Moves the transform to the body (simulated bodies).
     void PullPose();
+    // Before a step or query: makes a missing body and moves a static or kinematic one to the
+    // transform, looking at nothing else when the transform has not changed since.
+    void SyncBody();
 
 protected:
     virtual ShapeDesc Shape() const = 0;
@@ -45,10 +48,13 @@ private:
     PhysicsWorld* physics() const;
     void CreateBody();
     void DestroyBody();
+    // The transform's pose is the last one copied to or from the body.
+    void NoteSynced();
     BodyId body_;
     bool wantBody_ = false;
     Vec3 lastPosition_;
     Quat lastRotation_;
+    std::uint64_t syncedVersion_ = 0;  // transform version whose pose is lastPosition_/Rotation_
 };
 
 class BoxCollider : public Collider {

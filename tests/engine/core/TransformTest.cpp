@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "platform/core/World.h"
 
 using namespace sup;
@@ -70,4 +74,39 @@ TEST(Transform, HierarchyActiveFlagAndCycles) {
     EXPECT_EQ(a.parent(), nullptr);
     EXPECT_EQ(a.FindChild("b/c"), &c);
     EXPECT_EQ(a.FindChild("c"), &c);
+}
+
+// Whoever mirrors a pose elsewhere skips the work while the version stands still: it must move
+// with every change of the world pose, a parent's included, and not when a value is set again
+// or another object moves.
+TEST(Transform, VersionMovesWithEveryChangeOfTheWorldPose) {
+    World world;
+    GameObject& parent = world.CreateObject("p");
+    GameObject& child = world.CreateObject("c", &parent);
+    GameObject& other = world.CreateObject("o");
+    Transform& t = child.transform();
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool moves;
+    };
+    const std::vector<Change> changes = {
+        {"own position", [&] { t.SetLocalPosition({1, 0, 0}); }, true},
+        {"the same position again", [&] { t.SetLocalPosition({1, 0, 0}); }, false},
+        {"own rotation", [&] { t.SetLocalRotation(Quat::Euler(0, 30, 0)); }, true},
+        {"own scale", [&] { t.SetLocalScale({2, 2, 2}); }, true},
+        {"world position", [&] { t.SetPosition({0, 5, 0}); }, true},
+        {"parent position", [&] { parent.transform().SetPosition({3, 0, 0}); }, true},
+        {"parent rotation", [&] { parent.transform().Rotate({0, 10, 0}); }, true},
+        {"parent scale", [&] { parent.transform().SetLocalScale({1, 3, 1}); }, true},
+        {"new parent, world place kept", [&] { child.SetParent(&other); }, true},
+        {"unrelated object", [&] { parent.transform().SetPosition({9, 9, 9}); }, false},
+        {"no parent", [&] { child.SetParent(nullptr, false); }, true},
+    };
+    for (const Change& change : changes) {
+        const std::uint64_t before = t.version();
+        change.apply();
+        EXPECT_EQ(t.version() != before, change.moves) << change.what;
+    }
 }

@@ -69,6 +69,33 @@ TEST_F(TriggerTest, EventsCarryBothSidesUserData) {
     EXPECT_EQ(e.otherUserData, 7u);
 }
 
+// Pairs that did not move keep their last answer; a body put in the place of a destroyed one
+// must be tested afresh, not inherit the old one's overlap.
+TEST_F(TriggerTest, RestingPairsStayAndAReplacedBodyIsTestedAfresh) {
+    world->SetGravity({0, 0, 0});
+    const BodyId trigger = Trigger({0, 0, 0}, {1, 1, 1}, 100);
+    const BodyId big = Box(BodyType::Static, {2.5f, 0, 0}, {2, 2, 2}, 7);
+    Steps(1);
+    ASSERT_EQ(PhaseOf(trigger, big), TriggerPhase::Enter);
+    for (int i = 0; i < 5; ++i) {
+        world->Step(kDt);
+        ASSERT_EQ(PhaseOf(trigger, big), TriggerPhase::Stay);
+    }
+
+    world->DestroyBody(big);
+    const BodyId small = Box(BodyType::Static, {2.5f, 0, 0}, {0.2f, 0.2f, 0.2f}, 8);
+    world->Step(kDt);
+    EXPECT_EQ(PhaseOf(trigger, big), TriggerPhase::Exit);
+    EXPECT_FALSE(PhaseOf(trigger, small).has_value());
+
+    world->SetPose(small, {0.5f, 0, 0}, Quat{});
+    world->Step(kDt);
+    EXPECT_EQ(PhaseOf(trigger, small), TriggerPhase::Enter);
+    world->SetPose(small, {2.5f, 0, 0}, Quat{});
+    world->Step(kDt);
+    EXPECT_EQ(PhaseOf(trigger, small), TriggerPhase::Exit);
+}
+
 enum class Other { Static, Kinematic, Dynamic, Character, Trigger };
 
 struct DetectCase {

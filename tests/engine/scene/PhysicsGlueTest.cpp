@@ -111,3 +111,28 @@ TEST_F(GlueFixture, RayFindsTheTaggedObjectAndDestroyedObjectsLeaveNoHandles) {
     Seconds(0.1f);
     EXPECT_EQ(physicsWorld->LiveHandleCount(), before);
 }
+
+// Bodies follow their objects only when a transform changed, so a moved parent must reach the
+// bodies of its children, and a value set again must not hide a later move.
+TEST_F(GlueFixture, StaticCollidersFollowTheirMovedParent) {
+    GameObject& shelf = world.CreateObject("shelf");
+    GameObject& board = world.CreateObject("board", &shelf);
+    board.transform().SetLocalPosition({0, 1, 4});
+    board.AddComponent<BoxCollider>().size = {1, 0.5f, 0.2f};
+    world.Tick(1.0f / 60);
+    const Ray atOrigin{{0, 1, 0}, {0, 0, 1}};
+    const Ray atTen{{10, 1, 0}, {0, 0, 1}};
+    ASSERT_TRUE(physics::Raycast(world, atOrigin, 50));
+
+    shelf.transform().SetPosition({10, 0, 0});
+    EXPECT_FALSE(physics::Raycast(world, atOrigin, 50)) << "a query sees the move at once";
+    const auto hit = physics::Raycast(world, atTen, 50);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &board);
+
+    shelf.transform().SetPosition({10, 0, 0});
+    shelf.transform().Rotate({0, 90, 0});
+    world.Tick(1.0f / 60);
+    EXPECT_FALSE(physics::Raycast(world, atTen, 50)) << "turned away from the ray";
+    EXPECT_TRUE(physics::Raycast(world, Ray{{0, 1, 0}, {1, 0, 0}}, 50));
+}
