@@ -5,9 +5,10 @@
 #include <string>
 
 #include "boot/Loading.h"
+#include "common/Analytics.h"
+#include "common/InterfaceRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "services/FirebaseManager.h"
 
 namespace sup {
 
@@ -20,7 +21,7 @@ class MainMenu : public Component {
     static constexpr int kGamePlayScene = 1;
     static constexpr float kIconTravel = 1200;  // UI units
 
-    Ref<FirebaseManager> fireBaseManager;
+    InterfaceRef<Analytics> fireBaseManager;  // the analytics reporter
     Loading loadingView;
 
     // The percentage label's text for a count: the number, a space, "%" and a space.

@@ -5,7 +5,7 @@
 namespace sup {
 
 void CutSceneManager::Awake() {
-    ClaimInstance(Instance, *this);
+    if (ClaimInstance(Instance, *this)) PurchaseCutScenes::current = *this;
 }
 
 // Still to come with the cutscene work: the camera hold, the drop-in sequence and its end step.
@@ -18,6 +18,12 @@ void CutSceneManager::PlayShelfCutScene(int shelf_number) {
 void CutSceneManager::PlayCartCutScene(int cartListCount) {
     cartListCountlocal = cartListCount;
     cartCutScenes_.push_back(buyCartsListLocal);
+}
+
+void CutSceneManager::PlayCartsBoughtCutScene(const std::vector<int>& buyCartsList,
+                                              int cartListCount) {
+    buyCartsListLocal = buyCartsList;
+    PlayCartCutScene(cartListCount);
 }
 
 }  // namespace sup

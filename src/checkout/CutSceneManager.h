@@ -6,10 +6,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "save/PurchaseCutScenes.h"
 
 namespace sup {
 
-class CutSceneManager : public Component {
+class CutSceneManager : public Component, public PurchaseCutScenes {
   public:
     static inline Ref<CutSceneManager> Instance;
 
@@ -19,9 +20,11 @@ class CutSceneManager : public Component {
     int currentShelfIndex = -1;
 
     // A shelf was bought (started twice, at once and 0.5 s later).
-    void PlayShelfCutScene(int shelf_number);
+    void PlayShelfCutScene(int shelf_number) override;
     // Carts were bought; buyCartsListLocal holds them.
     void PlayCartCutScene(int cartListCount);
+    // Keeps the bought list in buyCartsListLocal, then plays the cart cutscene.
+    void PlayCartsBoughtCutScene(const std::vector<int>& buyCartsList, int cartListCount) override;
 
     // Every start so far, in order, for the automation state and tests.
     const std::vector<int>& shelfCutScenesStarted() const { return shelfCutScenes_; }

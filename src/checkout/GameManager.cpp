@@ -13,6 +13,7 @@ void GameManager::Awake() {
     PickCounterFieldOfView();
     uniqueItemId = 0;
     if (!ClaimInstance(instance, *this)) return;
+    LevelRules::current = *this;
     if (!playerVirtualCamera) {
         if (GameObject* holder = world().FindWithTag(StaticVariables::tagPlayerCamera))
             playerVirtualCamera = holder->GetComponent<VirtualCamera>();

@@ -20,6 +20,7 @@
 #include "platform/scene/OutlineHighlight.h"
 #include "platform/scene/ParticleSystem.h"
 #include "content/DeviceProfiles.h"
+#include "save/LevelRules.h"
 
 namespace sup {
 
@@ -37,13 +38,14 @@ struct CurvePositions {
     std::vector<Ref<GameObject>> curvePositions;
 };
 
-class GameManager : public Component {
+class GameManager : public Component, public LevelRules {
 public:
     static inline Ref<GameManager> instance;
 
     static constexpr float kFallbackCounterFov = 59;
 
     bool isTestBuild = false;  // levels above index 1 complete after one served customer
+    bool IsTestBuild() const override { return isTestBuild; }
     bool debugLogs = false;
     DeviceCurrentPlatform deviceCurrentPlatform = DeviceCurrentPlatform::Others;
     PixelSize screenResolution;

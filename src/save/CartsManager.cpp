@@ -5,20 +5,12 @@
 #include <utility>
 
 #include "common/Singleton.h"
-#include "checkout/CutSceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "screens/UIManager.h"
+#include "save/InventoryScreens.h"
+#include "save/PurchaseCutScenes.h"
 
 namespace sup {
-
-namespace {
-void SetLabel(const std::vector<Ref<Text>>& labels, int index, int value) {
-    if (index < 0 || index >= static_cast<int>(labels.size())) return;
-    if (Text* label = labels[static_cast<std::size_t>(index)].get())
-        label->text = std::to_string(value);
-}
-}  // namespace
 
 void CartsManager::Awake() {
     if (!ClaimInstance(Instance, *this)) return;
@@ -153,20 +145,19 @@ void CartsManager::BuyCarts(const std::vector<int>& buyCartsList) {
     // The stored records keep the new owned counts; the live ones keep the carts in use.
     orignalCopyList = cartsList;
     CopyList(currentcartsList, cartsList);
-    if (CutSceneManager::Instance) {
-        CutSceneManager::Instance->buyCartsListLocal = buyCartsList;
-        CutSceneManager::Instance->PlayCartCutScene(static_cast<int>(cartsList.size()));
-    }
-    if (UIManager::instance) UIManager::instance->UpdateCartsUI();
+    if (PurchaseCutScenes* cutScenes = PurchaseCutScenes::current.get())
+        cutScenes->PlayCartsBoughtCutScene(buyCartsList, static_cast<int>(cartsList.size()));
+    if (InventoryScreens* screens = InventoryScreens::current.get()) screens->UpdateCartsUI();
 }
 
 void CartsManager::ResetCartsAtLevelComplete() {
+    InventoryScreens* screens = InventoryScreens::current.get();
     for (std::size_t i = 0; i < cartsList.size(); ++i) {
         const int index = static_cast<int>(i);
         const Carts& live = cartsList[i];
-        if (UIManager* ui = UIManager::instance.get()) {
-            SetLabel(ui->totalCartsOfEachType, index, live.availableCarts);
-            SetLabel(ui->availableCartsOfEachType, index, live.availableCarts);
+        if (screens) {
+            screens->ShowTotalCarts(index, live.availableCarts);
+            screens->ShowAvailableCarts(index, live.availableCarts);
         }
         for (int j = 0; j < live.maxAvailableCarts; ++j)
             ShowModel(index, j, j < live.availableCarts);
@@ -195,9 +186,9 @@ void CartsManager::ShowModel(int typeIndex, int modelIndex, bool shown) const {
 }
 
 void CartsManager::ShowAvailableCount(int typeIndex) const {
-    if (!UIManager::instance) return;
-    SetLabel(UIManager::instance->availableCartsOfEachType, typeIndex,
-             cartsList[static_cast<std::size_t>(typeIndex)].availableCarts);
+    if (InventoryScreens* screens = InventoryScreens::current.get())
+        screens->ShowAvailableCarts(typeIndex,
+                                    cartsList[static_cast<std::size_t>(typeIndex)].availableCarts);
 }
 
 }  // namespace sup

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "common/Singleton.h"
-#include "checkout/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "screens/UIManager.h"
+#include "save/InventoryScreens.h"
+#include "save/LevelRules.h"
 
 namespace sup {
 
@@ -66,30 +66,25 @@ void CustomerJsonData::CustomerServedSuccessfully(int levelNumber) {
         levelWiseCustomersDataList[static_cast<std::size_t>(levelNumber)];
     ++record.totalServedCustomers;
     UpdateJsonFile(levelNumber, record);
-    const bool testBuild = GameManager::instance && GameManager::instance->isTestBuild;
+    const LevelRules* rules = LevelRules::current.get();
+    const bool testBuild = rules && rules->IsTestBuild();
     const int target = testBuild && levelNumber > 1 ? 1 : record.numberOfCustomersNeedToServe;
-    if (record.totalServedCustomers >= target && UIManager::instance)
-        UIManager::instance->LevelComplete(levelNumber);
+    InventoryScreens* screens = InventoryScreens::current.get();
+    if (record.totalServedCustomers >= target && screens) screens->LevelComplete(levelNumber);
     CheckGamePlayButtons(levelNumber);
 }
 
 void CustomerJsonData::CheckGamePlayButtons(int levelNumber) {
     if (!ValidLevel(levelNumber, "CheckGamePlayButtons")) return;
-    UIManager* ui = UIManager::instance.get();
-    if (!ui) return;
+    InventoryScreens* screens = InventoryScreens::current.get();
+    if (!screens) return;
     const int served =
         levelWiseCustomersDataList[static_cast<std::size_t>(levelNumber)].totalServedCustomers;
     if (levelNumber == 0 && served == 1) {
-        ui->DisableTutorialCurves();
+        screens->DisableTutorialCurves();
         return;
     }
-    if (levelNumber != 1 || served != 2) return;
-    Tutorial& tutorial = ui->tutorial;
-    for (const Ref<Button>& button : {tutorial.storeButton, tutorial.marketPlaceButton})
-        if (button) button->gameObject().SetActive(true);
-    for (const Ref<Canvas>& canvas : {tutorial.storeButtonCanvas, tutorial.marketPlaceBtnCanvas})
-        if (canvas) canvas->overrideSorting = false;
-    if (tutorial.marketPlaceScrollRect) tutorial.marketPlaceScrollRect->SetEnabled(true);
+    if (levelNumber == 1 && served == 2) screens->RestoreShopAndMarketPlaceButtons();
 }
 
 int CustomerJsonData::TotalServedCustomers() const {

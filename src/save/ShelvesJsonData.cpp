@@ -4,15 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "common/Analytics.h"
 #include "common/Singleton.h"
 #include "common/StaticVariables.h"
-#include "checkout/CutSceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/storage/Preferences.h"
 #include "save/GameEconomy.h"
-#include "screens/UIManager.h"
-#include "services/FirebaseManager.h"
+#include "save/InventoryScreens.h"
+#include "save/PurchaseCutScenes.h"
 
 namespace sup {
 
@@ -104,20 +104,23 @@ void ShelvesJsonData::UnlockTheShelf(int shelfId) {
     ShelvesData record = shelvesDataList[static_cast<std::size_t>(shelfId)];
     record.lockedStatus = false;
     UpdateJsonFile(shelfId, record, false);
-    if (UIManager::instance) UIManager::instance->UpdateShelfCards(shelfId, true);
-    if (CutSceneManager::Instance) CutSceneManager::Instance->PlayShelfCutScene(shelfId);
+    if (InventoryScreens* screens = InventoryScreens::current.get())
+        screens->UpdateShelfCards(shelfId, true);
+    if (PurchaseCutScenes* cutScenes = PurchaseCutScenes::current.get())
+        cutScenes->PlayShelfCutScene(shelfId);
     StartRoutine(PlayShelfCutSceneAgain(shelfId));
-    if (FirebaseManager::Instance) {
+    if (Analytics* analytics = Analytics::current.get()) {
         const int level =
             GameEconomy::Instance ? GameEconomy::Instance->gameEconomyData.levelNumber : 0;
-        FirebaseManager::Instance->ReportEvent("S_Shelf_" + std::to_string(shelfId) +
-                                               "_Placed_Lvl_" + std::to_string(level));
+        analytics->ReportEvent("S_Shelf_" + std::to_string(shelfId) + "_Placed_Lvl_" +
+                               std::to_string(level));
     }
 }
 
 Routine ShelvesJsonData::PlayShelfCutSceneAgain(int shelfId) {
     co_await StaticVariables::waitZeroFive;
-    if (CutSceneManager::Instance) CutSceneManager::Instance->PlayShelfCutScene(shelfId);
+    if (PurchaseCutScenes* cutScenes = PurchaseCutScenes::current.get())
+        cutScenes->PlayShelfCutScene(shelfId);
 }
 
 bool ShelvesJsonData::ValidItem(const std::vector<ShelvesData>& list, int shelf_Id, int item_Id,
@@ -190,7 +193,7 @@ void ShelvesJsonData::ActivateShelfRendersInSuperMarket(int shelf_Id) {
 }
 
 void ShelvesJsonData::RefreshQuantityTexts() const {
-    if (UIManager::instance) UIManager::instance->UpdateItemsQuantity();
+    if (InventoryScreens* screens = InventoryScreens::current.get()) screens->UpdateItemsQuantity();
 }
 
 }  // namespace sup

@@ -1,6 +1,8 @@
 #include "screens/UIManager.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "common/Singleton.h"
 #include "save/ShelvesJsonData.h"
@@ -16,10 +18,17 @@ void SetShown(const std::vector<Ref<GameObject>>& objects, bool shown) {
 Canvas* CanvasOf(const Ref<Button>& button) {
     return button ? button->gameObject().GetComponent<Canvas>() : nullptr;
 }
+
+void SetLabel(const std::vector<Ref<Text>>& labels, int index, int value) {
+    if (index < 0 || index >= static_cast<int>(labels.size())) return;
+    if (Text* label = labels[static_cast<std::size_t>(index)].get())
+        label->text = std::to_string(value);
+}
 }  // namespace
 
 void UIManager::Awake() {
     if (!ClaimInstance(instance, *this)) return;
+    InventoryScreens::current = *this;
     if (!tutorial.storeButtonCanvas) tutorial.storeButtonCanvas = CanvasOf(tutorial.storeButton);
     if (!tutorial.marketPlaceBtnCanvas)
         tutorial.marketPlaceBtnCanvas = CanvasOf(tutorial.marketPlaceButton);
@@ -47,6 +56,22 @@ void UIManager::UpdateCartsUI() {
 void UIManager::DisableTutorialCurves() {
     SetShown(tutorial.curvePoints, false);
     SetShown(tutorial.curves, false);
+}
+
+void UIManager::RestoreShopAndMarketPlaceButtons() {
+    for (const Ref<Button>& button : {tutorial.storeButton, tutorial.marketPlaceButton})
+        if (button) button->gameObject().SetActive(true);
+    for (const Ref<Canvas>& canvas : {tutorial.storeButtonCanvas, tutorial.marketPlaceBtnCanvas})
+        if (canvas) canvas->overrideSorting = false;
+    if (tutorial.marketPlaceScrollRect) tutorial.marketPlaceScrollRect->SetEnabled(true);
+}
+
+void UIManager::ShowTotalCarts(int typeIndex, int count) {
+    SetLabel(totalCartsOfEachType, typeIndex, count);
+}
+
+void UIManager::ShowAvailableCarts(int typeIndex, int count) {
+    SetLabel(availableCartsOfEachType, typeIndex, count);
 }
 
 GameObject* UIManager::Panel(Panels panel) const {

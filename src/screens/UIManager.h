@@ -23,6 +23,7 @@
 #include "content/UiTexts.h"
 #include "screens/Ads.h"
 #include "screens/InstructionSize.h"
+#include "save/InventoryScreens.h"
 #include "screens/LoadingView.h"
 
 namespace sup {
@@ -59,7 +60,7 @@ struct WashmerMan {
     Ref<GameObject> washerManPanel;
 };
 
-class UIManager : public Component {
+class UIManager : public Component, public InventoryScreens {
   public:
     static inline Ref<UIManager> instance;
 
@@ -226,15 +227,21 @@ class UIManager : public Component {
     bool isLevelUp = false;
 
     // A shelf was bought (updateCash) or is shown as bought at start.
-    void UpdateShelfCards(int shelfNumber, bool updateCash);
+    void UpdateShelfCards(int shelfNumber, bool updateCash) override;
     // The served quota of a level is reached.
-    void LevelComplete(int levelNumber);
+    void LevelComplete(int levelNumber) override;
     // Stock changed: refresh the marketplace quantity labels.
-    void UpdateItemsQuantity();
+    void UpdateItemsQuantity() override;
     // Refresh the shop's cart cards.
-    void UpdateCartsUI();
+    void UpdateCartsUI() override;
     // Hides the counter guide markers and paths.
-    void DisableTutorialCurves();
+    void DisableTutorialCurves() override;
+    // The tutorial is past the shop: its buttons show, draw in their canvases' order and the
+    // marketplace list scrolls again.
+    void RestoreShopAndMarketPlaceButtons() override;
+    // Cart count labels; an index without a label is skipped.
+    void ShowTotalCarts(int typeIndex, int count) override;
+    void ShowAvailableCarts(int typeIndex, int count) override;
     // The panel at that index, or null when the scene has none there.
     GameObject* Panel(Panels panel) const;
 

@@ -12,6 +12,7 @@ void FirebaseManager::Awake() {
 // Claims at its start step and never removes a duplicate: the newest reporter wins.
 void FirebaseManager::Start() {
     Instance = this;
+    Analytics::current = *this;
 }
 
 // Still to come with the analytics work: the dependency check and the ready flag behind this request.

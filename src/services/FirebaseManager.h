@@ -6,21 +6,22 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Analytics.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace sup {
 
-class FirebaseManager : public Component {
+class FirebaseManager : public Component, public Analytics {
   public:
     static inline Ref<FirebaseManager> Instance;
 
     bool isFireBaseInitailized = false;
 
     // Asked by the boot screen 3 s after it starts.
-    void InitializeFireBase();
+    void InitializeFireBase() override;
     // A parameterless event; the name carries everything.
-    void ReportEvent(std::string_view eventString);
+    void ReportEvent(std::string_view eventString) override;
 
     // What reached the reporter so far, oldest first (the automation state and tests read it).
     const std::vector<std::string>& reportedEvents() const { return reportedEvents_; }

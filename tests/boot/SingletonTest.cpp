@@ -18,6 +18,10 @@
 #include "save/ShelvesJsonData.h"
 #include "screens/UIManager.h"
 #include "services/FirebaseManager.h"
+#include "common/Analytics.h"
+#include "save/InventoryScreens.h"
+#include "save/LevelRules.h"
+#include "save/PurchaseCutScenes.h"
 
 namespace sup {
 namespace {
@@ -94,6 +98,53 @@ TEST(SingletonLookup, FindsTheSceneObjectOnFirstUseAndCachesIt) {
     EXPECT_EQ(Singleton<Reviewer>::Instance(world), &reviewer);
     world.CreateObject("another").AddComponent<Reviewer>();
     EXPECT_EQ(Singleton<Reviewer>::Instance(world), &reviewer);
+}
+
+// The lower floors reach a manager of a floor above through the interface it implements: the
+// copy that claimed its instance, with the interface's slot then following the same rule (the
+// latest started reporter wins; a destroyed manager reads as unset).
+template <class T>
+struct LowerFloorInterface;
+template <>
+struct LowerFloorInterface<UIManager> {
+    using Type = InventoryScreens;
+};
+template <>
+struct LowerFloorInterface<CutSceneManager> {
+    using Type = PurchaseCutScenes;
+};
+template <>
+struct LowerFloorInterface<GameManager> {
+    using Type = LevelRules;
+};
+template <>
+struct LowerFloorInterface<FirebaseManager> {
+    using Type = Analytics;
+};
+
+template <class T>
+class InterfaceSlot : public SingletonRule<T> {};
+using Implementors = ::testing::Types<UIManager, CutSceneManager, GameManager, FirebaseManager>;
+TYPED_TEST_SUITE(InterfaceSlot, Implementors);
+
+TYPED_TEST(InterfaceSlot, FollowsTheClaimedCopyAndReadsUnsetOnceItIsGone) {
+    using Interface = typename LowerFloorInterface<TypeParam>::Type;
+    World& world = this->run.world;
+    GameObject& firstObject = world.CreateObject("first");
+    TypeParam& first = firstObject.AddComponent<TypeParam>();
+    world.Tick(1.0f / 60.0f);
+    EXPECT_EQ(Interface::current.get(), static_cast<Interface*>(&first));
+
+    GameObject& secondObject = world.CreateObject("second");
+    TypeParam& second = secondObject.AddComponent<TypeParam>();
+    world.Tick(1.0f / 60.0f);
+    TypeParam* claimed = InstanceOf<TypeParam>().get();
+    ASSERT_TRUE(claimed == &first || claimed == &second);
+    EXPECT_EQ(Interface::current.get(), static_cast<Interface*>(claimed));
+
+    world.Destroy(claimed->gameObject());
+    world.Tick(1.0f / 60.0f);
+    EXPECT_EQ(Interface::current.get(), nullptr);
 }
 
 }  // namespace

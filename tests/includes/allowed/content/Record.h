@@ -1,0 +1,3 @@
+// A fixture of the include check; never compiled.
+#include "common/Tag.h"
+#include "content/Other.h"

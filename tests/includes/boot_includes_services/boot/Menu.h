@@ -1,0 +1,2 @@
+// A fixture of the include check; never compiled.
+#include "services/FirebaseManager.h"
