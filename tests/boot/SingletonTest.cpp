@@ -103,42 +103,33 @@ TEST(SingletonLookup, FindsTheSceneObjectOnFirstUseAndCachesIt) {
 // The lower floors reach a manager of a floor above through the interface it implements: the
 // copy that claimed its instance, with the interface's slot then following the same rule (the
 // latest started reporter wins; a destroyed manager reads as unset).
-template <class T>
-struct LowerFloorInterface;
-template <>
-struct LowerFloorInterface<UIManager> {
-    using Type = InventoryScreens;
-};
-template <>
-struct LowerFloorInterface<CutSceneManager> {
-    using Type = PurchaseCutScenes;
-};
-template <>
-struct LowerFloorInterface<GameManager> {
-    using Type = LevelRules;
-};
-template <>
-struct LowerFloorInterface<FirebaseManager> {
-    using Type = Analytics;
+template <class M, class I>
+struct Implements {
+    using Manager = M;
+    using Interface = I;
 };
 
 template <class T>
-class InterfaceSlot : public SingletonRule<T> {};
-using Implementors = ::testing::Types<UIManager, CutSceneManager, GameManager, FirebaseManager>;
+class InterfaceSlot : public SingletonRule<typename T::Manager> {};
+using Implementors =
+    ::testing::Types<Implements<UIManager, InventoryScreens>,
+                     Implements<CutSceneManager, PurchaseCutScenes>,
+                     Implements<GameManager, LevelRules>, Implements<FirebaseManager, Analytics>>;
 TYPED_TEST_SUITE(InterfaceSlot, Implementors);
 
 TYPED_TEST(InterfaceSlot, FollowsTheClaimedCopyAndReadsUnsetOnceItIsGone) {
-    using Interface = typename LowerFloorInterface<TypeParam>::Type;
+    using Manager = typename TypeParam::Manager;
+    using Interface = typename TypeParam::Interface;
     World& world = this->run.world;
     GameObject& firstObject = world.CreateObject("first");
-    TypeParam& first = firstObject.AddComponent<TypeParam>();
+    Manager& first = firstObject.AddComponent<Manager>();
     world.Tick(1.0f / 60.0f);
     EXPECT_EQ(Interface::current.get(), static_cast<Interface*>(&first));
 
     GameObject& secondObject = world.CreateObject("second");
-    TypeParam& second = secondObject.AddComponent<TypeParam>();
+    Manager& second = secondObject.AddComponent<Manager>();
     world.Tick(1.0f / 60.0f);
-    TypeParam* claimed = InstanceOf<TypeParam>().get();
+    Manager* claimed = InstanceOf<Manager>().get();
     ASSERT_TRUE(claimed == &first || claimed == &second);
     EXPECT_EQ(Interface::current.get(), static_cast<Interface*>(claimed));
 
