@@ -7,9 +7,9 @@
 
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
-#include "app/control/CommandError.h"
 #include "app/control/ControlSession.h"
 #include "app/control/GameCommands.h"
+#include "app/control/LineReader.h"
 #include "app/control/StateSnapshot.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Log.h"
@@ -25,13 +25,17 @@ bool Replay(ControlSession& session, GameHost& host, const std::string& path) {
         std::cerr << "error: cannot read the replay file " << path << "\n";
         return false;
     }
+    // A recorded line is a command the session took, inside one more object.
+    LineReader lines(in, ControlSession::kMaxLineBytes + 64);
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    for (LineReader::Result read = lines.Next(line); read != LineReader::Result::End; read = lines.Next(line)) {
         ++number;
-        if (line.empty()) continue;
-        const auto entry = nlohmann::ordered_json::parse(line, nullptr, false);
-        if (entry.is_discarded() || !entry.contains("command")) {
+        if (read == LineReader::Result::Line && line.empty()) continue;
+        const bool fits = read == LineReader::Result::Line &&
+                          NestingDepth(line, ControlSession::kMaxDepth + 1) <= ControlSession::kMaxDepth + 1;
+        const auto entry = fits ? nlohmann::ordered_json::parse(line, nullptr, false) : nlohmann::ordered_json();
+        if (!fits || entry.is_discarded() || !entry.is_object() || !entry.contains("command")) {
             std::cerr << "error: " << path << ":" << number << " is not a recorded command\n";
             return false;
         }
@@ -40,7 +44,7 @@ bool Replay(ControlSession& session, GameHost& host, const std::string& path) {
                          std::to_string(entry["frame"].get<long long>()) + ", now " + std::to_string(host.frame()));
         try {
             session.Execute(entry["command"]);
-        } catch (const CommandError& e) {
+        } catch (const std::exception&) {
             // The recording holds what the player sent; a refused command is refused again.
         }
         if (session.quitRequested()) break;
@@ -86,8 +90,9 @@ int RunHeadless(const AppOptions& options) {
     }
 
     if (options.control) {
-        std::string line;
-        while (!session.quitRequested() && std::getline(std::cin, line)) session.HandleLine(line);
+        LineReader lines(std::cin, ControlSession::kMaxLineBytes);
+        while (!session.quitRequested() && session.HandleNext(lines)) {
+        }
     } else {
         const long long frames = options.runSeconds > 0 ? static_cast<long long>(options.runSeconds * 60) : -1;
         for (long long i = 0; frames < 0 || i < frames; ++i) host->Frame(1.0f / 60.0f);

@@ -9,6 +9,7 @@
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
 #include "app/control/ControlSession.h"
+#include "app/control/LineReader.h"
 #include "app/control/GameCommands.h"
 #include "app/tour/TourScript.h"
 #include "engine/scenedraw/SceneDrawer.h"
@@ -149,9 +150,8 @@ int RunControl(GameHost& host, Window& window, SceneDrawer& drawer, const Captur
     auto draw = [&] { drawer.Draw(host.world()); };
     RegisterGameCommands(session, CommandContext{host, logs, &window.renderer(), draw});
     WindowControls controls(host, window);
-    std::string line;
-    while (!session.quitRequested() && std::getline(std::cin, line)) {
-        session.HandleLine(line);
+    LineReader lines(std::cin, ControlSession::kMaxLineBytes);
+    while (!session.quitRequested() && session.HandleNext(lines)) {
         if (!present) continue;
         // In a window the automation's progress shows after each command.
         if (!controls.Handle(window.PollEvents())) break;

@@ -159,4 +159,10 @@ TEST_F(Protocol, ScreenshotsOfTheOffscreenFrameArePngFiles) {
     png.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
     EXPECT_FALSE(Send({{"cmd", "screenshot"}, {"path", (data / "no" / "such" / "folder.png").string()}})["ok"]);
+    // Files that open but take no image: every write is checked, not only the opening.
+    for (const char* device : {"/dev/full", "/proc/self/mem"}) {
+        const Json refused = Send({{"cmd", "screenshot"}, {"path", device}});
+        EXPECT_FALSE(refused["ok"]) << device;
+        EXPECT_NE(refused.value("error", std::string()).find("could not write"), std::string::npos) << refused.dump();
+    }
 }

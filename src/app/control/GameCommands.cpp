@@ -5,6 +5,7 @@
 
 #include "app/GameHost.h"
 #include "app/control/CommandError.h"
+#include "app/control/CommandFields.h"
 #include "app/control/ControlSession.h"
 #include "app/control/PlayerCommands.h"
 #include "app/control/StateSnapshot.h"
@@ -21,30 +22,35 @@ namespace {
 
 using Wire = ControlSession::Json;
 constexpr float kFrame = 1.0f / 60.0f;
+// A finger's id is any int; a look delta is pixels per frame, far beyond any real swipe.
+constexpr long long kMaxPointerId = 2147483647;
+constexpr control::Range kLookPixels{-10000, 10000, "pixels"};
 
 Wire TimeAnswer(GameHost& host) {
     const Time& t = host.world().time();
     return {{"time", t.time}, {"realTime", t.unscaledTime}, {"frame", t.frameCount}, {"timeScale", t.timeScale}};
 }
 
+// One step runs at most an hour of game time, so every answer comes within seconds.
+constexpr double kMaxStepSeconds = 3600;
+constexpr long long kMaxStepFrames = 216000;
+
 long long FramesOf(const Wire& c) {
-    if (c.contains("frames")) {
-        const double f = control::RequireNumber(c, "frames");
-        if (f < 0 || f > 1e7 || f != std::floor(f)) throw CommandError("\"frames\" must be a whole number from 0 to 10000000");
-        return static_cast<long long>(f);
-    }
-    if (c.contains("seconds")) {
-        const double s = control::RequireNumber(c, "seconds");
-        if (s < 0 || s > 1e5) throw CommandError("\"seconds\" must be from 0 to 100000");
-        return std::llround(s * 60.0);
-    }
+    const bool hasFrames = c.contains("frames");
+    const bool hasSeconds = c.contains("seconds");
+    // Each field given is checked, so a bad one is never passed over for the other.
+    const long long frames = hasFrames ? control::RequireWhole(c, "frames", 0, kMaxStepFrames) : 0;
+    const double seconds = hasSeconds ? control::RequireNumber(c, "seconds", {0, kMaxStepSeconds, "seconds"}) : 0;
+    if (hasFrames && hasSeconds) throw CommandError("step wants \"seconds\" or \"frames\", not both");
+    if (hasFrames) return frames;
+    if (hasSeconds) return std::llround(seconds * 60.0);
     throw CommandError("step wants \"seconds\" or \"frames\"");
 }
 
 GameObject& RequireElement(GameHost& host, const Wire& c) {
     const std::string name = control::RequireString(c, "target");
     GameObject* element = FindElement(host.world(), name);
-    if (!element) throw CommandError("no UI element named \"" + name + "\"");
+    if (!element) throw CommandError("no UI element named \"" + control::Quote(name) + "\"");
     return *element;
 }
 
@@ -54,8 +60,8 @@ EventSystem& RequireEventSystem(GameHost& host) {
     return *es;
 }
 
-Vec2 RequireVec2(const Wire& c, const char* x, const char* y) {
-    return {static_cast<float>(control::RequireNumber(c, x)), static_cast<float>(control::RequireNumber(c, y))};
+Vec2 RequireVec2(const Wire& c, const char* x, const char* y, control::Range range) {
+    return {static_cast<float>(control::RequireNumber(c, x, range)), static_cast<float>(control::RequireNumber(c, y, range))};
 }
 
 bool RequireBool(const Wire& v, const std::string& key) {
@@ -82,15 +88,13 @@ Wire SteerStandIns(GameHost& host, const Wire& c) {
         } else if (key == "adFill") {
             next.adFill = RequireBool(value, key);
         } else if (key == "adLoadLatency") {
-            if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > 600)
-                throw CommandError("\"adLoadLatency\" must be seconds from 0 to 600");
-            next.adLoadLatencySeconds = value.get<float>();
+            next.adLoadLatencySeconds = static_cast<float>(control::CheckNumber(value, key, {0, 600, "seconds"}));
         } else if (key == "consentStatus") {
             next.consentStatus = RequireOneOf(value, key, {"Unknown", "Required", "NotRequired", "Obtained"});
         } else if (key == "analyticsDependencyStatus") {
             next.analyticsDependencyStatus = RequireOneOf(value, key, {"Available", "Unavailable"});
         } else {
-            throw CommandError("unknown service setting \"" + key + "\"");
+            throw CommandError("unknown service setting \"" + control::Quote(key) + "\"");
         }
     }
     host.standIns() = next;  // all or nothing: a bad field changes none
@@ -145,15 +149,15 @@ void RegisterGameCommands(ControlSession& session, CommandContext ctx) {
         auto* slider = element.GetComponent<Slider>();
         if (!slider) throw CommandError("\"" + element.name() + "\" is not a slider");
         if (!element.activeInHierarchy()) throw CommandError("\"" + element.name() + "\" is not shown");
-        slider->SetValue(static_cast<float>(control::RequireNumber(c, "value")));
+        slider->SetValue(static_cast<float>(control::RequireNumber(c, "value", {-1e6, 1e6})));
         host.Frame(kFrame);
         return Wire{{"value", slider->value()}};
     });
 
     session.Register("pointer", [&host](const Wire& c) {
         const std::string action = control::RequireString(c, "action");
-        const Vec2 at = RequireVec2(c, "x", "y");
-        const int id = c.contains("id") ? static_cast<int>(control::RequireNumber(c, "id")) : 0;
+        const Vec2 at = RequireVec2(c, "x", "y", control::kScreenPixels);
+        const int id = c.contains("id") ? static_cast<int>(control::RequireWhole(c, "id", 0, kMaxPointerId)) : 0;
         InputEvent::Type type;
         if (action == "down")
             type = InputEvent::Type::PointerDown;
@@ -169,14 +173,13 @@ void RegisterGameCommands(ControlSession& session, CommandContext ctx) {
     });
 
     session.Register("joystick", [&host](const Wire& c) {
-        Vec2 v = RequireVec2(c, "x", "y");
-        if (std::fabs(v.x) > 1 || std::fabs(v.y) > 1) throw CommandError("joystick \"x\" and \"y\" go from -1 to 1");
+        const Vec2 v = RequireVec2(c, "x", "y", {-1, 1});
         host.HoldMove(v == Vec2{} ? std::nullopt : std::optional<Vec2>(v));
         return Wire{{"x", v.x}, {"y", v.y}};
     });
 
     session.Register("look", [&host](const Wire& c) {
-        const Vec2 v = RequireVec2(c, "dx", "dy");
+        const Vec2 v = RequireVec2(c, "dx", "dy", kLookPixels);
         host.HoldLook(v == Vec2{} ? std::nullopt : std::optional<Vec2>(v));
         return Wire{{"dx", v.x}, {"dy", v.y}};
     });
@@ -185,9 +188,13 @@ void RegisterGameCommands(ControlSession& session, CommandContext ctx) {
 
     session.Register("screenshot", [ctx](const Wire& c) {
         const std::string path = control::RequireString(c, "path");
+        // The file system would stop at the NUL and write another file than the one named.
+        if (path.empty() || path.find('\0') != std::string::npos)
+            throw CommandError("\"path\" must be a file name without NUL bytes");
         if (!ctx.renderer || !ctx.drawFrame) throw CommandError("screenshots need --offscreen (or a window)");
         ctx.drawFrame();
-        if (!ctx.renderer->SavePng(path)) throw CommandError("could not write the screenshot to \"" + path + "\"");
+        if (!ctx.renderer->SavePng(path))
+            throw CommandError("could not write the screenshot to \"" + control::Quote(path) + "\"");
         return Wire{{"path", path}};
     });
 

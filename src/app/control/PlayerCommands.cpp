@@ -5,12 +5,14 @@
 
 #include "app/GameHost.h"
 #include "app/control/CommandError.h"
+#include "app/control/CommandFields.h"
 #include "app/control/ControlSession.h"
 #include "common/StaticVariables.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
 #include "platform/nav/NavigationWorld.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/window/InputEvent.h"
 
 namespace sup {
@@ -33,14 +35,17 @@ Vec3 RequirePoint(World& world, const Wire& c, const char* field) {
         const std::string name = v.get<std::string>();
         GameObject* o = world.Find(name);
         if (!o) o = world.FindIncludingInactive(name);
-        if (!o) throw CommandError("no object or point named \"" + name + "\"");
+        if (!o) throw CommandError("no object or point named \"" + control::Quote(name) + "\"");
         return o->transform().position();
     }
     if (v.is_array() && (v.size() == 2 || v.size() == 3)) {
-        for (const auto& n : v)
-            if (!n.is_number()) throw CommandError(std::string("\"") + field + "\" must hold numbers");
-        if (v.size() == 2) return {v[0].get<float>(), 0, v[1].get<float>()};
-        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+        float n[3] = {};
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (!v[i].is_number()) throw CommandError(std::string("\"") + field + "\" must hold numbers");
+            n[i] = static_cast<float>(control::CheckNumber(v[i], field, control::kStoreMetres));
+        }
+        if (v.size() == 2) return {n[0], 0, n[1]};
+        return {n[0], n[1], n[2]};
     }
     throw CommandError(std::string("\"") + field + "\" must be [x, z], [x, y, z] or a name");
 }
@@ -157,16 +162,18 @@ Wire Drag(GameHost& host, const Wire& c) {
     World& world = host.world();
     const std::string name = control::RequireString(c, "object");
     GameObject* object = FindDraggable(world, name);
-    if (!object) throw CommandError("no draggable object named \"" + name + "\"");
+    if (!object) throw CommandError("no draggable object named \"" + control::Quote(name) + "\"");
+    // A UI element has no place in the store to pick it up from: a finger presses it instead.
+    if (object->GetComponent<RectTransform>())
+        throw CommandError("\"" + control::Quote(name) + "\" is a UI element, not an object to drag (tap presses it)");
     Camera* cam = Camera::Main(world);
     if (!cam) throw CommandError("there is no camera to drag with");
     const Vec3 target = DragTarget(world, c);
-    const double hold = c.contains("hold") ? control::RequireNumber(c, "hold") : 0.3;
-    if (hold < 0 || hold > 60) throw CommandError("\"hold\" must be from 0 to 60 seconds");
+    const double hold = c.contains("hold") ? control::RequireNumber(c, "hold", {0, 60, "seconds"}) : 0.3;
 
     const Vec3 s = cam->WorldToScreenPoint(object->transform().position());
     const Vec3 e = cam->WorldToScreenPoint(target);
-    if (s.z <= 0) throw CommandError("\"" + name + "\" is not in view");
+    if (s.z <= 0) throw CommandError("\"" + control::Quote(name) + "\" is not in view");
     if (e.z <= 0) throw CommandError("the drop point is not in view");
     const Vec2 from{s.x, s.y}, to{e.x, e.y};
     Pointer(host, InputEvent::Type::PointerDown, from);
@@ -183,10 +190,10 @@ Wire Drag(GameHost& host, const Wire& c) {
 void RegisterPlayerCommands(ControlSession& session, GameHost& host) {
     session.Register("walk", [&host](const Wire& c) {
         const Vec3 target = RequirePoint(host.world(), c, "to");
-        const float radius = c.contains("radius") ? float(control::RequireNumber(c, "radius")) : 0.4f;
-        const float timeout = c.contains("timeout") ? float(control::RequireNumber(c, "timeout")) : 60.0f;
-        if (radius <= 0 || timeout <= 0 || timeout > 600)
-            throw CommandError("\"radius\" must be above 0 and \"timeout\" from 0 to 600 seconds");
+        const float radius =
+            c.contains("radius") ? float(control::RequireNumber(c, "radius", {0, 1000, "metres", true})) : 0.4f;
+        const float timeout =
+            c.contains("timeout") ? float(control::RequireNumber(c, "timeout", {0, 600, "seconds", true})) : 60.0f;
         return WalkTo(host, target, radius, timeout);
     });
     session.Register("face", [&host](const Wire& c) { return Face(host, RequirePoint(host.world(), c, "to")); });

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/core/Utf8.h"
+
 namespace sup {
 
 const char* ToString(LogLevel level) {
@@ -15,8 +17,11 @@ const char* ToString(LogLevel level) {
 }
 
 void CaptureSink::Write(const LogLine& line) {
+    LogLine kept = line;
+    // What is kept here is quoted in JSON answers, which must hold well-formed UTF-8.
+    if (!utf8::IsValid(kept.text)) kept.text = utf8::Repaired(kept.text);
     std::lock_guard lock(mutex_);
-    lines_.push_back(line);
+    lines_.push_back(std::move(kept));
 }
 
 std::vector<LogLine> CaptureSink::Lines() const {
@@ -64,7 +69,8 @@ namespace log {
 void Write(LogLevel level, std::string_view text) {
     auto& s = State();
     std::vector<std::shared_ptr<LogSink>> sinks;
-    LogLine line{level, std::string(text), 0};
+    // Lines quote outside text (file contents, names); every sink gets well-formed UTF-8.
+    LogLine line{level, utf8::IsValid(text) ? std::string(text) : utf8::Repaired(text), 0};
     {
         std::lock_guard lock(s.mutex);
         sinks = s.sinks;
