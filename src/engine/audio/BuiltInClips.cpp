@@ -61,7 +61,7 @@ float recipes::NoteFrequency(int midiNote) {
 
 void LoadBuiltInClips(AudioEngine& engine) {
     for (const SoundRecipe& recipe : kRecipes) {
-        if (engine.FindClip(recipe.name)) {
+        if (engine.FindClip(recipe.name).IsValid()) {
             log::Warning("Audio: built-in clip \"" + std::string(recipe.name) +
                          "\" is already loaded");
             continue;

@@ -72,11 +72,11 @@ OpenAlAudioEngine::OpenAlAudioEngine(std::unique_ptr<AlDevice> device, AudioDevi
 OpenAlAudioEngine::~OpenAlAudioEngine() {
     device_->MakeCurrent();
     voices_.reset();
-    for (auto& [id, source] : sources_) {
+    sources_.ForEach([](SourceId, Source& source) {
         alSourceStop(source.alSource);
         alDeleteSources(1, &source.alSource);
-    }
-    for (auto& [id, clip] : clips_) alDeleteBuffers(1, &clip.buffer);
+    });
+    clips_.ForEach([](ClipId, Clip& clip) { alDeleteBuffers(1, &clip.buffer); });
 }
 
 // ---- clips
@@ -128,34 +128,33 @@ ClipId OpenAlAudioEngine::CreateClip(std::span<const float> monoSamples, int sam
         Fail(op, "OpenAL refused the samples of " + label + " (error " + std::to_string(err) + ")");
         return {};
     }
-    const std::uint32_t id = nextClip_++;
-    if (!name.empty()) clipsByName_.emplace(name, id);
-    clips_.emplace(id, Clip{buffer, std::move(name), sampleRate, monoSamples.size()});
-    return ClipId{id};
+    const ClipId id = clips_.Insert(
+        std::make_unique<Clip>(Clip{buffer, std::move(name), sampleRate, monoSamples.size()}));
+    if (const std::string& key = clips_.Find(id)->name; !key.empty()) clipsByName_.emplace(key, id);
+    return id;
 }
 
 ClipId OpenAlAudioEngine::FindClip(std::string_view name) const {
     const auto it = clipsByName_.find(name);
-    return it == clipsByName_.end() ? ClipId{} : ClipId{it->second};
+    return it == clipsByName_.end() ? ClipId{} : it->second;
 }
 
 void OpenAlAudioEngine::DestroyClip(ClipId clip) {
     device_->MakeCurrent();
-    const auto it = clips_.find(clip.value);
-    if (it == clips_.end()) {
-        Fail("DestroyClip", "no clip with id " + std::to_string(clip.value));
+    const std::unique_ptr<Clip> record = clips_.Remove(clip);
+    if (!record) {
+        Fail("DestroyClip", "no clip with id " + ToString(clip));
         return;
     }
-    voices_->StopClip(clip.value);
-    for (auto& [id, source] : sources_) {
-        if (source.settings.clip != clip) continue;
+    voices_->StopClip(clip);
+    sources_.ForEach([&](SourceId, Source& source) {
+        if (source.settings.clip != clip) return;
         alSourceStop(source.alSource);
         alSourcei(source.alSource, AL_BUFFER, 0);
         source.settings.clip = {};
-    }
-    alDeleteBuffers(1, &it->second.buffer);
-    if (!it->second.name.empty()) clipsByName_.erase(it->second.name);
-    clips_.erase(it);
+    });
+    alDeleteBuffers(1, &record->buffer);
+    if (!record->name.empty()) clipsByName_.erase(record->name);
 }
 
 float OpenAlAudioEngine::ClipLength(ClipId clip) const {
@@ -173,33 +172,31 @@ SourceId OpenAlAudioEngine::CreateSource() {
     alGenSources(1, &alSource);
     if (alGetError() != AL_NO_ERROR) {
         Fail("CreateSource",
-             "OpenAL has no more sources (" + std::to_string(sources_.size()) + " in use)");
+             "OpenAL has no more sources (" + std::to_string(sources_.Size()) + " in use)");
         return {};
     }
-    const std::uint32_t id = nextSource_++;
-    Source& source = sources_.emplace(id, Source{alSource, {}}).first->second;
-    Apply(source.settings, alSource, 1.0f, true);
-    return SourceId{id};
+    const SourceId id = sources_.Insert(std::make_unique<Source>(Source{alSource, {}}));
+    Apply(sources_.Find(id)->settings, alSource, 1.0f, true);
+    return id;
 }
 
 void OpenAlAudioEngine::DestroySource(SourceId id) {
     device_->MakeCurrent();
-    const auto it = sources_.find(id.value);
-    if (it == sources_.end()) {
-        Fail("DestroySource", "no source with id " + std::to_string(id.value));
+    const std::unique_ptr<Source> source = sources_.Remove(id);
+    if (!source) {
+        Fail("DestroySource", "no source with id " + ToString(id));
         return;
     }
-    voices_->StopOwner(id.value);
-    alSourceStop(it->second.alSource);
-    alDeleteSources(1, &it->second.alSource);
-    sources_.erase(it);
+    voices_->StopOwner(id);
+    alSourceStop(source->alSource);
+    alDeleteSources(1, &source->alSource);
 }
 
 void OpenAlAudioEngine::SetClip(SourceId id, ClipId clip) {
     Source* s = FindSource(id, "SetClip");
     if (!s) return;
     std::uint32_t buffer = 0;
-    if (clip) {
+    if (clip.IsValid()) {
         const Clip* c = FindClipRecord(clip, "SetClip");
         if (!c) return;
         buffer = c->buffer;
@@ -278,19 +275,19 @@ void OpenAlAudioEngine::SetPosition(SourceId id, Vec3 position) {
 void OpenAlAudioEngine::Play(SourceId id) {
     Source* s = FindSource(id, "Play");
     if (!s) return;
-    if (!s->settings.clip) {
-        log::Warning("Audio: Play: source " + std::to_string(id.value) + " has no clip");
+    if (!s->settings.clip.IsValid()) {
+        log::Warning("Audio: Play: source " + ToString(id) + " has no clip");
         return;
     }
     alSourcePlay(s->alSource);
-    voices_->ResumeOwner(id.value);
+    voices_->ResumeOwner(id);
 }
 
 void OpenAlAudioEngine::Stop(SourceId id) {
     Source* s = FindSource(id, "Stop");
     if (!s) return;
     alSourceStop(s->alSource);
-    voices_->StopOwner(id.value);
+    voices_->StopOwner(id);
 }
 
 void OpenAlAudioEngine::Pause(SourceId id) {
@@ -299,7 +296,7 @@ void OpenAlAudioEngine::Pause(SourceId id) {
     ALint state = AL_STOPPED;
     alGetSourcei(s->alSource, AL_SOURCE_STATE, &state);
     if (state == AL_PLAYING) alSourcePause(s->alSource);
-    voices_->PauseOwner(id.value);
+    voices_->PauseOwner(id);
 }
 
 bool OpenAlAudioEngine::IsPlaying(SourceId id) const {
@@ -320,7 +317,7 @@ void OpenAlAudioEngine::PlayOneShot(SourceId id, ClipId clip, float volumeScale)
         Fail(op, "volume scale must be 0 or more, got " + std::to_string(volumeScale));
         return;
     }
-    const auto voice = voices_->Acquire(id.value, clip.value, volumeScale);
+    const auto voice = voices_->Acquire(id, clip, volumeScale);
     if (!voice) {
         Fail(op, "OpenAL has no source left for a one-shot");
         return;
@@ -352,10 +349,10 @@ void OpenAlAudioEngine::SetListener(Vec3 position, Quat rotation) {
     alListener3f(AL_POSITION, p.x, p.y, p.z);
     alListenerfv(AL_ORIENTATION, orientation);
     // Fully 3D sources follow the listener inside OpenAL; partly spatial ones are mixed by hand.
-    for (const auto& [id, source] : sources_) {
+    sources_.ForEach([this](SourceId id, const Source& source) {
         const float blend = source.settings.spatialBlend;
-        if (blend > 0 && blend < 1) ApplyEverywhere(SourceId{id}, source);
-    }
+        if (blend > 0 && blend < 1) ApplyEverywhere(id, source);
+    });
 }
 
 void OpenAlAudioEngine::SetListenerEnabled(bool enabled) {
@@ -419,17 +416,15 @@ OpenAlAudioEngine::Source* OpenAlAudioEngine::FindSource(SourceId id, const char
 const OpenAlAudioEngine::Source* OpenAlAudioEngine::FindSource(SourceId id,
                                                                const char* operation) const {
     device_->MakeCurrent();
-    const auto it = sources_.find(id.value);
-    if (it != sources_.end()) return &it->second;
-    Fail(operation, "no source with id " + std::to_string(id.value));
+    if (const Source* source = sources_.Find(id)) return source;
+    Fail(operation, "no source with id " + ToString(id));
     return nullptr;
 }
 
 const OpenAlAudioEngine::Clip* OpenAlAudioEngine::FindClipRecord(ClipId id,
                                                                  const char* operation) const {
-    const auto it = clips_.find(id.value);
-    if (it != clips_.end()) return &it->second;
-    Fail(operation, "no clip with id " + std::to_string(id.value));
+    if (const Clip* clip = clips_.Find(id)) return clip;
+    Fail(operation, "no clip with id " + ToString(id));
     return nullptr;
 }
 
@@ -468,7 +463,7 @@ void OpenAlAudioEngine::Apply(const AudioSourceSettings& s, std::uint32_t alSour
 
 void OpenAlAudioEngine::ApplyEverywhere(SourceId id, const Source& source) const {
     Apply(source.settings, source.alSource, 1.0f, true);
-    voices_->ForEachOfOwner(id.value, [&](const VoicePool::Voice& v) {
+    voices_->ForEachOfOwner(id, [&](const VoicePool::Voice& v) {
         Apply(source.settings, v.source, v.volumeScale, false);
     });
 }

@@ -6,9 +6,9 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/SlotPool.h"
 #include "platform/audio/AudioEngine.h"
 
 namespace sup {
@@ -56,7 +56,7 @@ class OpenAlAudioEngine final : public AudioEngine {
     void SetListenerEnabled(bool enabled) override;
 
     void Update(float deltaSeconds) override;
-    std::size_t LiveHandleCount() const override { return sources_.size() + clips_.size(); }
+    std::size_t LiveHandleCount() const override { return sources_.Size() + clips_.Size(); }
     AudioDeviceKind Kind() const override { return kind_; }
     int OutputSampleRate() const override;
     std::vector<float> Render(int frames) override;
@@ -87,11 +87,9 @@ class OpenAlAudioEngine final : public AudioEngine {
     std::unique_ptr<AlDevice> device_;
     std::unique_ptr<VoicePool> voices_;
     AudioDeviceKind kind_;
-    std::unordered_map<std::uint32_t, Clip> clips_;
-    std::map<std::string, std::uint32_t, std::less<>> clipsByName_;
-    std::unordered_map<std::uint32_t, Source> sources_;
-    std::uint32_t nextClip_ = 1;
-    std::uint32_t nextSource_ = 1;
+    SlotPool<ClipId, Clip> clips_;
+    std::map<std::string, ClipId, std::less<>> clipsByName_;
+    SlotPool<SourceId, Source> sources_;
     Vec3 listenerPosition_;
     Quat listenerRotation_;
     bool hasFloatBuffers_ = false;

@@ -28,7 +28,7 @@ VoicePool::~VoicePool() {
     }
 }
 
-std::optional<VoicePool::Voice> VoicePool::Acquire(std::uint32_t owner, std::uint32_t clip,
+std::optional<VoicePool::Voice> VoicePool::Acquire(SourceId owner, ClipId clip,
                                                    float volumeScale) {
     if (free_.empty()) Recycle();
     if (free_.empty() && created_ < capacity_) {
@@ -56,13 +56,13 @@ void VoicePool::Recycle() {
     });
 }
 
-void VoicePool::ForEachOfOwner(std::uint32_t owner,
+void VoicePool::ForEachOfOwner(SourceId owner,
                                const std::function<void(const Voice&)>& visit) const {
     for (const Voice& v : active_)
         if (v.owner == owner) visit(v);
 }
 
-void VoicePool::PauseOwner(std::uint32_t owner) {
+void VoicePool::PauseOwner(SourceId owner) {
     for (const Voice& v : active_) {
         if (v.owner != owner) continue;
         ALint state = AL_STOPPED;
@@ -71,7 +71,7 @@ void VoicePool::PauseOwner(std::uint32_t owner) {
     }
 }
 
-void VoicePool::ResumeOwner(std::uint32_t owner) {
+void VoicePool::ResumeOwner(SourceId owner) {
     for (const Voice& v : active_) {
         if (v.owner != owner) continue;
         ALint state = AL_STOPPED;
@@ -80,11 +80,11 @@ void VoicePool::ResumeOwner(std::uint32_t owner) {
     }
 }
 
-void VoicePool::StopOwner(std::uint32_t owner) {
+void VoicePool::StopOwner(SourceId owner) {
     ReleaseIf([owner](const Voice& v) { return v.owner == owner; });
 }
 
-void VoicePool::StopClip(std::uint32_t clip) {
+void VoicePool::StopClip(ClipId clip) {
     ReleaseIf([clip](const Voice& v) { return v.clip == clip; });
 }
 

@@ -10,14 +10,16 @@
 #include <optional>
 #include <vector>
 
+#include "platform/audio/AudioHandles.h"
+
 namespace sup {
 
 class VoicePool {
   public:
     struct Voice {
         ALuint source = 0;
-        std::uint32_t owner = 0;  // engine source id
-        std::uint32_t clip = 0;   // engine clip id
+        SourceId owner;
+        ClipId clip;
         float volumeScale = 1;
     };
 
@@ -27,14 +29,14 @@ class VoicePool {
     VoicePool& operator=(const VoicePool&) = delete;
 
     // A stopped voice, now counted as playing for owner; empty when OpenAL gives no source.
-    std::optional<Voice> Acquire(std::uint32_t owner, std::uint32_t clip, float volumeScale);
+    std::optional<Voice> Acquire(SourceId owner, ClipId clip, float volumeScale);
     // Returns the voices that have finished to the free list.
     void Recycle();
-    void ForEachOfOwner(std::uint32_t owner, const std::function<void(const Voice&)>& visit) const;
-    void PauseOwner(std::uint32_t owner);
-    void ResumeOwner(std::uint32_t owner);
-    void StopOwner(std::uint32_t owner);
-    void StopClip(std::uint32_t clip);
+    void ForEachOfOwner(SourceId owner, const std::function<void(const Voice&)>& visit) const;
+    void PauseOwner(SourceId owner);
+    void ResumeOwner(SourceId owner);
+    void StopOwner(SourceId owner);
+    void StopClip(ClipId clip);
     std::size_t ActiveCount() const { return active_.size(); }
     std::size_t Capacity() const { return capacity_; }
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/nav/AgentSlots.h"
+#include "engine/core/SlotPool.h"
 #include "engine/nav/DetourPointers.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/PathPlanner.h"
@@ -95,7 +95,7 @@ class DetourNavigationWorld final : public NavigationWorld, private PathRequestC
     PathPlanner planner_;
     CrowdPtr crowd_;
     dtQueryFilter filter_;
-    AgentSlots<NavAgent> agents_;
+    SlotPool<AgentId, NavAgent> agents_;
     float predictionTime_ = 2.0f;
     int iterationsPerFrame_ = 100;
 };

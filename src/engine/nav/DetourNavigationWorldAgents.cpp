@@ -61,7 +61,7 @@ AgentId DetourNavigationWorld::AddAgent(Vec3 position, const AgentParams& params
                    ", " + std::to_string(position.y) + ", " + std::to_string(position.z) + ")");
         return {};
     }
-    return agents_.Insert(agent);
+    return agents_.Insert(std::make_unique<NavAgent>(std::move(agent)));
 }
 
 void DetourNavigationWorld::RemoveAgent(AgentId id) {

@@ -10,7 +10,7 @@
 
 #include "engine/physics/BulletBody.h"
 #include "engine/physics/BulletCharacter.h"
-#include "engine/physics/HandlePool.h"
+#include "engine/core/SlotPool.h"
 #include "engine/physics/TouchMemo.h"
 #include "engine/physics/TriggerTracker.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -107,8 +107,8 @@ class BulletPhysicsWorld final : public PhysicsWorld {
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
-    HandlePool<BodyId, BulletBody> bodies_;
-    HandlePool<CharacterId, BulletCharacter> characters_;
+    SlotPool<BodyId, BulletBody> bodies_;
+    SlotPool<CharacterId, BulletCharacter> characters_;
     TriggerTracker triggers_;
     TouchMemo touches_;
 };

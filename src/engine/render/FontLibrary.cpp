@@ -31,28 +31,26 @@ FontId FontLibrary::Load(std::string_view source, int pixelSize) {
         }
         faces_[*path] = face;
     }
-    const std::uint32_t id = nextId_++;
-    Font& font = fonts_[id];
-    font.face = std::move(face);
+    auto font = std::make_unique<Font>();
+    font->face = std::move(face);
     const int size = AtlasSize(float(pixelSize));
-    font.atlases[size] = font.face->Rasterise(size, nextSerial_++);
-    return FontId{id};
+    font->atlases[size] = font->face->Rasterise(size, nextSerial_++);
+    return fonts_.Insert(std::move(font));
 }
 
 bool FontLibrary::Destroy(FontId font) {
-    auto it = fonts_.find(font.value);
-    if (it == fonts_.end()) return false;
-    for (const auto& [size, atlas] : it->second.atlases) retired_.push_back(atlas->serial);
-    fonts_.erase(it);
+    const std::unique_ptr<Font> gone = fonts_.Remove(font);
+    if (!gone) return false;
+    for (const auto& [size, atlas] : gone->atlases) retired_.push_back(atlas->serial);
     return true;
 }
 
 const FontAtlas* FontLibrary::AtlasFor(FontId font, float size) {
-    auto it = fonts_.find(font.value);
-    if (it == fonts_.end()) return nullptr;
+    Font* found = fonts_.Find(font);
+    if (!found) return nullptr;
     const int px = AtlasSize(size);
-    auto& atlas = it->second.atlases[px];
-    if (!atlas) atlas = it->second.face->Rasterise(px, nextSerial_++);
+    auto& atlas = found->atlases[px];
+    if (!atlas) atlas = found->face->Rasterise(px, nextSerial_++);
     return atlas.get();
 }
 

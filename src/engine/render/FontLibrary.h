@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/SlotPool.h"
 #include "engine/render/FontAtlas.h"
 #include "engine/render/FontFace.h"
 #include "platform/render/RenderHandles.h"
@@ -21,8 +22,8 @@ class FontLibrary {
     FontId Load(std::string_view source, int pixelSize);
     // True when the font was alive.
     bool Destroy(FontId font);
-    bool Contains(FontId font) const { return fonts_.count(font.value) != 0; }
-    std::size_t size() const { return fonts_.size(); }
+    bool Contains(FontId font) const { return fonts_.Find(font) != nullptr; }
+    std::size_t size() const { return fonts_.Size(); }
 
     // The atlas text of `size` pixels is drawn from; nullptr for an unknown font.
     // Sizes are rounded to whole pixels and capped, larger text scales the biggest atlas.
@@ -37,10 +38,9 @@ class FontLibrary {
         std::shared_ptr<FontFace> face;
         std::map<int, std::unique_ptr<FontAtlas>> atlases;
     };
-    std::unordered_map<std::uint32_t, Font> fonts_;
+    SlotPool<FontId, Font> fonts_;
     std::unordered_map<std::string, std::weak_ptr<FontFace>> faces_;
     std::vector<std::uint64_t> retired_;
-    std::uint32_t nextId_ = 1;
     std::uint64_t nextSerial_ = 1;
 };
 

@@ -34,7 +34,7 @@ void Attrib(GLuint index, GLint size, GLenum type, GLboolean normalise, GLsizei 
 }  // namespace
 
 GlMeshStore::~GlMeshStore() {
-    for (auto& [id, mesh] : meshes_) Release(mesh);
+    meshes_.ForEach([](MeshId, GlMesh& mesh) { Release(mesh); });
 }
 
 MeshId GlMeshStore::Create(const MeshData& data) {
@@ -84,22 +84,18 @@ MeshId GlMeshStore::Create(const MeshData& data) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
-    const std::uint32_t id = nextId_++;
-    meshes_.emplace(id, mesh);
-    return MeshId{id};
+    return meshes_.Insert(std::make_unique<GlMesh>(mesh));
 }
 
 bool GlMeshStore::Destroy(MeshId id) {
-    auto it = meshes_.find(id.value);
-    if (it == meshes_.end()) return false;
-    Release(it->second);
-    meshes_.erase(it);
+    const std::unique_ptr<GlMesh> mesh = meshes_.Remove(id);
+    if (!mesh) return false;
+    Release(*mesh);
     return true;
 }
 
 const GlMesh* GlMeshStore::Find(MeshId id) const {
-    auto it = meshes_.find(id.value);
-    return it == meshes_.end() ? nullptr : &it->second;
+    return meshes_.Find(id);
 }
 
 void GlMeshStore::Release(GlMesh& mesh) {

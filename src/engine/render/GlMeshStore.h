@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 
+#include "engine/core/SlotPool.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/RenderHandles.h"
 
@@ -29,12 +29,11 @@ class GlMeshStore {
     MeshId Create(const MeshData& mesh);
     bool Destroy(MeshId mesh);
     const GlMesh* Find(MeshId mesh) const;
-    std::size_t size() const { return meshes_.size(); }
+    std::size_t size() const { return meshes_.Size(); }
 
   private:
     static void Release(GlMesh& mesh);
-    std::unordered_map<std::uint32_t, GlMesh> meshes_;
-    std::uint32_t nextId_ = 1;
+    SlotPool<MeshId, GlMesh> meshes_;
 };
 
 }  // namespace sup

@@ -5,6 +5,7 @@
 
 #include "engine/render/PngFile.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/HandleText.h"
 #include "platform/core/Log.h"
 
 namespace sup {
@@ -71,8 +72,7 @@ MeshId GlRenderer::CreateMesh(const MeshData& mesh) {
 }
 
 void GlRenderer::DestroyMesh(MeshId mesh) {
-    if (!meshes_->Destroy(mesh) && mesh.valid())
-        log::Warning("DestroyMesh: handle " + std::to_string(mesh.value) + " is not alive");
+    if (!meshes_->Destroy(mesh) && mesh.IsValid()) log::Warning("DestroyMesh: " + NotAlive(mesh));
 }
 
 TextureId GlRenderer::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
@@ -80,8 +80,8 @@ TextureId GlRenderer::CreateTexture(int width, int height, std::span<const std::
 }
 
 void GlRenderer::DestroyTexture(TextureId texture) {
-    if (!textures_->Destroy(texture) && texture.valid())
-        log::Warning("DestroyTexture: handle " + std::to_string(texture.value) + " is not alive");
+    if (!textures_->Destroy(texture) && texture.IsValid())
+        log::Warning("DestroyTexture: " + NotAlive(texture));
 }
 
 FontId GlRenderer::LoadFont(std::string_view source, int pixelSize) {
@@ -89,8 +89,7 @@ FontId GlRenderer::LoadFont(std::string_view source, int pixelSize) {
 }
 
 void GlRenderer::DestroyFont(FontId font) {
-    if (!fonts_.Destroy(font) && font.valid())
-        log::Warning("DestroyFont: handle " + std::to_string(font.value) + " is not alive");
+    if (!fonts_.Destroy(font) && font.IsValid()) log::Warning("DestroyFont: " + NotAlive(font));
 }
 
 std::size_t GlRenderer::LiveHandleCount() const {

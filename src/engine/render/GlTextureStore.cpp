@@ -29,7 +29,7 @@ GlTextureStore::GlTextureStore() {
 }
 
 GlTextureStore::~GlTextureStore() {
-    for (auto& [id, tex] : textures_) glDeleteTextures(1, &tex);
+    textures_.ForEach([](TextureId, GLuint& tex) { glDeleteTextures(1, &tex); });
     for (auto& [serial, tex] : atlases_) glDeleteTextures(1, &tex);
     glDeleteTextures(1, &white_);
 }
@@ -49,22 +49,20 @@ TextureId GlTextureStore::Create(int width, int height, std::span<const std::uin
                    std::to_string(needed));
         return {};
     }
-    const std::uint32_t id = nextId_++;
-    textures_.emplace(id, Upload(GL_RGBA8, GL_RGBA, width, height, rgba.data()));
-    return TextureId{id};
+    return textures_.Insert(
+        std::make_unique<GLuint>(Upload(GL_RGBA8, GL_RGBA, width, height, rgba.data())));
 }
 
 bool GlTextureStore::Destroy(TextureId texture) {
-    auto it = textures_.find(texture.value);
-    if (it == textures_.end()) return false;
-    glDeleteTextures(1, &it->second);
-    textures_.erase(it);
+    const std::unique_ptr<GLuint> tex = textures_.Remove(texture);
+    if (!tex) return false;
+    glDeleteTextures(1, tex.get());
     return true;
 }
 
 GLuint GlTextureStore::Find(TextureId texture) const {
-    auto it = textures_.find(texture.value);
-    return it == textures_.end() ? 0 : it->second;
+    const GLuint* tex = textures_.Find(texture);
+    return tex ? *tex : 0;
 }
 
 GLuint GlTextureStore::Atlas(const FontAtlas& atlas) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "engine/core/SlotPool.h"
 #include "engine/render/FontAtlas.h"
 #include "platform/render/RenderHandles.h"
 
@@ -24,8 +25,8 @@ class GlTextureStore {
     // Invalid handle (and a logged error) for a bad size or too few bytes.
     TextureId Create(int width, int height, std::span<const std::uint8_t> rgba);
     bool Destroy(TextureId texture);
-    bool Contains(TextureId texture) const { return textures_.count(texture.value) != 0; }
-    std::size_t size() const { return textures_.size(); }
+    bool Contains(TextureId texture) const { return textures_.Find(texture) != nullptr; }
+    std::size_t size() const { return textures_.Size(); }
 
     GLuint Find(TextureId texture) const;
     GLuint Atlas(const FontAtlas& atlas);
@@ -33,10 +34,9 @@ class GlTextureStore {
     GLuint White() const { return white_; }
 
   private:
-    std::unordered_map<std::uint32_t, GLuint> textures_;
+    SlotPool<TextureId, GLuint> textures_;
     std::unordered_map<std::uint64_t, GLuint> atlases_;
     GLuint white_ = 0;
-    std::uint32_t nextId_ = 1;
 };
 
 }  // namespace sup

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/render/ShaderSources.h"
+#include "engine/render/HandleText.h"
 #include "platform/core/Log.h"
 
 namespace sup {
@@ -59,9 +60,8 @@ void MeshPass::Collect(const RenderFrame& frame, const GlMeshStore& meshes, Rend
         }
         const GlMesh* mesh = meshes.Find(inst.mesh);
         if (!mesh) {
-            if (reported_.insert(inst.mesh.value).second)
-                log::Warning("Render: mesh handle " + std::to_string(inst.mesh.value) +
-                             " is not alive; its instances are skipped");
+            if (reported_.insert(inst.mesh).second)
+                log::Warning("Render: mesh " + NotAlive(inst.mesh) + "; its instances are skipped");
             continue;
         }
         visible.push_back({mesh, &inst});

@@ -55,7 +55,7 @@ class MeshPass {
     std::size_t instanceCapacity_ = 0;
     std::vector<InstanceRecord> records_;
     std::vector<Group> groups_, outlineGroups_;
-    std::unordered_set<std::uint32_t> reported_;  // dead handles already logged
+    std::unordered_set<MeshId> reported_;  // dead handles already logged
 };
 
 }  // namespace sup

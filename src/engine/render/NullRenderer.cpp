@@ -4,6 +4,7 @@
 
 #include "engine/render/PngFile.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/HandleText.h"
 #include "platform/core/Log.h"
 #include "platform/render/CreateNullRenderer.h"
 
@@ -24,7 +25,7 @@ void NullRenderer::Render(const RenderFrame& frame) {
     for (const MeshInstance& m : frame.meshes) {
         if ((m.layerBit & frame.camera.cullingMask) == 0) {
             ++stats_.culledInstances;
-        } else if (meshes_.count(m.mesh.value)) {
+        } else if (meshes_.Find(m.mesh)) {
             ++stats_.meshInstances;
             if (m.outline) ++stats_.outlines;
         }
@@ -38,13 +39,11 @@ MeshId NullRenderer::CreateMesh(const MeshData& mesh) {
         log::Error("CreateMesh: " + problem);
         return {};
     }
-    meshes_.insert(nextMesh_);
-    return MeshId{nextMesh_++};
+    return meshes_.Insert(std::make_unique<Alive>());
 }
 
 void NullRenderer::DestroyMesh(MeshId mesh) {
-    if (!meshes_.erase(mesh.value) && mesh.valid())
-        log::Warning("DestroyMesh: handle " + std::to_string(mesh.value) + " is not alive");
+    if (!meshes_.Remove(mesh) && mesh.IsValid()) log::Warning("DestroyMesh: " + NotAlive(mesh));
 }
 
 TextureId NullRenderer::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
@@ -53,13 +52,12 @@ TextureId NullRenderer::CreateTexture(int width, int height, std::span<const std
                    std::to_string(width) + "x" + std::to_string(height) + " RGBA image");
         return {};
     }
-    textures_.insert(nextTexture_);
-    return TextureId{nextTexture_++};
+    return textures_.Insert(std::make_unique<Alive>());
 }
 
 void NullRenderer::DestroyTexture(TextureId texture) {
-    if (!textures_.erase(texture.value) && texture.valid())
-        log::Warning("DestroyTexture: handle " + std::to_string(texture.value) + " is not alive");
+    if (!textures_.Remove(texture) && texture.IsValid())
+        log::Warning("DestroyTexture: " + NotAlive(texture));
 }
 
 FontId NullRenderer::LoadFont(std::string_view source, int pixelSize) {
@@ -67,13 +65,12 @@ FontId NullRenderer::LoadFont(std::string_view source, int pixelSize) {
 }
 
 void NullRenderer::DestroyFont(FontId font) {
-    if (!fonts_.Destroy(font) && font.valid())
-        log::Warning("DestroyFont: handle " + std::to_string(font.value) + " is not alive");
+    if (!fonts_.Destroy(font) && font.IsValid()) log::Warning("DestroyFont: " + NotAlive(font));
     fonts_.TakeRetiredAtlases();
 }
 
 std::size_t NullRenderer::LiveHandleCount() const {
-    return meshes_.size() + textures_.size() + fonts_.size();
+    return meshes_.Size() + textures_.Size() + fonts_.size();
 }
 
 Vec2 NullRenderer::MeasureText(FontId font, float size, std::string_view text,

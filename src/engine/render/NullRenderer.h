@@ -3,8 +3,8 @@
 // nothing. Text is measured with the real fonts so layouts match the drawing renderer.
 
 #include <cstdint>
-#include <unordered_set>
 
+#include "engine/core/SlotPool.h"
 #include "engine/render/FontLibrary.h"
 #include "platform/render/Renderer.h"
 
@@ -31,8 +31,9 @@ class NullRenderer final : public Renderer {
 
   private:
     int width_, height_;
-    std::unordered_set<std::uint32_t> meshes_, textures_;
-    std::uint32_t nextMesh_ = 1, nextTexture_ = 1;
+    struct Alive {};  // the null renderer keeps nothing but which handles live
+    SlotPool<MeshId, Alive> meshes_;
+    SlotPool<TextureId, Alive> textures_;
     mutable FontLibrary fonts_;
     RenderStats stats_;
     Color lastClear_ = Color::Black();

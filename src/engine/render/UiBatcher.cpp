@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/TextLayout.h"
+#include "engine/render/HandleText.h"
 #include "platform/core/Log.h"
 
 namespace sup {
@@ -91,9 +92,8 @@ void UiBatcher::DrawText(const UiText& text, FontLibrary& fonts,
     if (color.a <= 0 || text.text.empty()) return;
     const FontAtlas* atlas = fonts.AtlasFor(text.font, text.size);
     if (!atlas) {
-        if (reportedFonts_.insert(text.font.value).second)
-            log::Warning("Render: font handle " + std::to_string(text.font.value) +
-                         " is not alive; its text is skipped");
+        if (reportedFonts_.insert(text.font).second)
+            log::Warning("Render: font " + NotAlive(text.font) + "; its text is skipped");
         return;
     }
     TextLayoutRequest request;
@@ -150,11 +150,10 @@ void UiBatcher::DrawText(const UiText& text, FontLibrary& fonts,
 }
 
 bool UiBatcher::Drawable(TextureId texture, const std::function<bool(TextureId)>& textureAlive) {
-    if (!texture.valid()) return false;
+    if (!texture.IsValid()) return false;
     if (textureAlive(texture)) return true;
-    if (reportedTextures_.insert(texture.value).second)
-        log::Warning("Render: texture handle " + std::to_string(texture.value) +
-                     " is not alive; its tint is drawn instead");
+    if (reportedTextures_.insert(texture).second)
+        log::Warning("Render: texture " + NotAlive(texture) + "; its tint is drawn instead");
     return false;
 }
 

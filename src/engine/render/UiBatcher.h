@@ -66,7 +66,8 @@ class UiBatcher {
     std::vector<std::uint32_t> indices_;
     std::vector<UiBatch> batches_;
     std::vector<Rect> clips_;
-    std::unordered_set<std::uint32_t> reportedFonts_, reportedTextures_;  // logged once each
+    std::unordered_set<FontId> reportedFonts_;
+    std::unordered_set<TextureId> reportedTextures_;  // logged once each
 };
 
 }  // namespace sup

@@ -22,64 +22,64 @@ void AudioSource::Awake() {
 }
 
 void AudioSource::OnDestroy() {
-    if (AudioEngine* a = audio(); a && source_) a->DestroySource(source_);
+    if (AudioEngine* a = audio(); a && source_.IsValid()) a->DestroySource(source_);
     source_ = {};
 }
 
 void AudioSource::LateUpdate() {
-    if (AudioEngine* a = audio(); a && source_) a->SetPosition(source_, transform().position());
+    if (AudioEngine* a = audio(); a && source_.IsValid()) a->SetPosition(source_, transform().position());
 }
 
 void AudioSource::SetClip(std::string_view name) {
     clipName_ = std::string(name);
     AudioEngine* a = audio();
-    if (!a || !source_) return;
+    if (!a || !source_.IsValid()) return;
     const ClipId clip = a->FindClip(name);
-    if (!clip && !name.empty()) log::Warning("No sound clip named \"" + clipName_ + "\"");
+    if (!clip.IsValid() && !name.empty()) log::Warning("No sound clip named \"" + clipName_ + "\"");
     a->SetClip(source_, clip);
 }
 
 void AudioSource::SetLoop(bool loop) {
     loop_ = loop;
-    if (AudioEngine* a = audio(); a && source_) a->SetLoop(source_, loop);
+    if (AudioEngine* a = audio(); a && source_.IsValid()) a->SetLoop(source_, loop);
 }
 
 void AudioSource::SetVolume(float volume) {
     volume_ = maths::Clamp01(volume);
-    if (AudioEngine* a = audio(); a && source_) a->SetVolume(source_, volume_);
+    if (AudioEngine* a = audio(); a && source_.IsValid()) a->SetVolume(source_, volume_);
 }
 
 void AudioSource::SetSpatialBlend(float blend) {
-    if (AudioEngine* a = audio(); a && source_) a->SetSpatialBlend(source_, maths::Clamp01(blend));
+    if (AudioEngine* a = audio(); a && source_.IsValid()) a->SetSpatialBlend(source_, maths::Clamp01(blend));
 }
 
 void AudioSource::SetMinMaxDistance(float minDistance, float maxDistance) {
-    if (AudioEngine* a = audio(); a && source_) a->SetMinMaxDistance(source_, minDistance, maxDistance);
+    if (AudioEngine* a = audio(); a && source_.IsValid()) a->SetMinMaxDistance(source_, minDistance, maxDistance);
 }
 
 void AudioSource::Play() {
-    if (AudioEngine* a = audio(); a && source_) a->Play(source_);
+    if (AudioEngine* a = audio(); a && source_.IsValid()) a->Play(source_);
 }
 
 void AudioSource::Stop() {
-    if (AudioEngine* a = audio(); a && source_) a->Stop(source_);
+    if (AudioEngine* a = audio(); a && source_.IsValid()) a->Stop(source_);
 }
 
 void AudioSource::Pause() {
-    if (AudioEngine* a = audio(); a && source_) a->Pause(source_);
+    if (AudioEngine* a = audio(); a && source_.IsValid()) a->Pause(source_);
 }
 
 bool AudioSource::isPlaying() const {
     AudioEngine* a = audio();
-    return a && source_ && a->IsPlaying(source_);
+    return a && source_.IsValid() && a->IsPlaying(source_);
 }
 
 void AudioSource::PlayOneShot(std::string_view name, float volumeScale) {
     ++oneShots_;
     AudioEngine* a = audio();
-    if (!a || !source_) return;
+    if (!a || !source_.IsValid()) return;
     const ClipId clip = a->FindClip(name);
-    if (!clip) {
+    if (!clip.IsValid()) {
         log::Warning("No sound clip named \"" + std::string(name) + "\"");
         return;
     }

@@ -29,15 +29,15 @@ ModelCache::~ModelCache() {
 }
 
 void ModelCache::Release(Entry& entry) {
-    if (entry.meshes.tinted.valid()) renderer_.DestroyMesh(entry.meshes.tinted);
-    if (entry.meshes.fixed.valid()) renderer_.DestroyMesh(entry.meshes.fixed);
+    if (entry.meshes.tinted.IsValid()) renderer_.DestroyMesh(entry.meshes.tinted);
+    if (entry.meshes.fixed.IsValid()) renderer_.DestroyMesh(entry.meshes.fixed);
     entry.meshes = {};
 }
 
 MeshId ModelCache::Upload(const std::string& what, const MeshData& mesh) {
     if (mesh.positions.empty()) return {};
     const MeshId id = renderer_.CreateMesh(mesh);
-    if (!id.valid()) log::Error("Scene drawing: the renderer refused the mesh of " + what);
+    if (!id.IsValid()) log::Error("Scene drawing: the renderer refused the mesh of " + what);
     return id;
 }
 
@@ -90,7 +90,7 @@ void ModelCache::EndFrame() {
 std::size_t ModelCache::meshCount() const {
     std::size_t n = 0;
     for (const auto& [key, entry] : entries_)
-        n += (entry.meshes.tinted.valid() ? 1 : 0) + (entry.meshes.fixed.valid() ? 1 : 0);
+        n += (entry.meshes.tinted.IsValid() ? 1 : 0) + (entry.meshes.fixed.IsValid() ? 1 : 0);
     return n;
 }
 

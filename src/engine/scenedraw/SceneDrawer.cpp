@@ -111,12 +111,12 @@ void SceneDrawer::AddMesh(const MeshRenderer& look, RenderFrame& frame) {
     instance.blendWeight = maths::Clamp01(look.blendShapeWeight / 100.0f);
     if (const auto* outline = look.GetComponent<OutlineHighlight>(); outline && outline->enabled())
         instance.outline = Outline{outline->color, outline->width};
-    if (model.tinted.valid()) {
+    if (model.tinted.IsValid()) {
         instance.mesh = model.tinted;
         instance.tint = {look.color.r, look.color.g, look.color.b, 1};
         frame.meshes.push_back(instance);
     }
-    if (model.fixed.valid()) {
+    if (model.fixed.IsValid()) {
         instance.mesh = model.fixed;
         instance.tint = Color::White();
         instance.blendWeight = 0;
@@ -140,12 +140,12 @@ void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, RenderFrame& frame) 
         instance.model = object->transform().localToWorldMatrix();
         instance.layerBit = bit;
         instance.outline = outline;
-        if (part.tinted.valid()) {
+        if (part.tinted.IsValid()) {
             instance.mesh = part.tinted;
             instance.tint = {look.color.r, look.color.g, look.color.b, 1};
             frame.meshes.push_back(instance);
         }
-        if (part.fixed.valid()) {
+        if (part.fixed.IsValid()) {
             instance.mesh = part.fixed;
             instance.tint = Color::White();
             frame.meshes.push_back(instance);

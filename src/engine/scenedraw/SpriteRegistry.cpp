@@ -18,7 +18,7 @@ SpriteRegistry::~SpriteRegistry() {
 }
 
 void SpriteRegistry::Release(Entry& entry) {
-    if (entry.look.texture.valid()) renderer_.DestroyTexture(entry.look.texture);
+    if (entry.look.texture.IsValid()) renderer_.DestroyTexture(entry.look.texture);
     entry.look.texture = {};
 }
 
@@ -66,7 +66,7 @@ const SpriteLook* SpriteRegistry::Find(std::string_view name) {
         entry.look.texture =
             renderer_.CreateTexture(picture.width(), picture.height(), picture.rgba());
         entry.look.size = {float(picture.width()), float(picture.height())};
-        if (!entry.look.texture.valid())
+        if (!entry.look.texture.IsValid())
             log::Error("Sprites: the renderer refused the texture of \"" + it->first + "\"");
     }
     return &entry.look;
@@ -74,7 +74,7 @@ const SpriteLook* SpriteRegistry::Find(std::string_view name) {
 
 std::size_t SpriteRegistry::textureCount() const {
     std::size_t n = 0;
-    for (const auto& [name, entry] : entries_) n += entry.look.texture.valid() ? 1 : 0;
+    for (const auto& [name, entry] : entries_) n += entry.look.texture.IsValid() ? 1 : 0;
     return n;
 }
 

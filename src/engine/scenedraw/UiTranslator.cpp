@@ -83,14 +83,14 @@ UiTranslator::UiTranslator(Renderer& renderer, SpriteRegistry& sprites)
     : renderer_(renderer), sprites_(sprites) {
     regular_ = renderer_.LoadFont("DejaVuSans", kBaseFontPixels);
     bold_ = renderer_.LoadFont("DejaVuSans-Bold", kBaseFontPixels);
-    if (!regular_.valid())
+    if (!regular_.IsValid())
         log::Error("UI drawing: the UI font could not be loaded; no text will show");
-    if (!bold_.valid()) bold_ = regular_;
+    if (!bold_.IsValid()) bold_ = regular_;
 }
 
 UiTranslator::~UiTranslator() {
-    if (bold_.valid() && bold_ != regular_) renderer_.DestroyFont(bold_);
-    if (regular_.valid()) renderer_.DestroyFont(regular_);
+    if (bold_.IsValid() && bold_ != regular_) renderer_.DestroyFont(bold_);
+    if (regular_.IsValid()) renderer_.DestroyFont(regular_);
 }
 
 void UiTranslator::WarnOnce(const std::string& key, const std::string& text) {
@@ -144,7 +144,7 @@ void UiTranslator::AddImage(const UiImageCommand& image, UiDrawList& out) {
         }
     }
     if (clip) out.PushClip(*clip);
-    if (look && look->texture.valid()) {
+    if (look && look->texture.IsValid()) {
         const Rect drawn = image.preserveAspect ? FitInside(r, look->size) : r;
         UiImage picture;
         picture.rect = drawn;
@@ -152,7 +152,7 @@ void UiTranslator::AddImage(const UiImageCommand& image, UiDrawList& out) {
         picture.tint = image.color;
         picture.fill = fill;
         out.Add(picture);
-        if (!look->letter.empty() && regular_.valid()) {
+        if (!look->letter.empty() && regular_.IsValid()) {
             UiText letter;
             letter.text = look->letter;
             letter.font = bold_;
@@ -190,7 +190,7 @@ TextIcon UiTranslator::IconFor(int sprite) {
 }
 
 void UiTranslator::AddText(const UiTextCommand& text, UiDrawList& out) {
-    if (!regular_.valid() || text.bounds.width <= 0 || text.bounds.height <= 0) return;
+    if (!regular_.IsValid() || text.bounds.width <= 0 || text.bounds.height <= 0) return;
     const TextRun* first = nullptr;
     bool uniform = true;
     for (const TextRun& run : text.runs) {

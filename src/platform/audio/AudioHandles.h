@@ -1,20 +1,13 @@
 #pragma once
-// Typed handles to the clips and sources of an AudioEngine. A default handle is "none".
+// Handles to the clips and sources of an AudioEngine. A default handle is "none".
 
-#include <cstdint>
+#include "platform/core/Handle.h"
 
 namespace sup {
 
-struct ClipId {
-    std::uint32_t value = 0;
-    constexpr explicit operator bool() const { return value != 0; }
-    constexpr bool operator==(const ClipId&) const = default;
-};
-
-struct SourceId {
-    std::uint32_t value = 0;
-    constexpr explicit operator bool() const { return value != 0; }
-    constexpr bool operator==(const SourceId&) const = default;
-};
+struct ClipTag;
+struct SourceTag;
+using ClipId = Handle<ClipTag>;
+using SourceId = Handle<SourceTag>;
 
 }  // namespace sup

@@ -1,26 +1,15 @@
 #pragma once
-// Typed handles to the renderer's resources; 0 is "none", so a default handle draws nothing.
+// Handles to the renderer's resources; a default handle is "none" and draws nothing.
 
-#include <cstdint>
+#include "platform/core/Handle.h"
 
 namespace sup {
 
-struct MeshId {
-    std::uint32_t value = 0;
-    constexpr bool valid() const { return value != 0; }
-    constexpr bool operator==(const MeshId&) const = default;
-};
-
-struct TextureId {
-    std::uint32_t value = 0;
-    constexpr bool valid() const { return value != 0; }
-    constexpr bool operator==(const TextureId&) const = default;
-};
-
-struct FontId {
-    std::uint32_t value = 0;
-    constexpr bool valid() const { return value != 0; }
-    constexpr bool operator==(const FontId&) const = default;
-};
+struct MeshTag;
+struct TextureTag;
+struct FontTag;
+using MeshId = Handle<MeshTag>;
+using TextureId = Handle<TextureTag>;
+using FontId = Handle<FontTag>;
 
 }  // namespace sup

@@ -28,7 +28,7 @@ TEST_F(AudioHandles, LiveHandleCountReturnsToZeroAfterDestroying) {
     engine->DestroyClip(extra);
     engine->DestroyClip(toneClip);
     EXPECT_EQ(engine->LiveHandleCount(), 0u);
-    EXPECT_FALSE(engine->FindClip("tone"));
+    EXPECT_FALSE(engine->FindClip("tone").IsValid());
 }
 
 TEST_F(AudioHandles, DestroyingAClipInUseSilencesAndClearsItsSources) {
@@ -38,7 +38,7 @@ TEST_F(AudioHandles, DestroyingAClipInUseSilencesAndClearsItsSources) {
     engine->Render(1024);
     engine->DestroyClip(toneClip);
     EXPECT_FALSE(engine->IsPlaying(s));
-    EXPECT_FALSE(engine->Settings(s).clip);
+    EXPECT_FALSE(engine->Settings(s).clip.IsValid());
     engine->Render(512);
     EXPECT_LT(Rms(engine->Render(2048)), 1e-4f);
 }
@@ -48,7 +48,7 @@ TEST_F(AudioHandles, ClipsAreFoundByNameAndKnowTheirLength) {
     EXPECT_FLOAT_EQ(engine->ClipLength(toneClip), 1.0f);
     const ClipId slow = engine->CreateClip(SineWave(300, 0.5f, 22050), 22050, "slow");
     EXPECT_FLOAT_EQ(engine->ClipLength(slow), 0.5f);
-    EXPECT_FALSE(engine->FindClip("nothing by this name"));
+    EXPECT_FALSE(engine->FindClip("nothing by this name").IsValid());
 }
 
 struct BadCall {
@@ -63,8 +63,8 @@ class UnknownHandles : public CaptureTest, public ::testing::WithParamInterface<
 TEST_P(UnknownHandles, LogOneErrorAndChangeNothing) {
     const SourceId real = engine->CreateSource();
     const std::size_t live = engine->LiveHandleCount();
-    const SourceId ghost{9999};
-    const ClipId ghostClip{8888};
+    const SourceId ghost{9999, 1};
+    const ClipId ghostClip{8888, 1};
     ScopedLogCapture log;
     GetParam().call(*engine, ghost, ghostClip, real);
     const auto errors = log.sink().Lines(LogLevel::Error);
@@ -184,7 +184,7 @@ TEST_F(AudioHandles, BadClipsAreRefusedWithAReason) {
     };
     for (const Case& c : cases) {
         ScopedLogCapture log;
-        EXPECT_FALSE(engine->CreateClip(c.samples, c.rate, c.name)) << c.logged;
+        EXPECT_FALSE(engine->CreateClip(c.samples, c.rate, c.name).IsValid()) << c.logged;
         EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
     }
     EXPECT_EQ(engine->LiveHandleCount(), 1u);

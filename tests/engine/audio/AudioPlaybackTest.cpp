@@ -12,9 +12,9 @@ class AudioPlayback : public CaptureTest {
     void SetUp() override {
         CaptureTest::SetUp();
         shortClip = engine->CreateClip(SineWave(440, 0.2f, rate), rate, "short");
-        ASSERT_TRUE(shortClip);
+        ASSERT_TRUE(shortClip.IsValid());
         source = engine->CreateSource();
-        ASSERT_TRUE(source);
+        ASSERT_TRUE(source.IsValid());
     }
 
     int Frames(float seconds) const { return static_cast<int>(seconds * rate); }

@@ -51,7 +51,7 @@ class CaptureTest : public ::testing::Test {
         rate = engine->OutputSampleRate();
         const auto tone = SineWave(440, 1.0f, rate);
         toneClip = engine->CreateClip(tone, rate, "tone");
-        ASSERT_TRUE(toneClip);
+        ASSERT_TRUE(toneClip.IsValid());
     }
 
     // A looping source of the tone with the given spatial settings, already playing.

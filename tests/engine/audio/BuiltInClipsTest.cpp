@@ -79,7 +79,7 @@ TEST(BuiltInClips, AllLoadByNameWithTheirExpectedLength) {
     EXPECT_EQ(engine->LiveHandleCount(), BuiltInClipNames().size());
     for (const std::string_view name : BuiltInClipNames()) {
         const ClipId clip = engine->FindClip(name);
-        ASSERT_TRUE(clip) << name;
+        ASSERT_TRUE(clip.IsValid()) << name;
         const auto range = ExpectedLengths().find(name);
         ASSERT_NE(range, ExpectedLengths().end()) << name;
         EXPECT_GE(engine->ClipLength(clip), range->second.min) << name;

@@ -14,7 +14,7 @@ TEST(NullRendererTest, KeepsHandlesAndCountsFrames) {
     const MeshId mesh = r->CreateMesh(shapes::Box({1, 1, 1}));
     const std::uint8_t px[4] = {};
     const TextureId tex = r->CreateTexture(1, 1, px);
-    ASSERT_TRUE(mesh.valid() && tex.valid());
+    ASSERT_TRUE(mesh.IsValid() && tex.IsValid());
     EXPECT_EQ(r->LiveHandleCount(), 2u);
 
     RenderFrame frame;
@@ -49,23 +49,23 @@ TEST(NullRendererTest, KeepsHandlesAndCountsFrames) {
 TEST(NullRendererTest, RefusesBadInputLikeTheDrawingRenderer) {
     ScopedLogCapture log;
     auto r = CreateNullRenderer();
-    EXPECT_FALSE(r->CreateMesh(MeshData{}).valid());
+    EXPECT_FALSE(r->CreateMesh(MeshData{}).IsValid());
     EXPECT_TRUE(log.Contains("CreateMesh: mesh has no vertices"));
-    EXPECT_FALSE(r->CreateTexture(4, 4, {}).valid());
+    EXPECT_FALSE(r->CreateTexture(4, 4, {}).IsValid());
     EXPECT_EQ(r->LiveHandleCount(), 0u);
 }
 
 TEST(NullRendererTest, MeasuresTextWithTheRealFont) {
     auto r = CreateNullRenderer();
     const FontId font = r->LoadFont("", 24);
-    if (!font.valid()) GTEST_SKIP() << "DejaVuSans is not installed (fonts-dejavu-core)";
+    if (!font.IsValid()) GTEST_SKIP() << "DejaVuSans is not installed (fonts-dejavu-core)";
     const Vec2 one = r->MeasureText(font, 24, "Checkout");
     EXPECT_GT(one.x, 60);
     EXPECT_GT(one.y, 24);
     const Vec2 wrapped = r->MeasureText(font, 24, "Checkout counter", one.x + 5);
     EXPECT_LE(wrapped.x, one.x + 5);
     EXPECT_NEAR(wrapped.y, 2 * one.y, 0.01f);
-    EXPECT_EQ(r->MeasureText(FontId{999}, 24, "x"), (Vec2{0, 0}));
+    EXPECT_EQ(r->MeasureText(FontId{999, 1}, 24, "x"), (Vec2{0, 0}));
     r->DestroyFont(font);
     EXPECT_EQ(r->LiveHandleCount(), 0u);
 }

@@ -20,7 +20,7 @@ TEST_F(ResourceTest, LiveHandleCountReturnsToZero) {
     const std::uint8_t px[4] = {1, 2, 3, 4};
     const TextureId tex = renderer().CreateTexture(1, 1, px);
     const FontId font = renderer().LoadFont("DejaVuSans-Bold", 18);
-    ASSERT_TRUE(mesh.valid() && tex.valid() && font.valid());
+    ASSERT_TRUE(mesh.IsValid() && tex.IsValid() && font.IsValid());
     EXPECT_EQ(renderer().LiveHandleCount(), before + 3);
     renderer().DestroyMesh(mesh);
     renderer().DestroyTexture(tex);
@@ -35,15 +35,15 @@ TEST_F(ResourceTest, BadResourcesAreRefusedWithAReason) {
     broken.indices.push_back(9999);
     broken.indices.push_back(0);
     broken.indices.push_back(1);
-    EXPECT_FALSE(renderer().CreateMesh(broken).valid());
+    EXPECT_FALSE(renderer().CreateMesh(broken).IsValid());
     EXPECT_TRUE(log.Contains("mesh index 9999 is past its 24 vertices"));
     const std::uint8_t px[4] = {};
-    EXPECT_FALSE(renderer().CreateTexture(2, 2, px).valid());
+    EXPECT_FALSE(renderer().CreateTexture(2, 2, px).IsValid());
     EXPECT_TRUE(log.Contains("4 bytes for a 2x2 image, which needs 16"));
-    EXPECT_FALSE(renderer().CreateTexture(0, 5, px).valid());
-    EXPECT_FALSE(renderer().LoadFont("NoSuchFontAnywhere", 12).valid());
+    EXPECT_FALSE(renderer().CreateTexture(0, 5, px).IsValid());
+    EXPECT_FALSE(renderer().LoadFont("NoSuchFontAnywhere", 12).IsValid());
     EXPECT_TRUE(log.Contains("font not found: \"NoSuchFontAnywhere\""));
-    renderer().DestroyMesh(MeshId{4242});
+    renderer().DestroyMesh(MeshId{4242, 1});
     EXPECT_TRUE(log.Contains("DestroyMesh: handle 4242 is not alive"));
     EXPECT_EQ(renderer().LiveHandleCount(), 0u);
 }

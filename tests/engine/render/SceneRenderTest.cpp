@@ -24,7 +24,7 @@ class SceneRenderTest : public OffscreenFixture {
         OffscreenFixture::SetUp();
         if (IsSkipped()) return;
         box_ = renderer().CreateMesh(shapes::Box({1, 1, 1}));
-        ASSERT_TRUE(box_.valid());
+        ASSERT_TRUE(box_.IsValid());
     }
     void TearDown() override {
         if (window_) renderer().DestroyMesh(box_);
@@ -120,7 +120,7 @@ TEST_F(SceneRenderTest, BlendShapeWeightMorphsTowardsTheTarget) {
     MeshData data = shapes::Box({1, 1, 1});
     for (const Vec3& p : data.positions) data.blendTargetPositions.push_back(p + Vec3{1.6f, 0, 0});
     const MeshId morph = renderer().CreateMesh(data);
-    ASSERT_TRUE(morph.valid());
+    ASSERT_TRUE(morph.IsValid());
     for (float weight : {0.0f, 1.0f}) {
         RenderFrame frame = BasicFrame();
         MeshInstance m = RedBox();
@@ -156,7 +156,7 @@ TEST_F(SceneRenderTest, DeadMeshHandleIsSkippedAndReported) {
     ScopedLogCapture log;
     RenderFrame frame = BasicFrame();
     MeshInstance m = RedBox();
-    m.mesh = MeshId{987654};
+    m.mesh = MeshId{987654, 1};
     frame.meshes.push_back(m);
     frame.meshes.push_back(RedBox({1.2f, 0, 0}));
     Draw(frame);

@@ -12,7 +12,7 @@ class TextLayoutTest : public ::testing::Test {
   protected:
     void SetUp() override {
         font_ = fonts_.Load("", 20);
-        if (!font_.valid()) GTEST_SKIP() << "DejaVuSans is not installed (fonts-dejavu-core)";
+        if (!font_.IsValid()) GTEST_SKIP() << "DejaVuSans is not installed (fonts-dejavu-core)";
         atlas_ = fonts_.AtlasFor(font_, 20);
     }
     TextLayoutResult Layout(std::string_view text, float wrap = 0,

@@ -23,7 +23,7 @@ class UiRenderTest : public OffscreenFixture {
         OffscreenFixture::SetUp();
         if (IsSkipped()) return;
         font_ = renderer().LoadFont("", 20);
-        ASSERT_TRUE(font_.valid());
+        ASSERT_TRUE(font_.IsValid());
     }
     void TearDown() override {
         if (window_) renderer().DestroyFont(font_);
@@ -117,7 +117,7 @@ TEST_F(UiRenderTest, GlobalAlphaFadesTheCommand) {
 TEST_F(UiRenderTest, ImageShowsItsTextureTinted) {
     const std::uint8_t rgba[] = {255, 0, 0, 255, 0, 0, 255, 255};  // red | blue
     const TextureId tex = renderer().CreateTexture(2, 1, rgba);
-    ASSERT_TRUE(tex.valid());
+    ASSERT_TRUE(tex.IsValid());
     UiDrawList ui;
     ui.Add(UiImage{{0, 0, 160, 60}, tex});
     ui.Add(UiImage{{0, 60, 160, 60}, tex, {0, 1, 0, 1}});  // green tint keeps no red or blue
@@ -132,8 +132,8 @@ TEST_F(UiRenderTest, ImageShowsItsTextureTinted) {
 TEST_F(UiRenderTest, DeadHandlesAreReportedAndDrawNoTexture) {
     ScopedLogCapture log;
     UiDrawList ui;
-    ui.Add(UiImage{{0, 0, 80, 120}, TextureId{5555}, kBlue});
-    ui.Add(UiText{"lost", FontId{6666}, 20, Color::Black(), {80, 0, 80, 120}});
+    ui.Add(UiImage{{0, 0, 80, 120}, TextureId{5555, 1}, kBlue});
+    ui.Add(UiText{"lost", FontId{6666, 1}, 20, Color::Black(), {80, 0, 80, 120}});
     DrawUi(ui);
     EXPECT_TRUE(IsBlue(At(40, 60))) << "a dead texture draws the tint";
     EXPECT_EQ(CountNonBackground(80, 0, kWidth, kHeight), 0);

@@ -1,16 +1,19 @@
 #pragma once
-// Owns objects in numbered slots and hands out generation-checked handles to them, so a stale
-// handle is recognised instead of reaching a recycled slot.
+// Owns items in numbered slots and hands out generation-checked handles to them, so a stale
+// handle is recognised instead of reaching a recycled slot. Items live on the heap and never
+// move while alive: a library may keep pointers into them.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-namespace sup::bullet {
+#include "platform/core/Handle.h"
+
+namespace sup {
 
 template <typename Id, typename T>
-class HandlePool {
+class SlotPool {
   public:
     Id Insert(std::unique_ptr<T> item) {
         std::uint32_t index;
@@ -27,12 +30,14 @@ class HandlePool {
         return Id{index, slot.generation};
     }
 
+    // nullptr for an invalid, stale or unknown handle.
     T* Find(Id id) const {
         if (!id.IsValid() || id.index >= slots_.size()) return nullptr;
         const Slot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.item.get() : nullptr;
     }
 
+    // The item, handed back so the caller decides when it goes; nullptr when unknown.
     std::unique_ptr<T> Remove(Id id) {
         if (Find(id) == nullptr) return nullptr;
         Slot& slot = slots_[id.index];
@@ -46,7 +51,7 @@ class HandlePool {
 
     std::size_t Size() const { return size_; }
 
-    // Calls f(Id, T&) for every live object in slot order.
+    // Calls f(Id, T&) for every live item in slot order.
     template <typename F>
     void ForEach(F&& f) const {
         for (std::uint32_t i = 0; i < slots_.size(); ++i) {
@@ -64,4 +69,4 @@ class HandlePool {
     std::size_t size_ = 0;
 };
 
-}  // namespace sup::bullet
+}  // namespace sup

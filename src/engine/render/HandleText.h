@@ -1,0 +1,17 @@
+#pragma once
+// The words for a handle the renderer no longer holds: the slot and the generation asked for,
+// so a stale handle to a reused slot reads as such.
+
+#include <string>
+
+#include "platform/core/Handle.h"
+
+namespace sup {
+
+template <typename Tag>
+std::string NotAlive(Handle<Tag> handle) {
+    return "handle " + std::to_string(handle.index) + " is not alive (generation " +
+           std::to_string(handle.generation) + ")";
+}
+
+}  // namespace sup
