@@ -23,7 +23,7 @@ struct GameContent {
     AdPacing adPacing;
 
     static constexpr int kShelfCount = 13;
-    static constexpr int kLevelCount = 13;
+    static constexpr int kLevelCount = kLastLevel + 1;
     static constexpr int kCartTypeCount = 5;
     static constexpr int kMinProductsPerShelf = 10;  // customers draw item ids 0 to 9
     static constexpr int kMaxCartsPerType = 5;

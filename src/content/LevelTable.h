@@ -6,6 +6,9 @@
 
 namespace sup {
 
+// The number of the last level; levels are numbered from 0.
+inline constexpr int kLastLevel = 12;
+
 struct LevelContent {
     int numberOfCustomersNeedToServe = 0;
     // Customer types 1 to 5 sent in turn; 0 is a skip step. The last entry is never sent.

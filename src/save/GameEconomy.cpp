@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/Singleton.h"
+#include "content/LevelTable.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 

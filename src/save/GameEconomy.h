@@ -19,7 +19,6 @@ class GameEconomy : public Component {
     static constexpr const char* kFileName = "GameEconomy";
     static constexpr const char* kMarkerKey = "GameEconomyData";
     static constexpr int kFirstRunCash = 2000;
-    static constexpr int kLastLevel = 12;
 
     // Before creation: the scene's record (the first-run values of the settings and flags).
     // After it: the live record.

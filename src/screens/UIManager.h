@@ -20,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "content/DeviceProfiles.h"
+#include "content/LevelTable.h"
 #include "content/UiTexts.h"
 #include "screens/Ads.h"
 #include "screens/InstructionSize.h"
@@ -118,7 +119,6 @@ class UIManager : public Component, public InventoryScreens {
     static constexpr int kRichTextCount = 5;
     std::vector<Ref<Text>> richTexts;
 
-    static constexpr int kLastLevel = 12;
     static constexpr float kRpBarPoints = 200;  // RP of a full bar
     static constexpr int kRpStep = 10;
     static constexpr float kLoadingSeconds = 2;

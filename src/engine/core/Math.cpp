@@ -52,8 +52,7 @@ Vec3 Quat::EulerAngles() const {
     return {wrap360(ex), wrap360(ey), wrap360(ez)};
 }
 
-Quat Slerp(Quat a, Quat b, float t) {
-    t = maths::Clamp01(t);
+Quat SlerpUnclamped(Quat a, Quat b, float t) {
     float d = Dot(a, b);
     if (d < 0) {
         b = {-b.x, -b.y, -b.z, -b.w};
@@ -69,6 +68,10 @@ Quat Slerp(Quat a, Quat b, float t) {
     const float wa = std::sin((1 - t) * theta) / s;
     const float wb = std::sin(t * theta) / s;
     return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+}
+
+Quat Slerp(Quat a, Quat b, float t) {
+    return SlerpUnclamped(a, b, maths::Clamp01(t));
 }
 
 float Angle(Quat a, Quat b) {

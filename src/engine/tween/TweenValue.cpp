@@ -17,26 +17,12 @@ Quat Power(Quat q, float k) {
     return {q.x * f, q.y * f, q.z * f, std::cos(scaled)};
 }
 
-// Unclamped, so overshooting eases (Back, Elastic) overshoot rotations too; exact at the ends.
-Quat SlerpUnclamped(Quat a, Quat b, float t) {
+// Unclamped, so overshooting eases (Back, Elastic) overshoot rotations too; exact at the ends,
+// and of unit length so the whole turns stacked onto it stay rotations.
+Quat TweenSlerp(Quat a, Quat b, float t) {
     if (t == 0.0f) return a;
     if (t == 1.0f) return b;
-    float d = Dot(a, b);
-    if (d < 0) {
-        b = {-b.x, -b.y, -b.z, -b.w};
-        d = -d;
-    }
-    if (d > 0.9995f) {
-        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                    a.w + (b.w - a.w) * t}
-            .Normalized();
-    }
-    const float theta = std::acos(d);
-    const float s = std::sin(theta);
-    const float wa = std::sin((1 - t) * theta) / s;
-    const float wb = std::sin(t * theta) / s;
-    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
-        .Normalized();
+    return SlerpUnclamped(a, b, t).Normalized();
 }
 
 }  // namespace
@@ -45,7 +31,7 @@ PackedValue InterpolateRotation(const PackedValue& start, const PackedValue& end
                                 int cycle) {
     const Quat a = Unpack<Quat>(start);
     const Quat b = Unpack<Quat>(end);
-    const Quat q = SlerpUnclamped(a, b, e);
+    const Quat q = TweenSlerp(a, b, e);
     if (cycle == 0) return Pack(q);
     const Quat turn = Power((b * a.Inverse()).Normalized(), static_cast<float>(cycle));
     return Pack((turn * q).Normalized());

@@ -146,7 +146,9 @@ struct Quat {
 };
 
 inline float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-Quat Slerp(Quat a, Quat b, float t);
+// Along the shorter arc; t outside [0, 1] goes on along the same arc.
+Quat SlerpUnclamped(Quat a, Quat b, float t);
+Quat Slerp(Quat a, Quat b, float t);  // t clamped to [0, 1]
 float Angle(Quat a, Quat b);
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
