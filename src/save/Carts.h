@@ -1,6 +1,8 @@
 #pragma once
 // The carts of one type as the save file "CartsData" keeps them: owned and free counts.
 
+#include "save/JsonFields.h"
+
 namespace sup {
 
 struct Carts {
@@ -10,9 +12,10 @@ struct Carts {
 
     template <class V>
     void Fields(V& v) {
-        v("cartType", cartType);
-        v("availableCarts", availableCarts);
-        v("maxAvailableCarts", maxAvailableCarts);
+        // At most 5 types of at most 5 carts each.
+        v("cartType", cartType, Within{1, 5});
+        v("availableCarts", availableCarts, Within{0, 5});
+        v("maxAvailableCarts", maxAvailableCarts, Within{0, 5});
     }
 };
 

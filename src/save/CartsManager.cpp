@@ -24,12 +24,11 @@ void CartsManager::Awake() {
         cartsList = list;
         orignalCopyList = list;
         currentcartsList = std::move(list);
-        if (completed) {
+        if (completed)
             log::Warning(path +
                          ": held fewer cart types than the store; completed them from the "
                          "defaults");
-            if (Write(path)) Read(path);
-        }
+        if ((completed || opened.write) && Write(path)) Read(path);
     }
     // Without a readable file the stored and scratch lists start as the live one.
     if (orignalCopyList.size() != cartsList.size()) orignalCopyList = cartsList;

@@ -26,10 +26,9 @@ void CustomerJsonData::Awake() {
         levelWiseCustomersDataList.push_back(levelWiseCustomersData[i]);
         completed = true;
     }
-    if (completed) {
+    if (completed)
         log::Warning(path + ": held fewer levels than the game; completed them from the defaults");
-        if (Write(path)) Read(path);
-    }
+    if ((completed || opened.write) && Write(path)) Read(path);
 }
 
 void CustomerJsonData::PopulateData() {

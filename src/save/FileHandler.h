@@ -6,7 +6,7 @@
 //   - nothing stored (no file, an empty file, or exactly "{}"): no record / an empty list, no
 //     error — the owner creates its defaults;
 //   - a usable file: the record(s), with fields of the wrong kind left at their defaults and
-//     logged as warnings;
+//     values out of their range brought within it, each logged as a warning;
 //   - a damaged file (unreadable, not JSON, not the expected shape): `error` is set and no
 //     record is given, so the owner can keep the file aside (FileStore::KeepAside) and fall back
 //     to its defaults instead of overwriting what may still be recovered.
@@ -31,6 +31,7 @@ public:
     struct Read {
         T value{};
         std::string error;  // set only when the file is damaged; names the path and the problem
+        FieldProblems problems;  // fields replaced by a default or brought within range (logged)
         bool damaged() const { return !error.empty(); }
     };
 
@@ -90,12 +91,14 @@ public:
                 return result;
             }
             Report(filename, parsed.problems);
+            result.problems = std::move(parsed.problems);
             result.value = std::move(parsed.Items);
         } else {
             const std::optional<Json> json = RecordJson(filename, text, result.error);
             if (!json) return result;
             typename OptionalValue<Data>::type record{};
-            Report(filename, sup::FromJson(*json, record));
+            result.problems = sup::FromJson(*json, record);
+            Report(filename, result.problems);
             result.value = std::move(record);
         }
         return result;

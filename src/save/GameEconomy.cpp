@@ -17,6 +17,7 @@ void GameEconomy::Awake() {
     auto opened =
         slot_.Open<GameEconomyData>([this] { PopulateData(); }, [this] { Write(path); });
     if (opened.records) gameEconomyData = std::move(*opened.records);
+    if (opened.write) Write(path);
     // A stored level past the last loads as the last; the file keeps its value until a save.
     if (gameEconomyData.levelNumber > kLastLevel - 1) gameEconomyData.levelNumber = kLastLevel;
     // Every level table is indexed by it, so a negative one cannot stand.

@@ -2,6 +2,8 @@
 // The player's economy record, stored as one object in the save file "GameEconomy": level,
 // cash, respect points, the two volume settings and the tutorial progress.
 
+#include "save/JsonFields.h"
+
 namespace sup {
 
 struct GameEconomyData {
@@ -17,13 +19,13 @@ struct GameEconomyData {
     template <class V>
     void Fields(V& v) {
         v("levelNumber", levelNumber);
-        v("totalCash", totalCash);
-        v("totalRP", totalRP);
-        v("musicValue", musicValue);
-        v("soundValue", soundValue);
+        v("totalCash", totalCash, Within{0});
+        v("totalRP", totalRP, Within{0});
+        v("musicValue", musicValue, Within{0, 1});
+        v("soundValue", soundValue, Within{0, 1});
         v("isTutorialCompleted", isTutorialCompleted);
         v("isGameCompleted", isGameCompleted);
-        v("tutorialCompletionState", tutorialCompletionState);
+        v("tutorialCompletionState", tutorialCompletionState, Within{1, 4});
     }
 };
 

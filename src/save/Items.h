@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "save/JsonFields.h"
+
 namespace sup {
 
 struct Items {
@@ -14,8 +16,8 @@ struct Items {
     template <class V>
     void Fields(V& v) {
         v("itemName", itemName);
-        v("itemPrice", itemPrice);
-        v("availableQuantity", availableQuantity);
+        v("itemPrice", itemPrice, Within{0});
+        v("availableQuantity", availableQuantity, Within{0});
     }
 };
 

@@ -10,9 +10,17 @@
 //
 // ToJson(record) writes them in that order; FromJson(json, record) reads them back. Reading
 // leaves a field at its constructor default when its key is missing, ignores unknown keys, and
-// when a key holds the wrong kind keeps the default and reports the field. A field is an int,
-// float, bool, std::string, another record with Fields, or a std::vector of any of these.
+// when a key holds the wrong kind keeps the default and reports the field (in a list, only the
+// element that is wrong). A field is an int, float, bool, std::string, another record with
+// Fields, or a std::vector of any of these.
+//
+// A number field may name the values it can hold, `v("soundValue", soundValue, Within{0, 1})`
+// (for a list, each element): a value read outside them loads as the nearer end and is reported.
+// Writing never puts a float that is not finite in the text.
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -28,6 +36,12 @@ namespace sup {
 // One line per field that kept its default because its value was of the wrong kind, naming the
 // field by its path ("Items[2].itemPrice").
 using FieldProblems = std::vector<std::string>;
+
+// The values a number field may hold, both ends included.
+struct Within {
+    double lo = std::numeric_limits<int>::min();
+    double hi = std::numeric_limits<int>::max();
+};
 
 template <class T>
 concept JsonRecord = requires(T& record, int& visitor) {
@@ -54,10 +68,20 @@ inline const char* KindName(const Json& value) {
     return "a value";
 }
 
+// The value brought within the range; a float that is not a number goes to the low end.
+inline int Clamped(int value, Within range) {
+    return static_cast<int>(std::clamp(static_cast<double>(value), range.lo, range.hi));
+}
+inline float Clamped(float value, Within range) {
+    if (std::isnan(value)) return static_cast<float>(range.lo);
+    return static_cast<float>(std::clamp(static_cast<double>(value), range.lo, range.hi));
+}
+
 // --- writing ----------------------------------------------------------------------------------
 
 inline Json ToValue(int value) { return Json(value); }
-inline Json ToValue(float value) { return Json(value); }
+// A float that is not finite has no JSON number; it is written as 0 rather than as null.
+inline Json ToValue(float value) { return Json(std::isfinite(value) ? value : 0.0f); }
 inline Json ToValue(bool value) { return Json(value); }
 inline Json ToValue(const std::string& value) { return Json(value); }
 template <JsonRecord T>
@@ -74,6 +98,11 @@ class Writer {
 public:
     template <class F>
     void operator()(const char* name, const F& field) {
+        object_.emplace_back(name, ToValue(field));
+    }
+    // Ranges bind reading; a record holds what the game set.
+    template <class F>
+    void operator()(const char* name, const F& field, Within) {
         object_.emplace_back(name, ToValue(field));
     }
     Json Take() { return Json(std::move(object_)); }
@@ -128,8 +157,38 @@ inline bool ReadScalar(const Json& value, int& out) {
 inline bool ReadScalar(const Json& value, float& out) {
     const std::optional<double> x = value.AsFloat();
     if (!x) return false;
-    out = static_cast<float>(*x);
+    // Past the float range the conversion is undefined: saturate, and let a range report it.
+    constexpr double kMax = std::numeric_limits<float>::max();
+    out = static_cast<float>(std::clamp(*x, -kMax, kMax));
     return true;
+}
+
+// A bound as the range names it: whole numbers without a fraction.
+inline std::string BoundText(double bound) {
+    if (bound == std::floor(bound) && std::fabs(bound) < 1e15)
+        return std::to_string(static_cast<long long>(bound));
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, bound).ptr;
+    return std::string(buffer, end);
+}
+
+// Brings a value that was read within its range, reporting the field when it was not.
+template <class N>
+void BringWithin(N& field, const Json& value, Within range, const FieldPath& path,
+                 FieldProblems& problems) {
+    const N within = Clamped(field, range);
+    if (within == field) return;
+    problems.push_back(path.Text() + ": " + value.Dump() + " is outside " + BoundText(range.lo) +
+                       " to " + BoundText(range.hi) + "; loaded as " +
+                       Json(within).Dump());
+    field = within;
+}
+template <class E>
+void BringWithin(std::vector<E>& list, const Json& value, Within range, const FieldPath& path,
+                 FieldProblems& problems) {
+    const Json::Array* array = value.AsArray();
+    for (std::size_t i = 0; array && i < list.size() && i < array->size(); ++i)
+        BringWithin(list[i], (*array)[i], range, FieldPath{&path, nullptr, i}, problems);
 }
 inline bool ReadScalar(const Json& value, bool& out) {
     const std::optional<bool> b = value.AsBool();
@@ -155,6 +214,14 @@ public:
         if (!value) return;
         ReadValue(*value, field, FieldPath{&path_, name}, problems_);
     }
+    template <class F>
+    void operator()(const char* name, F& field, Within range) {
+        const Json* value = object_.Find(name);
+        if (!value) return;
+        const FieldPath path{&path_, name};
+        if (ReadValue(*value, field, path, problems_))
+            BringWithin(field, *value, range, path, problems_);
+    }
 
 private:
     const Json& object_;
@@ -167,13 +234,13 @@ bool ReadList(const Json& value, std::vector<E>& out, const FieldPath& path,
               FieldProblems& problems) {
     const Json::Array* array = value.AsArray();
     if (!array) return false;
-    // Read into a fresh list so a bad element leaves the whole field at its default.
+    // A bad element reports itself and keeps the element's default; the others keep their
+    // values and places, so parallel lists stay aligned.
     std::vector<E> list;
     list.reserve(array->size());
     for (std::size_t i = 0; i < array->size(); ++i) {
         E element{};
-        if (!ReadValue((*array)[i], element, FieldPath{&path, nullptr, i}, problems))
-            return true;  // the element reported itself; the field keeps its default
+        ReadValue((*array)[i], element, FieldPath{&path, nullptr, i}, problems);
         list.push_back(std::move(element));
     }
     out = std::move(list);

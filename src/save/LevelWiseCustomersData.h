@@ -1,6 +1,8 @@
 #pragma once
 // The customer counters of one level as the save file "customersData" keeps them.
 
+#include "save/JsonFields.h"
+
 namespace sup {
 
 struct LevelWiseCustomersData {
@@ -11,10 +13,11 @@ struct LevelWiseCustomersData {
 
     template <class V>
     void Fields(V& v) {
-        v("numberOfCustomersNeedToServe", numberOfCustomersNeedToServe);
-        v("numberOfCustomersRefusedToServe", numberOfCustomersRefusedToServe);
-        v("totalServedCustomers", totalServedCustomers);
-        v("numberOfSentCustomersToMarket", numberOfSentCustomersToMarket);
+        // The quota as the level content allows it.
+        v("numberOfCustomersNeedToServe", numberOfCustomersNeedToServe, Within{1, 1000});
+        v("numberOfCustomersRefusedToServe", numberOfCustomersRefusedToServe, Within{0});
+        v("totalServedCustomers", totalServedCustomers, Within{0});
+        v("numberOfSentCustomersToMarket", numberOfSentCustomersToMarket, Within{0});
     }
 };
 

@@ -22,24 +22,35 @@ bool SaveSlot::MarkerExists() const {
     return preferences_ && preferences_->HasKey(markerKey_);
 }
 
-// Only the first run sets the marker. A save file already there means the preferences were
-// lost (a damaged preferences file starts empty): keep the file aside before the defaults
-// replace it, so the progress in it is not gone.
-void SaveSlot::SetMarker() {
-    if (files_) {
-        const std::string path = files_->GetPath(fileName_);
-        std::string keptAs;
-        if (store_->Exists(path) && store_->KeepAside(path, ".unmarked", &keptAs))
-            log::Warning(fileName_ + ": its marker \"" + markerKey_ +
-                         "\" is missing; kept the file as " + NameOf(keptAs) +
-                         " and started from the defaults");
-    }
+// Without its marker a file that reads is still the player's progress: the preferences were
+// lost (a damaged preferences file starts empty), not the save.
+void SaveSlot::SetMarker(bool restored) {
     if (!preferences_) {
         log::Error(fileName_ + ": there are no stored preferences; the marker \"" + markerKey_ +
                    "\" cannot be set");
         return;
     }
     preferences_->SetInt(markerKey_, 1);
+    if (restored)
+        log::Warning(fileName_ + ": its marker \"" + markerKey_ +
+                     "\" was missing; loaded the file and restored the marker");
+}
+
+bool SaveSlot::KeepCopy(const std::string& text, std::size_t replaced) {
+    const std::string path = files_->GetPath(fileName_);
+    const std::string copy = store_->AsideName(path);
+    const std::string fields = std::to_string(replaced) + (replaced == 1 ? " field" : " fields");
+    const FileResult kept =
+        copy.empty() ? FileResult::Failed("no free name to keep " + path + " aside")
+                     : store_->WriteTextAtomic(copy, text);
+    if (!kept) {
+        log::Warning(fileName_ + ": " + fields + " replaced; could not keep a copy (" +
+                     kept.error + "), so the file is left as it is");
+        return false;
+    }
+    log::Warning(fileName_ + ": " + fields + " replaced; kept the file as it was as " +
+                 NameOf(copy) + " and rewrote it");
+    return true;
 }
 
 void SaveSlot::KeepDamaged(std::string_view why, bool present) {

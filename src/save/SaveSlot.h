@@ -1,7 +1,9 @@
 #pragma once
 // One save owner's file and marker key, reached through the world's services, and the start-up
-// every owner runs: the marker decides between reading the file and a first run; a damaged save
-// is kept aside (as "<file>.corrupt", with a warning) before the owner's defaults replace it.
+// every owner runs. A file that reads is the player's progress, with its marker or without it
+// (lost preferences); one that needed fields replaced is copied aside before it is rewritten;
+// a damaged one is kept aside. Kept files are "<file>.corrupt" (".1", ".2"... when taken), each
+// with a warning.
 
 #include <optional>
 #include <string>
@@ -25,6 +27,8 @@ class SaveSlot {
         std::optional<Data> value;
         std::string problem;   // "the file is missing", a parse error, ...; empty when value is set
         bool present = false;  // there is a file (perhaps empty or damaged) to keep aside
+        FieldProblems fields;  // with a value: the fields that had to be replaced
+        std::string text;      // with a value: the text it was read from
     };
 
     // What the start-up read: the file's records when the owner is to take them.
@@ -32,25 +36,29 @@ class SaveSlot {
     struct Opened {
         std::optional<Data> records;  // none: the owner started from its defaults and wrote them
         bool write = false;           // the owner writes the file once it has taken the records
+        bool restored = false;        // the records were read though the marker was missing
     };
 
     SaveSlot() = default;  // no store: loads give nothing, saves fail with a logged error
     SaveSlot(const Services& services, std::string_view fileName, std::string_view markerKey);
 
-    // The save-owner start-up. With the marker, the file's records for the owner to take. Without
-    // it, or when the file gives nothing usable (kept aside first), the marker is set and the
-    // owner starts from its defaults: populate(), then write().
+    // The save-owner start-up. A file that reads gives its records for the owner to take (its
+    // marker restored when the preferences lost it; `write` when fields were replaced, after a
+    // copy was kept). A missing file is a first run, and a damaged one is kept aside first: the
+    // marker is set and the owner starts from its defaults, populate() then write().
     template <class Data, class Populate, class Write>
     Opened<Data> Open(Populate&& populate, Write&& write) {
         Opened<Data> opened;
-        if (!MarkerExists()) {
-            SetMarker();
-        } else if (Loaded<Data> loaded = Load<Data>(fileName_); !loaded.value) {
-            KeepDamaged(loaded.problem, loaded.present);
-        } else {
+        const bool marked = MarkerExists();
+        Loaded<Data> loaded = Load<Data>(fileName_);
+        if (!marked) SetMarker(loaded.value.has_value());
+        if (loaded.value) {
+            opened.restored = !marked;
+            opened.write = !loaded.fields.empty() && KeepCopy(loaded.text, loaded.fields.size());
             opened.records = std::move(loaded.value);
             return opened;
         }
+        if (marked || loaded.present) KeepDamaged(loaded.problem, loaded.present);
         populate();
         write();
         return opened;
@@ -67,7 +75,7 @@ class SaveSlot {
         if (read.text == "{}") return {std::nullopt, "the file holds no record (\"{}\")", true};
         auto parsed = files_->FromText<Data>(fileName, read.text);
         if (parsed.damaged()) return {std::nullopt, std::move(parsed.error), true};
-        return {std::move(parsed.value), {}, true};
+        return {std::move(parsed.value), {}, true, std::move(parsed.problems), read.text};
     }
 
     // Replaces `into` with the named file's record(s); false, `into` unchanged and a warning
@@ -94,7 +102,11 @@ class SaveSlot {
 
   private:
     bool MarkerExists() const;
-    void SetMarker();
+    // Sets the marker; `restored` when a file that reads was there without it.
+    void SetMarker(bool restored);
+    // Writes a copy of a file whose fields had to be replaced, before it is rewritten; false
+    // (with a warning) when no copy could be kept, so the file is left as it is.
+    bool KeepCopy(const std::string& text, std::size_t replaced);
     // Keeps whatever file is there aside (never overwriting an earlier damaged copy) and warns,
     // naming the kept copy and why.
     void KeepDamaged(std::string_view why, bool present);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "save/Items.h"
+#include "save/JsonFields.h"
 
 namespace sup {
 
@@ -18,7 +19,7 @@ struct ShelvesData {
     template <class V>
     void Fields(V& v) {
         v("shelfName", shelfName);
-        v("shelfPrice", shelfPrice);
+        v("shelfPrice", shelfPrice, Within{0});
         v("lockedStatus", lockedStatus);
         v("isItemsAreAddedInShelf", isItemsAreAddedInShelf);
         v("items", items);

@@ -1,5 +1,6 @@
 #include "save/ShelvesJsonData.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -28,31 +29,55 @@ void PadFrom(std::vector<T>& list, const std::vector<T>& defaults, bool& added) 
 
 void ShelvesJsonData::Awake() {
     if (!ClaimInstance(Instance, *this)) return;
-    if (Preferences* preferences = world().services().preferences) {
-        if (preferences->HasKey(kUnlockedShelvesKey)) {
-            totalUnlockedShleves = preferences->GetInt(kUnlockedShelvesKey, 1);
-        } else {
-            preferences->SetInt(kUnlockedShelvesKey, 1);
-            totalUnlockedShleves = 1;
-        }
-    }
+    const bool unlockedStored = LoadUnlockedShelves();
     path = kFileName;
     slot_ = SaveSlot(world().services(), path, kMarkerKey);
     auto opened = slot_.Open<std::vector<ShelvesData>>([this] { PopulateData(); },
                                                        [this] { Write(path); });
     if (!opened.records) return;
+    if (opened.restored && !unlockedStored) RestoreUnlockedShelves();
     std::vector<ShelvesData> list = std::move(*opened.records);
-    if (CompleteFromDefaults(list)) {
+    const bool completed = CompleteFromDefaults(list);
+    if (completed)
         log::Warning(path +
                      ": held fewer shelves or products than the store; completed them "
                      "from the defaults");
-        shelvesDataListHolder = list;
-        shelvesDataList = std::move(list);
-        if (Write(path)) Read(path, true);
-        return;
-    }
     shelvesDataListHolder = list;
     shelvesDataList = std::move(list);
+    if ((completed || opened.write) && Write(path)) Read(path, true);
+}
+
+bool ShelvesJsonData::LoadUnlockedShelves() {
+    Preferences* preferences = world().services().preferences;
+    if (!preferences) return false;
+    if (!preferences->HasKey(kUnlockedShelvesKey)) {
+        preferences->SetInt(kUnlockedShelvesKey, 1);
+        totalUnlockedShleves = 1;
+        return false;
+    }
+    const int stored = preferences->GetInt(kUnlockedShelvesKey, 1);
+    totalUnlockedShleves = std::clamp(stored, 1, kMostUnlockedShelves);
+    if (totalUnlockedShleves != stored) {
+        log::Warning(std::string("preferences: ") + kUnlockedShelvesKey + ": " +
+                     std::to_string(stored) + " is outside 1 to " +
+                     std::to_string(kMostUnlockedShelves) + "; loaded as " +
+                     std::to_string(totalUnlockedShleves));
+        preferences->SetInt(kUnlockedShelvesKey, totalUnlockedShleves);
+    }
+    return true;
+}
+
+// Every completed level unlocked one shelf more, so the level reached tells the count the lost
+// preferences held.
+void ShelvesJsonData::RestoreUnlockedShelves() {
+    Preferences* preferences = world().services().preferences;
+    if (!preferences || !GameEconomy::Instance) return;
+    const int level = GameEconomy::Instance->gameEconomyData.levelNumber;
+    totalUnlockedShleves = std::clamp(level + 1, 1, kMostUnlockedShelves);
+    preferences->SetInt(kUnlockedShelvesKey, totalUnlockedShleves);
+    log::Warning(std::string("preferences: ") + kUnlockedShelvesKey +
+                 " was missing; restored as " + std::to_string(totalUnlockedShleves) +
+                 " from the level reached");
 }
 
 bool ShelvesJsonData::CompleteFromDefaults(std::vector<ShelvesData>& list) const {

@@ -23,6 +23,8 @@ class ShelvesJsonData : public Component {
     static constexpr const char* kMarkerKey = "ShelvesJson";
     static constexpr const char* kUnlockedShelvesKey = "totalUnlockedShleves";
     static constexpr float kSecondShelfCutSceneDelay = 0.5f;
+    // One shelf at the start and one more per completed level: 1 to 13.
+    static constexpr int kMostUnlockedShelves = 13;
 
     std::vector<ShelvesData> shelvesData;            // the scene's first-run records
     std::vector<ShelvesData> shelvesDataList;        // persisted
@@ -55,6 +57,10 @@ class ShelvesJsonData : public Component {
     void Awake() override;
 
   private:
+    // totalUnlockedShleves from its preference, brought within 1 to 13; false when the key was
+    // missing (it is set to 1).
+    bool LoadUnlockedShelves();
+    void RestoreUnlockedShelves();
     // Records or products missing from the file are taken from the scene's records, so
     // nothing indexes past the end of a short list. Returns whether anything was added.
     bool CompleteFromDefaults(std::vector<ShelvesData>& list) const;

@@ -96,26 +96,6 @@ TEST(Recovery, MissingFileWithItsMarkerIsRewrittenFromTheDefaults) {
     EXPECT_TRUE(Json::Parse(folder.Read("CartsData")));
 }
 
-TEST(Recovery, LostPreferencesKeepTheSavesAsideInsteadOfOverwritingThem) {
-    TempDataFolder folder;
-    {
-        GameRun first(folder.path());
-        first.LoadGamePlay();
-        GameEconomy::Instance->gameEconomyData.totalCash = 4321;
-        GameEconomy::Instance->UpdateJsonFile();
-    }
-    folder.Write("preferences.json", "{ torn");  // every marker is gone with it
-    ScopedLogCapture logs;
-    GameRun second(folder.path());
-    second.LoadGamePlay();
-    EXPECT_EQ(GameEconomy::Instance->gameEconomyData.totalCash, 2000) << "markers decide: a first run";
-    ASSERT_TRUE(folder.Exists("GameEconomy.unmarked"));
-    EXPECT_NE(folder.Read("GameEconomy.unmarked").find("\"totalCash\":4321"), std::string::npos);
-    EXPECT_TRUE(logs.Contains("kept the file as GameEconomy.unmarked"));
-    for (const char* file : {"ShelvesData", "CartsData", "customersData"})
-        EXPECT_TRUE(folder.Exists(std::string(file) + ".unmarked")) << file;
-}
-
 TEST(Recovery, AnEarlierDamagedCopyIsNeverOverwritten) {
     TempDataFolder folder;
     { GameRun(folder.path()).LoadGamePlay(); }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
@@ -26,6 +27,11 @@ namespace {
 using save_test::GameRun;
 using save_test::TempDataFolder;
 
+// A cart count holds 0 to 5, so the carts file spells a generation in base 6, one digit per
+// type (free and owned alike), up to the largest five digits hold.
+constexpr int kCartDigits = 5;
+constexpr int kLargestCartGeneration = 6 * 6 * 6 * 6 * 6 - 1;
+
 // Generation n puts n into several fields of each file, so a torn or mixed save shows.
 void SaveGeneration(int n) {
     GameEconomy& economy = *GameEconomy::Instance;
@@ -40,7 +46,11 @@ void SaveGeneration(int n) {
     shelves.UpdateJsonFile(0, shelf, false);
 
     CartsManager& carts = *CartsManager::Instance;
-    for (Carts& record : carts.cartsList) record.availableCarts = record.maxAvailableCarts = n;
+    int digits = std::min(n, kLargestCartGeneration);
+    for (Carts& record : carts.cartsList) {
+        record.availableCarts = record.maxAvailableCarts = digits % 6;
+        digits /= 6;
+    }
     if (carts.Write("CartsData")) carts.Read("CartsData");
 
     CustomerJsonData& customers = *CustomerJsonData::Instance;
@@ -79,12 +89,16 @@ Generations Inspect(FileHandler& files) {
         for (const int q : first.items.availableQuantity) whole = whole && q == first.shelfPrice;
         if (whole) g.shelves = first.shelfPrice;
     }
-    if (auto c = files.ReadListFromJSON<Carts>("CartsData"); !c.damaged() && c.value.size() == 5) {
+    if (auto c = files.ReadListFromJSON<Carts>("CartsData");
+        !c.damaged() && c.problems.empty() && c.value.size() == kCartDigits) {
         bool whole = true;
-        for (const Carts& r : c.value)
-            whole = whole && r.availableCarts == c.value[0].availableCarts &&
-                    r.maxAvailableCarts == r.availableCarts;
-        if (whole) g.carts = c.value[0].availableCarts;
+        int generation = 0;
+        for (int i = kCartDigits - 1; i >= 0; --i) {
+            const Carts& r = c.value[static_cast<std::size_t>(i)];
+            whole = whole && r.maxAvailableCarts == r.availableCarts;
+            generation = generation * 6 + r.availableCarts;
+        }
+        if (whole) g.carts = generation;
     }
     if (auto l = files.ReadListFromJSON<LevelWiseCustomersData>("customersData");
         !l.damaged() && l.value.size() == 13) {

@@ -44,14 +44,21 @@ public:
     // (when given) receives the new path.
     FileResult KeepAside(const std::string& path, std::string_view suffix = ".corrupt",
                          std::string* keptAs = nullptr) {
-        std::string target = path + std::string(suffix);
-        for (int n = 1; Exists(target); ++n) {
-            if (n > 1000) return FileResult::Failed("no free name to keep " + path + " aside");
-            target = path + std::string(suffix) + "." + std::to_string(n);
-        }
+        const std::string target = AsideName(path, suffix);
+        if (target.empty()) return FileResult::Failed("no free name to keep " + path + " aside");
         FileResult moved = Rename(path, target);
         if (moved && keptAs) *keptAs = target;
         return moved;
+    }
+
+    // The first free name of path + suffix, path + suffix + ".1", ...; empty when none is free.
+    std::string AsideName(const std::string& path, std::string_view suffix = ".corrupt") const {
+        std::string target = path + std::string(suffix);
+        for (int n = 1; Exists(target); ++n) {
+            if (n > 1000) return {};
+            target = path + std::string(suffix) + "." + std::to_string(n);
+        }
+        return target;
     }
 };
 

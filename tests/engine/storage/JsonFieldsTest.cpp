@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "tutorialCompletionState: expected an int, found an object; kept the default"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(JsonFieldsRead, BadListElementKeepsTheWholeListAndNamesItsPath) {
+TEST(JsonFieldsRead, BadListElementTakesItsDefaultTheOthersKeepTheirValuesAndPlaces) {
     Store store;
     const Json json = ParseOrDie(
         R"({"name":"Kept","shelves":[{"shelfName":"A"},)"
@@ -137,9 +137,9 @@ TEST(JsonFieldsRead, BadListElementKeepsTheWholeListAndNamesItsPath) {
     ASSERT_EQ(store.shelves.size(), 2u);
     EXPECT_EQ(store.shelves[0].shelfName, "A");
     EXPECT_TRUE(store.shelves[0].lockedStatus) << "missing nested key keeps its default";
-    EXPECT_TRUE(store.shelves[1].itemPrice.empty());
+    EXPECT_EQ(store.shelves[1].itemPrice, (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(store.shelves[1].availableQuantity, std::vector<int>{4});
-    EXPECT_EQ(store.open, std::vector<bool>{true});
+    EXPECT_EQ(store.open, std::vector<bool>{false});
 }
 
 TEST(JsonFieldsRead, WrongContainerKindsKeepDefaults) {
