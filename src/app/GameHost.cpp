@@ -1,8 +1,5 @@
 #include "app/GameHost.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/audio/OpenAlAudioEngine.h"
 #include "platform/audio/BuiltInClips.h"
 #include "platform/core/Log.h"
@@ -14,6 +11,7 @@
 #include "platform/storage/CreateDiskFileStore.h"
 #include "platform/storage/CreateJsonPreferences.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/ReadWholeFile.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/window/InputState.h"
 #include "scenes/GameScenes.h"
@@ -34,13 +32,13 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
     host->dataFolder_ = folder.path;
 
     if (options.settingsFile) {
-        std::ifstream in(*options.settingsFile);
-        if (!in) {
-            error = "Cannot read the settings file " + *options.settingsFile;
+        const TextRead read = ReadWholeFile(*options.settingsFile);
+        if (!read.ok()) {
+            error = "Cannot read the settings file " + *options.settingsFile + ": " +
+                    (read.missing() ? std::string("there is no such file") : read.reason);
             return nullptr;
         }
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Json::ParseResult parsed = Json::Parse(text);
+        Json::ParseResult parsed = Json::Parse(read.text);
         if (!parsed) {
             error = "The settings file " + *options.settingsFile + " is not valid JSON: " + parsed.error;
             return nullptr;

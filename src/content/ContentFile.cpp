@@ -1,28 +1,24 @@
 #include "content/ContentFile.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+
+#include "platform/storage/ReadWholeFile.h"
 
 namespace sup {
 
 std::optional<Json> ReadContentFile(const std::string& dataDir, const std::string& name,
                                     ContentErrors& errors) {
-    const std::filesystem::path path = std::filesystem::path(dataDir) / name;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        errors.push_back({name, "", "missing file (looked for " + path.string() + ")"});
+    const std::string path = (std::filesystem::path(dataDir) / name).string();
+    const TextRead read = ReadWholeFile(path);
+    if (read.missing()) {
+        errors.push_back({name, "", "missing file (looked for " + path + ")"});
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file.good() && !file.eof()) {
-        errors.push_back({name, "", "cannot be read (" + path.string() + ")"});
+    if (!read.ok()) {
+        errors.push_back({name, "", read.reason + " (" + path + ")"});
         return std::nullopt;
     }
-    Json::ParseResult parsed = Json::Parse(text.str());
+    Json::ParseResult parsed = Json::Parse(read.text);
     if (!parsed) {
         errors.push_back({name, "", "not valid JSON: " + parsed.error});
         return std::nullopt;

@@ -9,8 +9,8 @@
 
 namespace sup {
 
-// Nullopt, with the reason recorded, when the file is missing, unreadable, not JSON or not an
-// object.
+// Nullopt, with the reason recorded, when the file is missing, not a regular file, too large,
+// unreadable, not JSON or not an object.
 std::optional<Json> ReadContentFile(const std::string& dataDir, const std::string& name,
                                     ContentErrors& errors);
 

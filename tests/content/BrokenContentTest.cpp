@@ -10,6 +10,7 @@
 #include "ContentFixture.h"
 #include "JsonPath.h"
 #include "content/LoadGameContent.h"
+#include "engine/storage/SpecialFiles.h"
 
 namespace sup {
 namespace {
@@ -263,6 +264,25 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenContent, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<BrokenCase>& info) {
                              return std::string(info.param.name);
                          });
+
+class SpecialContentFile : public ::testing::TestWithParam<storage_test::SpecialFile> {};
+
+// A folder, FIFO or device where a content file belongs is named for what it is, at once.
+TEST_P(SpecialContentFile, IsRejectedSayingWhatItIs) {
+    ContentCopy copy;
+    copy.Remove("economy.json");
+    GetParam().make(copy.dir() + "/economy.json");
+    const ContentLoadResult result = LoadGameContent(copy.dir());
+    ASSERT_FALSE(result);
+    ASSERT_EQ(result.errors.size(), 1u) << result.Message();
+    EXPECT_EQ(result.errors[0].file, "economy.json");
+    EXPECT_EQ(result.errors[0].reason,
+              std::string(GetParam().reason) + " (" + copy.dir() + "/economy.json)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialContentFile,
+                         ::testing::ValuesIn(storage_test::SpecialFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BrokenContentReport, NamesEveryBrokenFileInOneRun) {
     ContentCopy copy;

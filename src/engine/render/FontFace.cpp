@@ -8,9 +8,9 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "platform/storage/ReadWholeFile.h"
 
 namespace sup {
 
@@ -29,17 +29,21 @@ struct Range {
 constexpr Range kRanges[] = {{0x20, 95},  {0xA0, 96},  {0x2013, 2}, {0x2018, 7},
                              {0x2022, 1}, {0x2026, 1}, {0x20AC, 1}, {0x2713, 1}};
 
+// Large families with every script run to tens of megabytes.
+constexpr std::size_t kMaxFontBytes = std::size_t{64} << 20;
+
 }  // namespace
 
 std::unique_ptr<FontFace> FontFace::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open font file " + path;
+    const TextRead read = ReadWholeFile(path, kMaxFontBytes);
+    if (!read.ok()) {
+        error = read.missing() ? "cannot open font file " + path
+                               : "cannot read font file " + path + ": " + read.reason;
         return nullptr;
     }
     auto face = std::unique_ptr<FontFace>(new FontFace());
     face->impl_ = std::make_unique<Impl>();
-    face->impl_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    face->impl_->bytes.assign(read.text.begin(), read.text.end());
     face->path_ = path;
     const unsigned char* data = face->impl_->bytes.data();
     const int offset = face->impl_->bytes.size() < 12 ? -1 : stbtt_GetFontOffsetForIndex(data, 0);

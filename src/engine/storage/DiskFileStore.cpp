@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include "engine/storage/FileDescriptor.h"
 #include "platform/core/Log.h"
 #include "platform/storage/CreateDiskFileStore.h"
+#include "platform/storage/ReadWholeFile.h"
 
 namespace sup {
 
@@ -122,39 +122,7 @@ void DiskFileStore::RemoveStaleTemporaries() const {
 }
 
 TextRead DiskFileStore::ReadText(const std::string& path) const {
-    const std::string full = Resolve(path);
-    TextRead result;
-    FileDescriptor fd(::open(full.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) return result;  // Missing
-        result.status = TextRead::Status::Unreadable;
-        result.error = Failure("cannot read", full, error);
-        return result;
-    }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
-        result.status = TextRead::Status::Unreadable;
-        result.error = S_ISDIR(info.st_mode) ? "cannot read " + full + ": it is a folder"
-                                             : Failure("cannot read", full, errno);
-        return result;
-    }
-    if (info.st_size > 0) result.text.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            result.status = TextRead::Status::Unreadable;
-            result.error = Failure("cannot read", full, errno);
-            result.text.clear();
-            return result;
-        }
-        result.text.append(buffer, static_cast<std::size_t>(got));
-    }
-    result.status = TextRead::Status::Ok;
-    return result;
+    return ReadWholeFile(Resolve(path));
 }
 
 FileResult DiskFileStore::WriteTextAtomic(const std::string& path, std::string_view text) {

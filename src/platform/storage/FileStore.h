@@ -19,7 +19,8 @@ public:
     virtual const std::string& DataFolder() const = 0;
 
     // Missing file: status Missing and empty text. A file that exists but cannot be read (a
-    // folder in its place, no permission, an I/O error): status Unreadable with the reason.
+    // folder, FIFO or device in its place, a file past kReadLimitBytes, no permission, an I/O
+    // error): status Unreadable with the reason, at once and without blocking.
     virtual TextRead ReadText(const std::string& path) const = 0;
 
     // Replaces the file as a whole so that a crash at any moment leaves either the old or the new

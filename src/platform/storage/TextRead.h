@@ -9,8 +9,9 @@ struct TextRead {
     enum class Status { Ok, Missing, Unreadable };
 
     Status status = Status::Missing;
-    std::string text;   // the whole file when Ok; empty otherwise
-    std::string error;  // set when Unreadable, naming the path
+    std::string text;    // the whole file when Ok; empty otherwise
+    std::string error;   // set when Unreadable, naming the path
+    std::string reason;  // the same without the path, e.g. "it is a folder"
 
     bool ok() const { return status == Status::Ok; }
     bool missing() const { return status == Status::Missing; }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
+#include "SpecialFiles.h"
 #include "TempFolder.h"
 #include "engine/storage/DiskFileStore.h"
 #include "platform/core/Log.h"
@@ -12,6 +14,8 @@
 namespace sup {
 namespace {
 
+namespace fs = std::filesystem;
+using storage_test::SpecialFile;
 using storage_test::TempFolder;
 
 // The disk store, with writes that can be made to fail.
@@ -142,6 +146,31 @@ INSTANTIATE_TEST_SUITE_P(Texts, PreferencesDamaged,
                                            DamagedCase{"Truncated", R"({"Consent":"gra)"},
                                            DamagedCase{"Empty", ""},
                                            DamagedCase{"NotAnObject", "[1,2,3]"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PreferencesSpecialFile : public PreferencesTest,
+                               public ::testing::WithParamInterface<SpecialFile> {};
+
+// Opening the store neither blocks nor runs out of memory: what stands there is kept aside like
+// any damaged file, and a regular file replaces it on the next write.
+TEST_P(PreferencesSpecialFile, IsKeptAsideAndTheStoreStartsEmpty) {
+    GetParam().make(folder / "preferences.json");
+    ScopedLogCapture capture;
+    auto prefs = Open();
+    EXPECT_TRUE(prefs->Keys().empty());
+    const auto warnings = capture.sink().Lines(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].text.find(GetParam().reason), std::string::npos) << warnings[0].text;
+    EXPECT_NE(warnings[0].text.find("kept aside as preferences.json.corrupt"), std::string::npos)
+        << warnings[0].text;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder / "preferences.json.corrupt")));
+    prefs->SetInt("TutorialCompleted", 1);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "preferences.json")));
+    EXPECT_EQ(Open()->GetInt("TutorialCompleted"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PreferencesSpecialFile,
+                         ::testing::ValuesIn(storage_test::SpecialFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {

@@ -8,6 +8,7 @@
 
 #include "content/ContentFixture.h"
 #include "content/JsonPath.h"
+#include "engine/storage/SpecialFiles.h"
 #include "scenes/store/StoreLayout.h"
 
 namespace sup {
@@ -106,6 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ScanningOutsideTheVolume", Set("player.scanning.position", Vec(8.2f, 0, 16.5f)),
                    nullptr, "player.scanning: must lie inside counter.particleVolume"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+class SpecialLayoutFile : public ::testing::TestWithParam<storage_test::SpecialFile> {};
+
+TEST_P(SpecialLayoutFile, IsRejectedSayingWhatItIs) {
+    ContentCopy copy;
+    copy.Remove(StoreLayout::kFileName);
+    const std::string path = copy.dir() + "/" + StoreLayout::kFileName;
+    GetParam().make(path);
+    const StoreLayoutLoadResult loaded = LoadStoreLayout(copy.dir());
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(loaded.Message(),
+              std::string(StoreLayout::kFileName) + ": " + GetParam().reason + " (" + path + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialLayoutFile,
+                         ::testing::ValuesIn(storage_test::SpecialFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sup
