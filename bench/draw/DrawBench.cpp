@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/scenedraw/SceneDrawer.h"
@@ -25,9 +24,9 @@
 #include "platform/scene/NavigationAgent.h"
 #include "platform/scene/Physics.h"
 #include "platform/window/CreateWindowFrontEnd.h"
-#include "content/LoadGameContent.h"
 #include "scenes/store/StoreBuilder.h"
 #include "scenes/store/StoreNavMesh.h"
+#include "support/ShippedData.h"
 
 namespace sup {
 namespace {
@@ -37,23 +36,8 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kCustomers = 20;
 
-const StoreLayout& Layout() {
-    static const StoreLayout layout = [] {
-        StoreLayoutLoadResult loaded = LoadStoreLayout(SUP_DATA_DIR);
-        if (!loaded) throw std::runtime_error(loaded.Message());
-        return std::move(*loaded.layout);
-    }();
-    return layout;
-}
-
-const GameContent& Content() {
-    static const GameContent content = [] {
-        ContentLoadResult loaded = LoadGameContent(SUP_DATA_DIR);
-        if (!loaded) throw std::runtime_error(loaded.Message());
-        return std::move(*loaded.content);
-    }();
-    return content;
-}
+using test::ShippedContent;
+using test::ShippedLayout;
 
 // Walks between shelf points with the shared humanoid controller; picks the next point on
 // arrival.
@@ -99,10 +83,10 @@ class DrawnStore {
         world.SetServices(services);
         physics::InstallPhysicsSystem(world);
         navigation::InstallNavigationSystem(world);
-        const StoreObjects store = BuildStore(world, Layout(), Content());
+        const StoreObjects store = BuildStore(world, ShippedLayout(), ShippedContent());
         for (const ShelfObjects& shelf : store.shelves)
             for (const auto& model : shelf.models) model->SetActive(true);
-        baked = BakeStoreNavMesh(world, Layout());
+        baked = BakeStoreNavMesh(world, ShippedLayout());
         AddCustomers();
         GameObject& eye = world.CreateObject("Main Camera");
         eye.transform().SetPosition({12, 2.2f, 4});
@@ -113,7 +97,7 @@ class DrawnStore {
 
     void AddCustomers() {
         std::vector<Vec3> points;
-        for (const ShelfLayout& shelf : Layout().shelves)
+        for (const ShelfLayout& shelf : ShippedLayout().shelves)
             for (const LayoutPoint& p : shelf.standingPoints) points.push_back(p.position);
         const auto controller = HumanoidController::Create();
         const Color shirts[] = {{0.9f, 0.3f, 0.3f, 1},

@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <stdexcept>
 
 #include "checkout/FirstPersonController.h"
 #include "checkout/GameManager.h"
@@ -18,12 +17,12 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/InputState.h"
-#include "content/LoadGameContent.h"
 #include "scenes/player/PlayerBuilder.h"
 #include "scenes/player/PlayerControlsBuilder.h"
 #include "scenes/player/PlayerWiring.h"
 #include "scenes/player/StoreWiring.h"
 #include "scenes/store/StoreBuilder.h"
+#include "support/ShippedData.h"
 
 namespace sup {
 namespace {
@@ -36,9 +35,7 @@ struct StoreWithPlayer {
     PlayerObjects player;
 
     StoreWithPlayer() {
-        ContentLoadResult content = LoadGameContent(SUP_DATA_DIR);
-        StoreLayoutLoadResult layout = LoadStoreLayout(SUP_DATA_DIR);
-        if (!content || !layout) throw std::runtime_error(content.Message() + layout.Message());
+        const StoreLayout& layout = test::ShippedLayout();
         auto services = std::make_shared<Services>();
         services->physics = physicsWorld.get();
         services->input = &input;
@@ -46,11 +43,11 @@ struct StoreWithPlayer {
         world.SetServices(services);
         physics::InstallPhysicsSystem(world);
         world.BeginBatch();
-        const StoreObjects store = BuildStore(world, *layout.layout, *content.content);
+        const StoreObjects store = BuildStore(world, layout, test::ShippedContent());
         GameObject& ui = world.CreateObject("EventSystem");
         ui.AddComponent<UiSystem>();
         ui.AddComponent<EventSystem>();
-        player = BuildPlayer(world, {{}, Quat{}, layout.layout->player.eyeHeight});
+        player = BuildPlayer(world, {{}, Quat{}, layout.player.eyeHeight});
         const PlayerControls controls = BuildPlayerControls(world, player);
         auto& gm = world.CreateObject("GameManager").AddComponent<GameManager>();
         WirePlayerToGameManager(gm, player, controls);

@@ -23,7 +23,7 @@
 #include "save/GameEconomy.h"
 #include "save/ShelvesJsonData.h"
 #include "scenes/boot/BuildManagers.h"
-#include "content/LoadGameContent.h"
+#include "support/ShippedData.h"
 
 namespace sup {
 namespace {
@@ -41,10 +41,9 @@ class OwnersOnDisk {
         services->files = files_.get();
         services->preferences = preferences_.get();
         world_.SetServices(services);
-        ContentLoadResult content = LoadGameContent(SUP_DATA_DIR);
-        if (content) BuildManagers(world_, *content.content);
-        ok_ = content && GameEconomy::Instance && ShelvesJsonData::Instance &&
-              CartsManager::Instance && CustomerJsonData::Instance;
+        BuildManagers(world_, test::ShippedContent());
+        ok_ = GameEconomy::Instance && ShelvesJsonData::Instance && CartsManager::Instance &&
+              CustomerJsonData::Instance;
     }
     ~OwnersOnDisk() {
         for (GameObject* root : world_.RootObjects()) world_.Destroy(*root);

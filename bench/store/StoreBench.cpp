@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -19,45 +18,31 @@
 #include "platform/scene/NavigationAgent.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/Rigidbody.h"
-#include "content/LoadGameContent.h"
 #include "scenes/store/StoreBuilder.h"
 #include "scenes/store/StoreNavMesh.h"
+#include "support/ShippedData.h"
 
 namespace sup {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-const StoreLayout& Layout() {
-    static const StoreLayout layout = [] {
-        StoreLayoutLoadResult loaded = LoadStoreLayout(SUP_DATA_DIR);
-        if (!loaded) throw std::runtime_error(loaded.Message());
-        return std::move(*loaded.layout);
-    }();
-    return layout;
-}
-
-const GameContent& Content() {
-    static const GameContent content = [] {
-        ContentLoadResult loaded = LoadGameContent(SUP_DATA_DIR);
-        if (!loaded) throw std::runtime_error(loaded.Message());
-        return std::move(*loaded.content);
-    }();
-    return content;
-}
+using test::ShippedContent;
+using test::ShippedLayout;
 
 std::vector<Vec3> ShelfPoints() {
     std::vector<Vec3> points;
-    for (const ShelfLayout& shelf : Layout().shelves)
+    for (const ShelfLayout& shelf : ShippedLayout().shelves)
         for (const LayoutPoint& p : shelf.standingPoints) points.push_back(p.position);
     return points;
 }
 
 void BM_BakeStoreNavMesh(benchmark::State& state) {
     log::SetConsoleLevel(LogLevel::Error);
-    const NavGeometry geometry = BuildNavGeometry(Layout());
+    const NavGeometry geometry = BuildNavGeometry(ShippedLayout());
     auto nav = CreateDetourNavigationWorld();
-    for (auto _ : state) benchmark::DoNotOptimize(nav->Bake(geometry, Layout().navigation.bake));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nav->Bake(geometry, ShippedLayout().navigation.bake));
     state.counters["triangles"] = static_cast<double>(geometry.TriangleCount());
 }
 BENCHMARK(BM_BakeStoreNavMesh)->Unit(benchmark::kMillisecond);
@@ -65,7 +50,7 @@ BENCHMARK(BM_BakeStoreNavMesh)->Unit(benchmark::kMillisecond);
 // Points of the mesh on a 1 m grid over the store, where a crowd can start without piling up.
 std::vector<Vec3> WalkableGrid(const NavigationWorld& nav) {
     std::vector<Vec3> points;
-    const LayoutBox& floor = Layout().building.floor;
+    const LayoutBox& floor = ShippedLayout().building.floor;
     for (float x = 0.5f; x < floor.size.x; x += 1.0f) {
         for (float z = 0.5f; z < floor.size.z; z += 1.0f) {
             const Vec3 p =
@@ -118,12 +103,12 @@ class Crowd {
 void BM_AgentUpdate(benchmark::State& state) {
     log::SetConsoleLevel(LogLevel::Error);
     auto nav = CreateDetourNavigationWorld();
-    if (!nav->Bake(BuildNavGeometry(Layout()), Layout().navigation.bake)) {
+    if (!nav->Bake(BuildNavGeometry(ShippedLayout()), ShippedLayout().navigation.bake)) {
         state.SkipWithError("bake failed");
         return;
     }
-    nav->SetAvoidancePredictionTime(Layout().navigation.avoidancePredictionTime);
-    nav->SetPathfindingIterationsPerFrame(Layout().navigation.pathfindingIterationsPerFrame);
+    nav->SetAvoidancePredictionTime(ShippedLayout().navigation.avoidancePredictionTime);
+    nav->SetPathfindingIterationsPerFrame(ShippedLayout().navigation.pathfindingIterationsPerFrame);
     Crowd crowd(*nav, static_cast<int>(state.range(0)));
     for (int i = 0; i < 120; ++i) nav->Update(kFrame);  // past the first path searches
     for (auto _ : state) {
@@ -131,9 +116,9 @@ void BM_AgentUpdate(benchmark::State& state) {
         crowd.RetargetArrived();
     }
     state.counters["agents"] = static_cast<double>(crowd.size());
-    state.counters["us_per_agent"] =
-        benchmark::Counter(static_cast<double>(crowd.size()),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us_per_agent"] = benchmark::Counter(
+        static_cast<double>(crowd.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(crowd.size()));
 }
 BENCHMARK(BM_AgentUpdate)->Arg(5)->Arg(50)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -146,8 +131,8 @@ struct StoreWorld {
         world.SetServices(services);
         physics::InstallPhysicsSystem(world);
         navigation::InstallNavigationSystem(world);
-        const StoreObjects store = BuildStore(world, Layout(), Content());
-        baked = BakeStoreNavMesh(world, Layout());
+        const StoreObjects store = BuildStore(world, ShippedLayout(), ShippedContent());
+        baked = BakeStoreNavMesh(world, ShippedLayout());
         for (const ShelfObjects& shelf : store.shelves)
             for (const auto& model : shelf.models) model->SetActive(true);
     }
@@ -170,7 +155,7 @@ void BM_StoreFrame(benchmark::State& state) {
     }
     World& world = store.world;
     world.BeginBatch();
-    const CounterLayout& counter = Layout().counter;
+    const CounterLayout& counter = ShippedLayout().counter;
     for (int i = 0; i < 100; ++i) {
         Vec3 at;
         if (i < 20) {
@@ -178,7 +163,7 @@ void BM_StoreFrame(benchmark::State& state) {
                                                 counter.itemPositionsAtCounter.size()] +
                  Vec3{0, 0.2f + 0.15f * static_cast<float>(i / 12), 0};
         } else {
-            const ShelfLayout& shelf = Layout().shelves[static_cast<std::size_t>(i) % 13];
+            const ShelfLayout& shelf = ShippedLayout().shelves[static_cast<std::size_t>(i) % 13];
             const LayoutBox& box = shelf.models[0].box;
             at = box.position +
                  Vec3{-1.0f + 0.25f * static_cast<float>(i % 8), box.size.y * 0.5f + 0.1f, 0};
@@ -207,7 +192,8 @@ void BM_StorePlayerQueries(benchmark::State& state) {
     StoreWorld store;
     World& world = store.world;
     GameObject& player = world.CreateObject("player");
-    player.transform().SetPosition(Layout().counter.itemPositionsAtCounter.front() + Vec3{0, 0, 2});
+    player.transform().SetPosition(ShippedLayout().counter.itemPositionsAtCounter.front() +
+                                   Vec3{0, 0, 2});
     auto& capsule = player.AddComponent<CharacterController>();
     world.Tick(0.02f);
     float angle = 0;

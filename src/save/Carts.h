@@ -17,6 +17,7 @@ struct Carts {
         v("availableCarts", availableCarts, Within{0, 5});
         v("maxAvailableCarts", maxAvailableCarts, Within{0, 5});
     }
+    bool operator==(const Carts&) const = default;
 };
 
 }  // namespace sup

@@ -27,6 +27,7 @@ struct GameEconomyData {
         v("isGameCompleted", isGameCompleted);
         v("tutorialCompletionState", tutorialCompletionState, Within{1, 4});
     }
+    bool operator==(const GameEconomyData&) const = default;
 };
 
 }  // namespace sup

@@ -19,6 +19,7 @@ struct Items {
         v("itemPrice", itemPrice, Within{0});
         v("availableQuantity", availableQuantity, Within{0});
     }
+    bool operator==(const Items&) const = default;
 };
 
 }  // namespace sup

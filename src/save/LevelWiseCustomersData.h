@@ -19,6 +19,7 @@ struct LevelWiseCustomersData {
         v("totalServedCustomers", totalServedCustomers, Within{0});
         v("numberOfSentCustomersToMarket", numberOfSentCustomersToMarket, Within{0});
     }
+    bool operator==(const LevelWiseCustomersData&) const = default;
 };
 
 }  // namespace sup

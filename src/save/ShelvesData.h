@@ -24,6 +24,7 @@ struct ShelvesData {
         v("isItemsAreAddedInShelf", isItemsAreAddedInShelf);
         v("items", items);
     }
+    bool operator==(const ShelvesData&) const = default;
 };
 
 }  // namespace sup

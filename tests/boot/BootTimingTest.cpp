@@ -37,7 +37,7 @@ struct Boot : ::testing::Test {
             w.CreateObject("store").AddComponent<Marker>();
         });
     }
-    void StepUntil(double seconds) {
+    void StepToTime(double seconds) {
         while (world.time().time < seconds) world.Tick(1.0f / 60.0f);
     }
     MainMenu& menu() { return *world.FindComponent<MainMenu>(); }
@@ -58,14 +58,14 @@ TEST_F(Boot, AnalyticsStartAtThreeSecondsAndTheGamePlaySceneAtFour) {
     world.LoadScene(0);
     FirebaseManager& reporter = *world.FindComponent<FirebaseManager>();
     Ref<FirebaseManager> kept(reporter);
-    StepUntil(2.95);
+    StepToTime(2.95);
     EXPECT_EQ(reporter.initializeRequests(), 0);
-    StepUntil(3.05);
+    StepToTime(3.05);
     EXPECT_EQ(reporter.initializeRequests(), 1);
-    StepUntil(3.95);
+    StepToTime(3.95);
     EXPECT_EQ(world.sceneIndex(), 0);
     EXPECT_EQ(gamePlayLoads, 0);
-    StepUntil(4.05);
+    StepToTime(4.05);
     EXPECT_EQ(world.sceneIndex(), 1);
     EXPECT_EQ(gamePlayLoads, 1);
     ASSERT_TRUE(kept) << "the reporter survives the load";
@@ -84,14 +84,14 @@ TEST_F(Boot, BarFillsIconSlidesAndTextReachesOneHundredPercentAtFourSeconds) {
     const float iconTargetX = menu().loadingView.loadingIcon->anchoredPosition().x + 1200;
     Ref<Image> filler = menu().loadingView.loadingFiller;
     Ref<RectTransform> icon = menu().loadingView.loadingIcon;
-    StepUntil(2.0);
+    StepToTime(2.0);
     EXPECT_GT(filler->fillAmount(), 0.5f) << "default ease runs ahead of linear";
     EXPECT_LT(filler->fillAmount(), 1.0f);
     EXPECT_GT(icon->transform().localPosition().x, iconStartX);
-    StepUntil(3.99);
+    StepToTime(3.99);
     EXPECT_NEAR(icon->transform().localPosition().x, iconTargetX, 1.0f);
     EXPECT_NEAR(filler->fillAmount(), 1.0f, 0.001f);
-    StepUntil(4.05);
+    StepToTime(4.05);
     EXPECT_EQ(world.sceneIndex(), 1);
     EXPECT_EQ(watcher.lastSeen, "100 % ");
 }
@@ -102,19 +102,19 @@ TEST_F(Boot, WithoutAReporterLogsTheErrorAndStillLoadsTheGame) {
     ScopedLogCapture logs;
     world.LoadScene(0);
     EXPECT_TRUE(logs.Contains("Firebase reference is Null.Assign the reference"));
-    StepUntil(4.05);
+    StepToTime(4.05);
     EXPECT_EQ(world.sceneIndex(), 1);
 }
 
 TEST_F(Boot, HomeBootsAgainAndTheNewBootScreenClaimsTheInstance) {
     world.LoadScene(0);
-    StepUntil(4.05);
+    StepToTime(4.05);
     ASSERT_EQ(gamePlayLoads, 1);
     world.LoadScene(0);
     world.Tick(1.0f / 60.0f);
     ASSERT_TRUE(MainMenu::Instance);
     EXPECT_EQ(MainMenu::Instance.get(), world.FindComponent<MainMenu>());
-    StepUntil(world.time().time + 4.05);
+    StepToTime(world.time().time + 4.05);
     EXPECT_EQ(world.sceneIndex(), 1);
     EXPECT_EQ(gamePlayLoads, 2);
 }

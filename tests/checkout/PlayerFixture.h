@@ -30,12 +30,12 @@
 #include "scenes/player/PlayerControlsBuilder.h"
 #include "scenes/player/PlayerWiring.h"
 #include "screens/UIManager.h"
+#include "support/Steps.h"
 
 namespace sup::test {
 
 class PlayerFixture : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr Vec2 kScreen{1920, 1080};
 
     std::unique_ptr<PhysicsWorld> physicsWorld = CreateBulletPhysicsWorld();
@@ -115,10 +115,8 @@ class PlayerFixture : public ::testing::Test {
         Frames(1);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Tick(kFrame);
-    }
-    void Seconds(float seconds) { Frames(int(seconds * 60 + 0.5f)); }
+    void Frames(int count) { StepFrames(world, count); }
+    void Seconds(float seconds) { StepSeconds(world, seconds); }
 
     GameObject& Box(const std::string& name, Vec3 at, Vec3 size, std::string tag = "Untagged",
                     Vec3 centre = {}) {

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "checkout/FirstPersonController.h"
@@ -20,35 +19,18 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/InputState.h"
-#include "content/LoadGameContent.h"
 #include "scenes/player/PlayerBuilder.h"
 #include "scenes/player/PlayerControlsBuilder.h"
 #include "scenes/player/PlayerWiring.h"
 #include "scenes/player/StoreWiring.h"
 #include "scenes/store/StoreBuilder.h"
 #include "screens/UIManager.h"
+#include "support/ShippedData.h"
+#include "support/Steps.h"
 
 namespace sup::test {
 
 namespace {
-
-const GameContent& Content() {
-    static const GameContent content = [] {
-        ContentLoadResult loaded = LoadGameContent(SUP_DATA_DIR);
-        if (!loaded) throw std::runtime_error(loaded.Message());
-        return std::move(*loaded.content);
-    }();
-    return content;
-}
-
-const StoreLayout& Layout() {
-    static const StoreLayout layout = [] {
-        StoreLayoutLoadResult loaded = LoadStoreLayout(SUP_DATA_DIR);
-        if (!loaded) throw std::runtime_error(loaded.Message());
-        return std::move(*loaded.layout);
-    }();
-    return layout;
-}
 
 float Horizontal(Vec3 a, Vec3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -58,8 +40,6 @@ float Horizontal(Vec3 a, Vec3 b) {
 
 class StoreWalk : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     std::unique_ptr<PhysicsWorld> physicsWorld = CreateBulletPhysicsWorld();
     InputState input;
     DeviceInfo device;
@@ -78,11 +58,11 @@ class StoreWalk : public ::testing::Test {
         physics::InstallPhysicsSystem(world);
 
         world.BeginBatch();
-        store = BuildStore(world, Layout(), Content());
+        store = BuildStore(world, ShippedLayout(), ShippedContent());
         GameObject& uiRoot = world.CreateObject("EventSystem");
         uiRoot.AddComponent<UiSystem>();
         uiRoot.AddComponent<EventSystem>();
-        player = BuildPlayer(world, {{}, Quat{}, Layout().player.eyeHeight});
+        player = BuildPlayer(world, {{}, Quat{}, ShippedLayout().player.eyeHeight});
         controls = BuildPlayerControls(world, player);
         gm = &world.CreateObject("GameManager").AddComponent<GameManager>();
         WirePlayerToGameManager(*gm, player, controls);
@@ -94,9 +74,7 @@ class StoreWalk : public ::testing::Test {
         Frames(1);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Tick(kFrame);
-    }
+    void Frames(int count) { StepFrames(world, count); }
     Vec3 position() const { return player.player->transform().position(); }
 
     // Turns towards each point and walks there with the device's walk and look input, as the

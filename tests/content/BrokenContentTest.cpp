@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ContentFixture.h"
-#include "JsonPath.h"
 #include "content/LoadGameContent.h"
 #include "engine/storage/SpecialFiles.h"
+#include "support/ContentCopy.h"
+#include "support/JsonPath.h"
 
 namespace sup {
 namespace {

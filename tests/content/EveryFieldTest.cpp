@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ContentFixture.h"
-#include "JsonPath.h"
 #include "content/AdPacingReader.h"
 #include "content/CartsReader.h"
 #include "content/CatalogueReader.h"
@@ -19,6 +17,8 @@
 #include "content/LevelsReader.h"
 #include "content/TextsReader.h"
 #include "content/TutorialReader.h"
+#include "support/JsonPath.h"
+#include "support/ShippedData.h"
 
 namespace sup {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ContentFixture.h"
 #include "content/LoadGameContent.h"
+#include "support/ShippedData.h"
 
 namespace sup {
 namespace {

@@ -3,21 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "ContentFixture.h"
-#include "content/LoadGameContent.h"
 #include "content/TutorialPlan.h"
+#include "support/ShippedData.h"
 
 namespace sup {
 namespace {
 
 class TutorialOnShippedContent : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ContentLoadResult result = LoadGameContent(test::ShippedDataDir());
-        ASSERT_TRUE(result) << result.Message();
-        content_ = std::move(*result.content);
-    }
-    GameContent content_;
+    GameContent content_ = test::ShippedContent();  // a copy: cases change it
 };
 
 // Part of the first cycle is the first order: 4 units of each of products 0 to 4 of shelf 0.

@@ -13,7 +13,7 @@
 #include "save/ShelvesJsonData.h"
 #include "scenes/boot/BuildManagers.h"
 #include "screens/UIManager.h"
-#include "content/LoadGameContent.h"
+#include "support/Steps.h"
 
 namespace sup::save_test {
 
@@ -38,18 +38,6 @@ std::string TempDataFolder::Read(const std::string& name) const {
 
 bool TempDataFolder::Exists(const std::string& name) const {
     return std::filesystem::exists(File(name));
-}
-
-const GameContent& ShippedContent() {
-    static const GameContent content = [] {
-        ContentLoadResult loaded = LoadGameContent(SUP_DATA_DIR);
-        if (!loaded) {
-            ADD_FAILURE() << "data/ does not load: " << loaded.Message();
-            return GameContent{};
-        }
-        return std::move(*loaded.content);
-    }();
-    return content;
 }
 
 GameRun::GameRun(const std::string& folder, GameContent gameContent)
@@ -78,8 +66,7 @@ void GameRun::LoadGamePlay() {
 }
 
 void GameRun::Step(float seconds) {
-    const int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-    for (int i = 0; i < frames; ++i) world.Tick(1.0f / 60.0f);
+    test::StepSeconds(world, seconds);
 }
 
 void GameRun::BuildStandIns() {

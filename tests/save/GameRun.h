@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "save/CartsModel.h"
 #include "save/ShelvesAndProductRenders.h"
+#include "support/ShippedData.h"
 
 namespace sup {
 struct GameplayManagers;
@@ -49,7 +50,7 @@ class TempDataFolder {
 };
 
 // The shipped content of data/, loaded once.
-const GameContent& ShippedContent();
+using test::ShippedContent;
 
 // The stand-in store objects and HUD labels a load gives the managers.
 struct StandIns {

@@ -3,15 +3,12 @@
 // loads without recovering anything.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <random>
-#include <thread>
 
 #include "GameRun.h"
 #include "platform/core/Log.h"
@@ -20,6 +17,7 @@
 #include "save/FileHandler.h"
 #include "save/GameEconomy.h"
 #include "save/ShelvesJsonData.h"
+#include "support/KillWhileSaving.h"
 
 namespace sup {
 namespace {
@@ -57,19 +55,6 @@ void SaveGeneration(int n) {
     for (auto& record : customers.levelWiseCustomersDataList)
         record.numberOfCustomersRefusedToServe = n;
     customers.UpdateJsonFile(0, customers.levelWiseCustomersDataList[0]);
-}
-
-[[noreturn]] void SaveForever(const std::string& folder, int from, int signal) {
-    log::SetConsoleLevel(LogLevel::Error);
-    GameRun run(folder);
-    run.LoadGamePlay();
-    for (int n = from;; ++n) {
-        SaveGeneration(n);
-        if (n == from) {
-            const char done = 1;
-            if (::write(signal, &done, 1) != 1) ::_exit(2);
-        }
-    }
 }
 
 // The generation each file holds, or -1 when the file is damaged or mixes generations.
@@ -123,23 +108,16 @@ TEST(SaveCrash, KilledWhileSavingEveryFileIsAWholeOldOrNewRecord) {
     Generations last{0, 0, 0, 0};
     int from = 1;
     for (int round = 0; round < 30; ++round) {
-        int pipe[2];
-        ASSERT_EQ(::pipe(pipe), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipe[0]);
-            SaveForever(folder.path(), from, pipe[1]);
-        }
-        ::close(pipe[1]);
-        char done = 0;
-        ASSERT_EQ(::read(pipe[0], &done, 1), 1) << "the game never finished a save";
-        ::close(pipe[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself";
+        std::optional<GameRun> game;  // the killed game's, made in its own process
+        const test::KilledWriter killed = test::KillWhileSaving(
+            from, std::chrono::microseconds(delayMicroseconds(random)),
+            [&] {
+                log::SetConsoleLevel(LogLevel::Error);
+                game.emplace(folder.path());
+                game->LoadGamePlay();
+            },
+            SaveGeneration);
+        ASSERT_TRUE(killed.failure.empty()) << "round " << round << ": " << killed.failure;
 
         ScopedLogCapture logs;
         GameRun restart(folder.path());

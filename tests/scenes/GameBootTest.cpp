@@ -19,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "save/GameEconomy.h"
+#include "support/Steps.h"
 
 using namespace sup;
 
@@ -44,7 +45,7 @@ struct GameFixture : ::testing::Test {
         std::filesystem::remove_all(data);
     }
     void Seconds(float s) {
-        for (int i = 0; i < int(s * 60 + 0.5f); ++i) host->Frame(1.0f / 60);
+        test::StepSeconds([this](float dt) { host->Frame(dt); }, s);
     }
 };
 

@@ -21,7 +21,7 @@ void HudRun::SetUp() {
     ads = &run->world.CreateObject("AdManager").AddComponent<CountingAdManager>();
     customer = &run->world.CreateObject("customer").AddComponent<CounterCustomer>();
     GameManager::instance->currentCustomerMovementFS = customer;
-    run->world.Tick(kFrame);  // start steps
+    test::StepFrames(run->world, 1);  // start steps
 }
 
 void HudRun::TearDown() {

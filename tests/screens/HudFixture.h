@@ -19,6 +19,7 @@
 #include "screens/InterstitialAds.h"
 #include "screens/UIManager.h"
 #include "services/FirebaseManager.h"
+#include "support/Steps.h"
 
 namespace sup::hud_test {
 
@@ -38,17 +39,13 @@ class CountingAdManager : public Component, public InterstitialAds {
 
 class HudRun : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override;
     // Fails the test for every error the game logged.
     void TearDown() override;
 
     // Past the controller's first refresh (1 s after its start).
     void PastFirstRefresh() { run->Step(1.1f); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) run->world.Tick(kFrame);
-    }
+    void Frames(int count) { test::StepFrames(run->world, count); }
     UIManager& ui() { return *UIManager::instance; }
     GameEconomyData& economy() { return GameEconomy::Instance->gameEconomyData; }
     GameManager& game() { return *GameManager::instance; }

@@ -8,17 +8,14 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
+#include "support/Steps.h"
 
 namespace sup::test {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
-
 class WorldFixture : public ::testing::Test {
 protected:
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) world.Tick(kFrame);
-    }
-    void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
+    void Step(int frames) { StepFrames(world, frames); }
+    void StepSeconds(float seconds) { test::StepSeconds(world, seconds); }
 
     World world;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/DeviceInfo.h"
 #include "platform/core/Services.h"
 #include "platform/core/World.h"
+#include "support/Steps.h"
 
 using namespace sup;
 
@@ -35,9 +36,7 @@ struct CameraFixture : ::testing::Test {
         v.fieldOfView = fov;
         return v;
     }
-    void Seconds(float s) {
-        for (int i = 0; i < int(s * 60 + 0.5f); ++i) world.Tick(1.0f / 60);
-    }
+    void Seconds(float s) { test::StepSeconds(world, s); }
 };
 
 }  // namespace

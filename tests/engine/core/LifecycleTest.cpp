@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "support/Steps.h"
 
 using namespace sup;
 
@@ -66,13 +67,13 @@ TEST(Lifecycle, FixedStepsAccumulateAtFiftyPerSecond) {
     std::vector<std::string> log;
     World world;
     world.CreateObject("a").AddComponent<Recorder>(log, "a");
-    for (int i = 0; i < 60; ++i) world.Tick(1.0f / 60);
+    test::StepFrames(world, 60);
     EXPECT_EQ(Only(log, "FixedUpdate").size(), 50u);
     EXPECT_EQ(Only(log, ".Update").size(), 60u);
 
     log.clear();
     world.SetTimeScale(0);
-    for (int i = 0; i < 30; ++i) world.Tick(1.0f / 60);
+    test::StepFrames(world, 30);
     EXPECT_TRUE(Only(log, "FixedUpdate").empty()) << "a paused game takes no physics steps";
     EXPECT_EQ(Only(log, ".Update").size(), 30u);
 }
@@ -102,9 +103,9 @@ TEST(Lifecycle, DelayedDestroyWaitsScaledSeconds) {
     World world;
     Ref<GameObject> ref(world.CreateObject("bag"));
     world.Destroy(*ref, 2.0f);
-    for (int i = 0; i < 119; ++i) world.Tick(1.0f / 60);
+    test::StepFrames(world, 119);
     EXPECT_TRUE(ref);
-    for (int i = 0; i < 2; ++i) world.Tick(1.0f / 60);
+    test::StepFrames(world, 2);
     EXPECT_FALSE(ref);
 }
 

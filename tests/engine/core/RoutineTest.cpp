@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "support/Steps.h"
 
 using namespace sup;
 
@@ -59,9 +60,7 @@ public:
 struct RoutineFixture : ::testing::Test {
     World world;
     Runner& runner = world.CreateObject("runner").AddComponent<Runner>();
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Tick(1.0f / 60);
-    }
+    void Frames(int n) { test::StepFrames(world, n); }
 };
 
 }  // namespace

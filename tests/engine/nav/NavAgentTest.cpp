@@ -51,7 +51,7 @@ TEST_F(NavAgents, PathPendingFlipsInTheUpdateThatFindsThePath) {
     ASSERT_TRUE(world->SetDestination(id, store.queue));
     EXPECT_TRUE(world->PathPending(id));
     EXPECT_FALSE(world->HasPath(id));
-    world->Update(kTick);
+    world->Update(kFrame);
     EXPECT_FALSE(world->PathPending(id));
     EXPECT_TRUE(world->HasPath(id));
     EXPECT_LT(PlanarDistance(world->PathEndPosition(id), store.queue), 0.05f);
@@ -71,7 +71,7 @@ TEST_F(NavAgents, SmallSearchBudgetSpreadsPathsOverFrames) {
         ASSERT_LT(++frames, 10000);
         // First asked, first served.
         EXPECT_TRUE(!world->PathPending(ids[1]) || world->PathPending(ids[2]));
-        world->Update(kTick);
+        world->Update(kFrame);
     }
     EXPECT_GT(frames, 4 * 2);
     for (const AgentId id : ids) EXPECT_TRUE(world->HasPath(id));
@@ -83,7 +83,7 @@ TEST_F(NavAgents, WhilePendingTheOldPathEndAndStraightDistanceAreReported) {
     const Vec3 oldEnd = world->PathEndPosition(id);
     world->SetPathfindingIterationsPerFrame(1);
     ASSERT_TRUE(world->SetDestination(id, store.shelfPoints[0].position));
-    world->Update(kTick);
+    world->Update(kFrame);
     ASSERT_TRUE(world->PathPending(id));
     EXPECT_LT(PlanarDistance(world->PathEndPosition(id), oldEnd), 1e-3f);
     EXPECT_NEAR(
@@ -96,14 +96,14 @@ TEST_F(NavAgents, RemainingDistanceFallsAsItWalks) {
     const AgentId id = Add(store.spawn, Walker(0.2f));
     const Vec3 goal = store.shelfPoints[3].position;
     ASSERT_TRUE(world->SetDestination(id, goal));
-    world->Update(kTick);
+    world->Update(kFrame);
     float last = world->RemainingDistance(id);
     // Around the front wall and the shelves the path is longer than the straight line.
     EXPECT_GT(last, Distance(store.spawn, goal));
     int frames = 0;
     while (!Arrived(id)) {
         ASSERT_LT(++frames, 60 * 60);
-        world->Update(kTick);
+        world->Update(kFrame);
         const float now = world->RemainingDistance(id);
         EXPECT_LE(now, last + 0.02f);
         last = now;
@@ -224,7 +224,7 @@ TEST_F(NavAgents, ResetPathDropsAPendingSearch) {
     world->SetPathfindingIterationsPerFrame(1);
     const AgentId id = Add(store.spawn);
     ASSERT_TRUE(world->SetDestination(id, store.shelfPoints[3].position));
-    world->Update(kTick);
+    world->Update(kFrame);
     world->ResetPath(id);
     Run(3.0f);
     EXPECT_FALSE(world->HasPath(id));
@@ -234,7 +234,7 @@ TEST_F(NavAgents, ResetPathDropsAPendingSearch) {
 TEST_F(NavAgents, WarpMovesOntoTheMeshAndClearsThePath) {
     const AgentId id = Add(store.spawn);
     ASSERT_TRUE(world->SetDestination(id, store.queue));
-    world->Update(kTick);
+    world->Update(kFrame);
     ASSERT_TRUE(world->Warp(id, {10, 0.4f, 10}));
     EXPECT_LT(PlanarDistance(world->Position(id), {10, 0, 10}), 0.01f);
     EXPECT_NEAR(world->Position(id).y, 0.0f, 0.15f);
@@ -278,11 +278,11 @@ TEST_F(NavAgents, FacingTurnsTowardTheWalkAtTheAngularSpeed) {
     const AgentId id = Add({18, 0, 3}, params);
     EXPECT_EQ(world->Rotation(id), Quat{});
     ASSERT_TRUE(world->SetDestination(id, {2, 0, 3}));  // toward -x: a quarter turn left
-    world->Update(kTick);
-    world->Update(kTick);
+    world->Update(kFrame);
+    world->Update(kFrame);
     const Vec3 early = world->Rotation(id) * Vec3::Forward();
     EXPECT_LE(std::acos(std::clamp(early.z, -1.0f, 1.0f)) * maths::Rad2Deg,
-              90.0f * 2 * kTick + 0.01f);
+              90.0f * 2 * kFrame + 0.01f);
     Run(2.0f);
     const Vec3 facing = world->Rotation(id) * Vec3::Forward();
     EXPECT_NEAR(facing.x, -1.0f, 0.02f);
@@ -326,10 +326,10 @@ TEST_F(NavAgents, GlobalSettingsRefuseBadValues) {
 TEST_F(NavAgents, UpdateRefusesABadTimeStep) {
     const AgentId id = Add(store.spawn);
     ASSERT_TRUE(world->SetDestination(id, store.queue));
-    world->Update(kTick);
+    world->Update(kFrame);
     Run(1.0f);
     const Vec3 before = world->Position(id);
-    world->Update(-kTick);
+    world->Update(-kFrame);
     world->Update(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(world->Position(id), before);
     EXPECT_TRUE(logs.Contains("Update needs a time step of 0 or more"));

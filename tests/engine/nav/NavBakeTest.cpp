@@ -79,7 +79,7 @@ TEST_P(NavBadBake, FailsWithAClearErrorAndKeepsThePreviousMesh) {
     EXPECT_TRUE(world->HasNavMesh());
     EXPECT_TRUE(world->IsAlive(walker));
     ASSERT_TRUE(world->SetDestination(walker, store.queue));
-    world->Update(kTick);
+    world->Update(kFrame);
     EXPECT_TRUE(world->HasPath(walker));
 }
 
@@ -142,7 +142,7 @@ TEST(NavBakeFresh, FailedFirstBakeLeavesNoMesh) {
     EXPECT_FALSE(world->HasNavMesh());
     EXPECT_FALSE(world->AddAgent({0, 0, 0}, Walker()).IsValid());
     EXPECT_TRUE(logs.Contains("AddAgent called before a mesh was baked"));
-    world->Update(kTick);  // harmless without a mesh
+    world->Update(kFrame);  // harmless without a mesh
 }
 
 TEST_F(NavBake, RebakePutsAgentsBackWithoutTheirPaths) {

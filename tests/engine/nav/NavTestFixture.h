@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/nav/TestStore.h"
 #include "platform/core/Log.h"
 #include "platform/nav/CreateDetourNavigationWorld.h"
 #include "platform/nav/NavigationWorld.h"
+#include "support/Steps.h"
 
 namespace sup::test {
-
-inline constexpr float kTick = 1.0f / 60.0f;
 
 inline AgentParams Walker(float stoppingDistance = 0.1f) {
     AgentParams p;
@@ -52,18 +52,14 @@ class NavStoreTest : public ::testing::Test {
                world->RemainingDistance(id) <= world->Params(id).stoppingDistance;
     }
 
-    // Ticks until done() holds, at most maxSeconds of game time; true when it held.
-    template <typename Done>
-    bool RunUntil(Done done, float maxSeconds) {
-        for (float t = 0.0f; t < maxSeconds; t += kTick) {
-            world->Update(kTick);
-            if (done()) return true;
-        }
-        return false;
+    // Updates until done() holds, at most maxSeconds of game time; true when it held.
+    bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
+        return StepUntil(Update(), done, maxSeconds);
     }
 
-    void Run(float seconds) {
-        RunUntil([] { return false; }, seconds);
+    void Run(float seconds) { StepSeconds(Update(), seconds); }
+    Step Update() {
+        return [this](float dt) { world->Update(dt); };
     }
 
     bool WalkTo(AgentId id, Vec3 target, float maxSeconds = 60.0f) {

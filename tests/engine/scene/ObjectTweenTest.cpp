@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/tween/ObjectTweens.h"
 #include "platform/tween/TweenManager.h"
+#include "support/Steps.h"
 
 using namespace sup;
 
@@ -10,13 +11,13 @@ TEST(ObjectTweens, MoveReachesItsEndAndPauseFreezesIt) {
     World world;
     GameObject& o = world.CreateObject("bag");
     tween::Move(o, {10, 0, 0}, 1.0f).SetEase(Ease::Linear);
-    for (int i = 0; i < 30; ++i) world.Tick(1.0f / 60);
+    test::StepFrames(world, 30);
     EXPECT_NEAR(o.transform().position().x, 5.0f, 0.2f);
     world.SetTimeScale(0);
-    for (int i = 0; i < 60; ++i) world.Tick(1.0f / 60);
+    test::StepFrames(world, 60);
     EXPECT_NEAR(o.transform().position().x, 5.0f, 0.2f);
     world.SetTimeScale(1);
-    for (int i = 0; i < 40; ++i) world.Tick(1.0f / 60);
+    test::StepFrames(world, 40);
     EXPECT_NEAR(o.transform().position().x, 10.0f, 1e-4);
 }
 
@@ -27,7 +28,7 @@ TEST(ObjectTweens, TweenOfADestroyedObjectEndsQuietly) {
     tween::Move(o, {0, 5, 0}, 1.0f).OnComplete([&] { completed = true; });
     world.Tick(1.0f / 60);
     world.Destroy(o);
-    for (int i = 0; i < 90; ++i) world.Tick(1.0f / 60);
+    test::StepFrames(world, 90);
     EXPECT_FALSE(completed);
     EXPECT_EQ(world.tweens().ActiveCount(), 0u);
 }
@@ -40,7 +41,7 @@ TEST(ObjectTweens, LocalPathPassesThroughItsWaypoints) {
     PathOptions options;
     options.type = PathType::CatmullRom;
     tween::LocalPath(item, {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 1.0f, options).SetEase(Ease::Linear);
-    for (int i = 0; i < 61; ++i) world.Tick(1.0f / 60);
+    test::StepFrames(world, 61);
     EXPECT_NEAR(item.transform().position().x, 100.0f, 1e-3);
     EXPECT_NEAR(item.transform().position().y, 1.0f, 1e-3);
 }

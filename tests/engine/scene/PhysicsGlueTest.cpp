@@ -11,6 +11,7 @@
 #include "platform/scene/Collider.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/Rigidbody.h"
+#include "support/Steps.h"
 
 using namespace sup;
 
@@ -35,9 +36,7 @@ struct GlueFixture : ::testing::Test {
         floor.transform().SetPosition({0, -0.5f, 0});
         floor.AddComponent<BoxCollider>().size = {40, 1, 40};
     }
-    void Seconds(float s) {
-        for (int i = 0; i < int(s * 60 + 0.5f); ++i) world.Tick(1.0f / 60);
-    }
+    void Seconds(float s) { test::StepSeconds(world, s); }
     GameObject& Trigger(const char* name, Vec3 at, Vec3 size) {
         GameObject& o = world.CreateObject(name);
         o.transform().SetPosition(at);

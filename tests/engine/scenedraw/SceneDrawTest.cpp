@@ -10,6 +10,7 @@
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/OutlineHighlight.h"
 #include "platform/scene/ParticleSystem.h"
+#include "support/Steps.h"
 
 namespace sup::test {
 namespace {
@@ -211,7 +212,7 @@ TEST_F(SceneDrawTest, ParticlesOfAPlayingSystemAreDrawnAndFade) {
     ParticleSystem& p = o.AddComponent<ParticleSystem>();
     p.Play();
     MakeCamera({0, 0, -1}, {0, 0, 2});
-    for (int i = 0; i < 20; ++i) world_->Tick(1.0f / 60.0f);
+    StepFrames(*world_, 20);
     const RenderFrame frame = drawer().BuildFrame(*world_);
     ASSERT_FALSE(frame.particles.empty());
     for (const Particle& particle : frame.particles) {

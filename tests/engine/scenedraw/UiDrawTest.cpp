@@ -11,7 +11,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElements.h"
 #include "scenes/boot/BuildLoadingScene.h"
-#include "content/LoadGameContent.h"
+#include "support/ShippedData.h"
+#include "support/Steps.h"
 
 namespace sup::test {
 namespace {
@@ -191,10 +192,8 @@ TEST_F(UiDrawTest, UnknownSpriteDrawsItsColourAndIsReported) {
 class LoadingSceneDrawTest : public DrawFixture {};
 
 TEST_F(LoadingSceneDrawTest, LoadingBarFillsFromTheLeftOnTheDarkPanel) {
-    ContentLoadResult content = LoadGameContent(SUPERETTE_TEST_CONTENT_DIR);
-    ASSERT_TRUE(content) << content.Message();
-    BuildLoadingScene(*world_, *content.content);
-    for (int i = 0; i < 90; ++i) world_->Tick(1.0f / 60.0f);  // 1.5 s of the 4 s bar
+    BuildLoadingScene(*world_, ShippedContent());
+    StepFrames(*world_, 90);  // 1.5 s of the 4 s bar
     TickAndDraw();
     const Rgb panel{33, 51, 77};  // #21334D, the panel's colour
     EXPECT_TRUE(Near(At(5, 5), panel, 12)) << At(5, 5).r << "," << At(5, 5).g << "," << At(5, 5).b;

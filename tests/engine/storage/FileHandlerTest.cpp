@@ -5,18 +5,18 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "SampleShelf.h"
 #include "TempFolder.h"
-#include "TestRecords.h"
 #include "engine/storage/DiskFileStore.h"
 #include "platform/core/Log.h"
+#include "save/Carts.h"
+#include "save/GameEconomyData.h"
+#include "save/ShelvesData.h"
 
 namespace sup {
 namespace {
 
-using storage_test::Carts;
-using storage_test::Economy;
 using storage_test::SampleShelf;
-using storage_test::Shelf;
 using storage_test::TempFolder;
 
 class FileHandlerTest : public ::testing::Test {
@@ -31,7 +31,7 @@ TEST_F(FileHandlerTest, PathIsTheDataFolderThenTheName) {
 }
 
 TEST_F(FileHandlerTest, RecordIsWrittenCompactWithoutByteOrderMark) {
-    Economy economy;
+    GameEconomyData economy;
     economy.totalCash = 2000;
     economy.musicValue = 0.5f;
     EXPECT_TRUE(files.SaveToJSON(economy, "GameEconomy"));
@@ -39,20 +39,20 @@ TEST_F(FileHandlerTest, RecordIsWrittenCompactWithoutByteOrderMark) {
         folder.Read("GameEconomy"),
         R"({"levelNumber":0,"totalCash":2000,"totalRP":0,"musicValue":0.5,"soundValue":0.0,)"
         R"("isTutorialCompleted":false,"isGameCompleted":false,"tutorialCompletionState":1})");
-    const auto read = files.ReadFromJSON<Economy>("GameEconomy");
+    const auto read = files.ReadFromJSON<GameEconomyData>("GameEconomy");
     EXPECT_FALSE(read.damaged());
     ASSERT_TRUE(read.value);
     EXPECT_EQ(*read.value, economy);
 }
 
 TEST_F(FileHandlerTest, SaveReplacesTheWholeFile) {
-    std::vector<Shelf> shelves;
+    std::vector<ShelvesData> shelves;
     for (int i = 0; i < 13; ++i) shelves.push_back(SampleShelf(i));
     files.SaveToJSON(shelves, "ShelvesData");
     shelves.resize(1);
     files.SaveToJSON(shelves, "ShelvesData");
     EXPECT_EQ(folder.Read("ShelvesData"), JsonHelper::ToJson(shelves));
-    EXPECT_EQ(files.ReadListFromJSON<Shelf>("ShelvesData").value, shelves);
+    EXPECT_EQ(files.ReadListFromJSON<ShelvesData>("ShelvesData").value, shelves);
 }
 
 TEST_F(FileHandlerTest, EmptyListIsStoredAsAnEmptyWrapperAndReadsBackEmpty) {
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FileHandlerTest, UnreadableFileIsReportedAsDamaged) {
     std::filesystem::create_directory(folder / "GameEconomy");
-    const auto record = files.ReadFromJSON<Economy>("GameEconomy");
+    const auto record = files.ReadFromJSON<GameEconomyData>("GameEconomy");
     EXPECT_TRUE(record.damaged());
     EXPECT_FALSE(record.value);
     EXPECT_NE(record.error.find("folder"), std::string::npos) << record.error;
@@ -137,7 +137,7 @@ TEST_F(FileHandlerTest, UnreadableFileIsReportedAsDamaged) {
 TEST_F(FileHandlerTest, WrongKindsAreLoggedWithTheFileAndTheRecordStillReads) {
     folder.Write("GameEconomy", R"({"totalCash":"many","totalRP":4})");
     ScopedLogCapture capture;
-    const auto read = files.ReadFromJSON<Economy>("GameEconomy");
+    const auto read = files.ReadFromJSON<GameEconomyData>("GameEconomy");
     ASSERT_TRUE(read.value);
     EXPECT_FALSE(read.damaged());
     EXPECT_EQ(read.value->totalRP, 4);
@@ -211,7 +211,7 @@ TEST(FileHandlerThrowingStore, WriteFailureIsCaught) {
     ThrowingStore store;
     FileHandler files(store);
     ScopedLogCapture capture;
-    EXPECT_FALSE(files.SaveToJSON(Economy{}, "GameEconomy"));
+    EXPECT_FALSE(files.SaveToJSON(GameEconomyData{}, "GameEconomy"));
     EXPECT_TRUE(capture.Contains("101 eror : disk on fire"));
 }
 

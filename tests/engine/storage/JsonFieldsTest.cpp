@@ -2,15 +2,37 @@
 
 #include <gtest/gtest.h>
 
-#include "TestRecords.h"
+#include <string>
+#include <vector>
+
+#include "SampleShelf.h"
+#include "save/GameEconomyData.h"
+#include "save/ShelvesData.h"
 
 namespace sup {
 namespace {
 
-using storage_test::Economy;
 using storage_test::SampleShelf;
-using storage_test::Shelf;
-using storage_test::Store;
+
+// Every kind of field at once, around the game's own records: nested records, lists of records,
+// lists of bools and floats.
+struct Store {
+    std::string name = "Corner";
+    GameEconomyData economy;
+    std::vector<ShelvesData> shelves;
+    std::vector<bool> open = {true};
+    std::vector<float> volumes;
+
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("economy", economy);
+        v("shelves", shelves);
+        v("open", open);
+        v("volumes", volumes);
+    }
+    bool operator==(const Store&) const = default;
+};
 
 Json ParseOrDie(const std::string& text) {
     Json::ParseResult parsed = Json::Parse(text);
@@ -19,7 +41,7 @@ Json ParseOrDie(const std::string& text) {
 }
 
 TEST(JsonFieldsWrite, KeysFollowFieldOrderInCompactText) {
-    Economy economy;
+    GameEconomyData economy;
     economy.levelNumber = 3;
     economy.totalCash = 2000;
     economy.musicValue = 0.6f;
@@ -39,8 +61,9 @@ TEST(JsonFieldsWrite, NestedRecordsAndLists) {
     const Json json = ToJson(store);
     EXPECT_EQ(json.Find("shelves")->Dump(),
               R"([{"shelfName":"Shelf 0","shelfPrice":0,"lockedStatus":false,)"
-              R"("isItemsAreAddedInShelf":true,"itemName":["Item 0_0","Item 0_1","Item 0_2",)"
-              R"("Item 0_3"],"itemPrice":[5,6,7,8],"availableQuantity":[0,10,20,30]}])");
+              R"("isItemsAreAddedInShelf":true,"items":{"itemName":["Item 0_0","Item 0_1",)"
+              R"("Item 0_2","Item 0_3"],"itemPrice":[5,6,7,8],)"
+              R"("availableQuantity":[0,10,20,30]}}])");
     EXPECT_EQ(json.Find("open")->Dump(), "[true,false]");
     EXPECT_EQ(json.Find("volumes")->Dump(), "[0.25]");
     EXPECT_TRUE(json.Find("economy")->IsObject());
@@ -64,12 +87,12 @@ TEST(JsonFieldsRead, EveryKindRoundTripsThroughText) {
 struct ReadCase {
     const char* name;
     std::string text;
-    Economy expected;
+    GameEconomyData expected;
     std::string problem;  // empty when none is expected
 };
 
-Economy With(void (*change)(Economy&)) {
-    Economy e;
+GameEconomyData With(void (*change)(GameEconomyData&)) {
+    GameEconomyData e;
     change(e);
     return e;
 }
@@ -78,7 +101,7 @@ class JsonFieldsReadEconomy : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(JsonFieldsReadEconomy, KeepsDefaultsWhereTheTextHasNothingUsable) {
     const ReadCase& c = GetParam();
-    Economy economy;
+    GameEconomyData economy;
     const FieldProblems problems = FromJson(ParseOrDie(c.text), economy);
     EXPECT_EQ(economy, c.expected);
     if (c.problem.empty()) {
@@ -92,34 +115,34 @@ TEST_P(JsonFieldsReadEconomy, KeepsDefaultsWhereTheTextHasNothingUsable) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, JsonFieldsReadEconomy,
     ::testing::Values(
-        ReadCase{"EmptyObjectKeepsConstructorDefaults", "{}", Economy{}, ""},
+        ReadCase{"EmptyObjectKeepsConstructorDefaults", "{}", GameEconomyData{}, ""},
         ReadCase{"MissingKeysKeepDefaults", R"({"totalCash":5})",
-                 With([](Economy& e) { e.totalCash = 5; }), ""},
+                 With([](GameEconomyData& e) { e.totalCash = 5; }), ""},
         ReadCase{"UnknownKeysIgnored", R"({"bonus":[1,2],"totalCash":5,"x":{}})",
-                 With([](Economy& e) { e.totalCash = 5; }), ""},
+                 With([](GameEconomyData& e) { e.totalCash = 5; }), ""},
         ReadCase{"KeysInAnyOrder", R"({"tutorialCompletionState":3,"levelNumber":2})",
-                 With([](Economy& e) {
+                 With([](GameEconomyData& e) {
                      e.tutorialCompletionState = 3;
                      e.levelNumber = 2;
                  }),
                  ""},
         ReadCase{"StringForInt", R"({"totalCash":"lots","totalRP":3})",
-                 With([](Economy& e) { e.totalRP = 3; }),
+                 With([](GameEconomyData& e) { e.totalRP = 3; }),
                  "totalCash: expected an int, found a string; kept the default"},
-        ReadCase{"FractionForInt", R"({"totalCash":2.5})", Economy{},
+        ReadCase{"FractionForInt", R"({"totalCash":2.5})", GameEconomyData{},
                  "totalCash: expected an int, found a float; kept the default"},
         ReadCase{"WholeFloatForInt", R"({"totalCash":7.0})",
-                 With([](Economy& e) { e.totalCash = 7; }), ""},
-        ReadCase{"IntPastIntRange", R"({"totalCash":3000000000})", Economy{},
+                 With([](GameEconomyData& e) { e.totalCash = 7; }), ""},
+        ReadCase{"IntPastIntRange", R"({"totalCash":3000000000})", GameEconomyData{},
                  "totalCash: expected an int, found a whole number outside the int range; kept the "
                  "default"},
         ReadCase{"IntForFloat", R"({"musicValue":1})",
-                 With([](Economy& e) { e.musicValue = 1.0f; }), ""},
-        ReadCase{"NullForFloat", R"({"soundValue":null})", Economy{},
+                 With([](GameEconomyData& e) { e.musicValue = 1.0f; }), ""},
+        ReadCase{"NullForFloat", R"({"soundValue":null})", GameEconomyData{},
                  "soundValue: expected a float, found null; kept the default"},
-        ReadCase{"IntForBool", R"({"isGameCompleted":1})", Economy{},
+        ReadCase{"IntForBool", R"({"isGameCompleted":1})", GameEconomyData{},
                  "isGameCompleted: expected a bool, found an int; kept the default"},
-        ReadCase{"ObjectForInt", R"({"tutorialCompletionState":{"a":1}})", Economy{},
+        ReadCase{"ObjectForInt", R"({"tutorialCompletionState":{"a":1}})", GameEconomyData{},
                  "tutorialCompletionState: expected an int, found an object; kept the default"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -127,18 +150,18 @@ TEST(JsonFieldsRead, BadListElementTakesItsDefaultTheOthersKeepTheirValuesAndPla
     Store store;
     const Json json = ParseOrDie(
         R"({"name":"Kept","shelves":[{"shelfName":"A"},)"
-        R"({"shelfName":"B","itemPrice":[1,2,"x"],"availableQuantity":[4]}],"open":[1]})");
+        R"({"shelfName":"B","items":{"itemPrice":[1,2,"x"],"availableQuantity":[4]}}],"open":[1]})");
     const FieldProblems problems = FromJson(json, store);
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_EQ(problems[0],
-              "shelves[1].itemPrice[2]: expected an int, found a string; kept the default");
+              "shelves[1].items.itemPrice[2]: expected an int, found a string; kept the default");
     EXPECT_EQ(problems[1], "open[0]: expected a bool, found an int; kept the default");
     EXPECT_EQ(store.name, "Kept");
     ASSERT_EQ(store.shelves.size(), 2u);
     EXPECT_EQ(store.shelves[0].shelfName, "A");
     EXPECT_TRUE(store.shelves[0].lockedStatus) << "missing nested key keeps its default";
-    EXPECT_EQ(store.shelves[1].itemPrice, (std::vector<int>{1, 2, 0}));
-    EXPECT_EQ(store.shelves[1].availableQuantity, std::vector<int>{4});
+    EXPECT_EQ(store.shelves[1].items.itemPrice, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(store.shelves[1].items.availableQuantity, std::vector<int>{4});
     EXPECT_EQ(store.open, std::vector<bool>{false});
 }
 
@@ -155,7 +178,7 @@ TEST(JsonFieldsRead, WrongContainerKindsKeepDefaults) {
 }
 
 TEST(JsonFieldsRead, ANonObjectLeavesTheRecordUntouched) {
-    Economy economy;
+    GameEconomyData economy;
     economy.totalCash = 9;
     const FieldProblems problems = FromJson(Json::MakeArray(), economy);
     EXPECT_EQ(economy.totalCash, 9);

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "TestRecords.h"
+#include "SampleShelf.h"
+#include "save/Carts.h"
+#include "save/ShelvesData.h"
 
 namespace sup {
 namespace {
 
-using storage_test::Carts;
 using storage_test::SampleShelf;
-using storage_test::Shelf;
 
 TEST(JsonHelper, WrapsTheListInItemsCompactly) {
     const std::vector<Carts> carts = {{1, 2, 2}, {2, 0, 3}};
@@ -20,10 +20,10 @@ TEST(JsonHelper, WrapsTheListInItemsCompactly) {
 }
 
 TEST(JsonHelper, ReadsTheItemsBackInOrder) {
-    std::vector<Shelf> shelves;
+    std::vector<ShelvesData> shelves;
     for (int i = 0; i < 13; ++i) shelves.push_back(SampleShelf(i));
-    const JsonHelper::Parsed<Shelf> parsed =
-        JsonHelper::FromJson<Shelf>(JsonHelper::ToJson(shelves));
+    const JsonHelper::Parsed<ShelvesData> parsed =
+        JsonHelper::FromJson<ShelvesData>(JsonHelper::ToJson(shelves));
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     EXPECT_TRUE(parsed.problems.empty());
     EXPECT_EQ(parsed.Items, shelves);

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "content/ContentFixture.h"
-#include "content/JsonPath.h"
 #include "engine/storage/SpecialFiles.h"
 #include "scenes/store/StoreLayout.h"
+#include "support/ContentCopy.h"
+#include "support/JsonPath.h"
 
 namespace sup {
 namespace {

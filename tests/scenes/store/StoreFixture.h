@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/Log.h"
@@ -13,28 +14,19 @@
 #include "content/GameContent.h"
 #include "scenes/store/StoreLayout.h"
 #include "scenes/store/StoreObjects.h"
+#include "support/ShippedData.h"
+#include "support/Steps.h"
 
 namespace sup::test {
-
-inline constexpr float kTick = 1.0f / 60.0f;
-
-// The shipped data, read once for the whole test program.
-const GameContent& ShippedContent();
-const StoreLayout& ShippedLayout();
 
 class StoreFixture : public ::testing::Test {
   protected:
     void SetUp() override;
 
-    void Run(float seconds);
+    void Run(float seconds) { StepSeconds(world, seconds); }
     // Ticks until done() holds, at most maxSeconds of game time; true when it held.
-    template <typename Done>
-    bool RunUntil(Done done, float maxSeconds) {
-        for (float t = 0; t < maxSeconds; t += kTick) {
-            world.Tick(kTick);
-            if (done()) return true;
-        }
-        return false;
+    bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
+        return StepUntil(world, done, maxSeconds);
     }
 
     const StoreLayout& layout = ShippedLayout();

@@ -16,7 +16,7 @@ using test::ShippedContent;
 using test::ShippedLayout;
 
 TEST(ShippedStoreLayout, LoadsWithoutErrors) {
-    const StoreLayoutLoadResult loaded = LoadStoreLayout(SUP_DATA_DIR);
+    const StoreLayoutLoadResult loaded = LoadStoreLayout(test::ShippedDataDir());
     ASSERT_TRUE(loaded) << loaded.Message();
     EXPECT_TRUE(loaded.errors.empty());
     EXPECT_TRUE(CheckLayoutAgainstContent(*loaded.layout, ShippedContent()).empty());

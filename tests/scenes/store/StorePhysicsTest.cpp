@@ -56,8 +56,8 @@ class StorePhysicsTest : public test::StoreFixture {
                 to.y = 0;
                 if (to.Length() < 0.1f) ++next;
                 const Vec3 step =
-                    to.Length() > 1e-4f ? to.Normalized() * (4.0f * test::kTick) : Vec3{};
-                capsule.Move(step + Vec3{0, -2.0f * test::kTick, 0});
+                    to.Length() > 1e-4f ? to.Normalized() * (4.0f * test::kFrame) : Vec3{};
+                capsule.Move(step + Vec3{0, -2.0f * test::kFrame, 0});
                 return false;
             },
             maxSeconds);

@@ -6,13 +6,9 @@
 #include <functional>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "platform/storage/Json.h"
 
 namespace sup::test {
-
-std::string ShippedDataDir();
 
 class ContentCopy {
   public:

@@ -1,4 +1,4 @@
-#include "ContentFixture.h"
+#include "support/ContentCopy.h"
 
 #include <atomic>
 #include <fstream>
@@ -7,13 +7,11 @@
 
 #include <unistd.h>
 
+#include "support/ShippedData.h"
+
 namespace sup::test {
 
 namespace fs = std::filesystem;
-
-std::string ShippedDataDir() {
-    return SUP_DATA_DIR;
-}
 
 ContentCopy::ContentCopy() {
     static std::atomic<int> counter{0};

@@ -1,4 +1,4 @@
-#include "JsonPath.h"
+#include "support/JsonPath.h"
 
 #include <charconv>
 #include <string>
