@@ -29,7 +29,7 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
         error = "No data folder: " + folder.error;
         return nullptr;
     }
-    host->dataFolder_ = folder.path;
+    host->dataFolder_ = *folder.value;
 
     if (options.settingsFile) {
         const TextRead read = ReadWholeFile(*options.settingsFile);
@@ -72,7 +72,7 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
     host->device_.screenWidth = options.screenWidth;
     host->device_.screenHeight = options.screenHeight;
     host->input_ = std::make_unique<InputState>();
-    host->files_ = CreateDiskFileStore(folder.path);
+    host->files_ = CreateDiskFileStore(*folder.value);
     host->preferences_ = CreateJsonPreferences(*host->files_);
     host->physics_ = CreateBulletPhysicsWorld();
     host->navigation_ = CreateDetourNavigationWorld();

@@ -18,7 +18,9 @@ std::optional<std::string> Environment(const char* name) {
     return std::string(value);
 }
 
-ResolvedDataFolder Failed(std::string message) { return {{}, std::move(message)}; }
+ResolvedDataFolder Failed(std::string message) {
+    return ResolvedDataFolder::Failed(std::move(message));
+}
 
 }  // namespace
 
@@ -52,7 +54,7 @@ ResolvedDataFolder ResolveDataFolder(std::optional<std::string> override,
 
     std::string path = folder.string();
     while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return {std::move(path), {}};
+    return ResolvedDataFolder::Ok(std::move(path));
 }
 
 }  // namespace sup

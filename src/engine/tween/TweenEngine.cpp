@@ -115,10 +115,10 @@ TweenHandle TweenEngine::CreatePath(std::function<Vec3()> getter, std::function<
         log::Error("path tween needs both a getter and a setter; none created");
         return {};
     }
-    std::string error;
-    if (!TweenPath::Build(Vec3{}, waypoints, options.type, options.closed, options.resolution,
-                          error)) {
-        log::Error("path tween not created: " + error);
+    if (const Result<TweenPath> check = TweenPath::Build(Vec3{}, waypoints, options.type,
+                                                         options.closed, options.resolution);
+        !check) {
+        log::Error("path tween not created: " + check.error);
         return {};
     }
     TweenRecord& r = NewRecord(RecordKind::Path, duration);
@@ -227,11 +227,11 @@ bool TweenEngine::StartRecord(TweenRecord& r) {
         if (r.relative) {
             for (Vec3& w : track.waypoints) w += from;
         }
-        std::string error;
-        track.path = TweenPath::Build(from, track.waypoints, track.options.type,
-                                      track.options.closed, track.options.resolution, error);
+        Result<TweenPath> built = TweenPath::Build(from, track.waypoints, track.options.type,
+                                                   track.options.closed, track.options.resolution);
+        track.path = std::move(built.value);
         if (!track.path) {
-            log::Error("path tween ends: " + error);
+            log::Error("path tween ends: " + built.error);
             End(r, false, true);
             return false;
         }

@@ -35,26 +35,19 @@ Vec3 Tangent(const std::vector<Vec3>& p, std::size_t i, bool closed) {
 
 }  // namespace
 
-std::optional<TweenPath> TweenPath::Build(Vec3 start, std::span<const Vec3> waypoints,
-                                          PathType type, bool closed, int resolution,
-                                          std::string& error) {
-    if (waypoints.empty()) {
-        error = "path has no waypoints";
-        return std::nullopt;
-    }
-    if (resolution < 1) {
-        error = "path resolution must be at least 1, got " + std::to_string(resolution);
-        return std::nullopt;
-    }
-    if (type == PathType::CubicBezier && waypoints.size() % 3 != 0) {
-        error = "cubic Bezier waypoints come in (point, controlIn, controlOut) triplets, got " +
-                std::to_string(waypoints.size()) + " points";
-        return std::nullopt;
-    }
-    if (!IsFinite(start) || !std::all_of(waypoints.begin(), waypoints.end(), IsFinite)) {
-        error = "path has a non-finite point";
-        return std::nullopt;
-    }
+Result<TweenPath> TweenPath::Build(Vec3 start, std::span<const Vec3> waypoints, PathType type,
+                                   bool closed, int resolution) {
+    using Built = Result<TweenPath>;
+    if (waypoints.empty()) return Built::Failed("path has no waypoints");
+    if (resolution < 1)
+        return Built::Failed("path resolution must be at least 1, got " +
+                             std::to_string(resolution));
+    if (type == PathType::CubicBezier && waypoints.size() % 3 != 0)
+        return Built::Failed(
+            "cubic Bezier waypoints come in (point, controlIn, controlOut) triplets, got " +
+            std::to_string(waypoints.size()) + " points");
+    if (!IsFinite(start) || !std::all_of(waypoints.begin(), waypoints.end(), IsFinite))
+        return Built::Failed("path has a non-finite point");
 
     TweenPath path;
     path.type_ = type;
@@ -98,7 +91,7 @@ std::optional<TweenPath> TweenPath::Build(Vec3 start, std::span<const Vec3> wayp
         }
     }
     path.BuildTable();
-    return path;
+    return Built::Ok(std::move(path));
 }
 
 std::vector<Vec3> TweenPath::SmoothBezierWaypoints(Vec3 start, std::span<const Vec3> points,

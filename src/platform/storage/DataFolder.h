@@ -4,13 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Result.h"
+
 namespace sup {
 
-struct ResolvedDataFolder {
-    std::string path;   // absolute, without a trailing slash; empty on failure
-    std::string error;  // why no folder could be had; empty on success
-    bool ok() const { return error.empty(); }
-};
+// The folder's absolute path, without a trailing slash; or why no folder could be had.
+using ResolvedDataFolder = Result<std::string>;
 
 // The override (from --data-dir) when given, else $XDG_DATA_HOME/superette, else
 // $HOME/.local/share/superette. The folder is created when missing.

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/Result.h"
+
 namespace sup {
 
 class Json {
@@ -75,7 +77,7 @@ public:
     // Indented text, for files meant to be read by people.
     std::string DumpPretty() const;
 
-    struct ParseResult;
+    using ParseResult = Result<Json>;
     // Parses a whole text. On failure the result carries a message with line and column (in
     // bytes). A leading UTF-8 byte-order mark is skipped; anything after the value is an error.
     static ParseResult Parse(std::string_view text);
@@ -89,12 +91,6 @@ public:
 private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value_;
     bool fromFloat_ = false;
-};
-
-struct Json::ParseResult {
-    std::optional<Json> value;
-    std::string error;  // empty on success
-    explicit operator bool() const { return value.has_value(); }
 };
 
 }  // namespace sup

@@ -18,17 +18,17 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Result.h"
 #include "platform/tween/TweenTypes.h"
 
 namespace sup {
 
 class TweenPath {
   public:
-    // Fails (empty result and a message in `error`) on no waypoints, a Bezier list that is not
-    // made of triplets, a resolution below 1 or a non-finite point.
-    static std::optional<TweenPath> Build(Vec3 start, std::span<const Vec3> waypoints,
-                                          PathType type, bool closed, int resolution,
-                                          std::string& error);
+    // Fails on no waypoints, a Bezier list that is not made of triplets, a resolution below 1
+    // or a non-finite point.
+    static Result<TweenPath> Build(Vec3 start, std::span<const Vec3> waypoints, PathType type,
+                                   bool closed, int resolution);
 
     // Turns plain points to pass through into Bezier triplets whose handles follow the
     // Catmull-Rom tangents, for callers that only have positions.

@@ -38,13 +38,13 @@ TEST_P(DataFolderChoice, PicksCreatesOrExplains) {
         ResolveDataFolder(Rooted(c.override), Rooted(c.xdgDataHome), Rooted(c.home));
     if (c.expected.empty()) {
         EXPECT_FALSE(folder.ok());
-        EXPECT_EQ(folder.path, "");
+        EXPECT_EQ(folder.value.value_or(""), "");
         EXPECT_NE(folder.error.find(c.error), std::string::npos) << folder.error;
         return;
     }
     ASSERT_TRUE(folder.ok()) << folder.error;
-    EXPECT_EQ(folder.path, root.path() + c.expected);
-    EXPECT_TRUE(fs::is_directory(folder.path));
+    EXPECT_EQ(*folder.value, root.path() + c.expected);
+    EXPECT_TRUE(fs::is_directory(*folder.value));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,7 +73,7 @@ TEST(DataFolder, RelativeOverrideBecomesAbsolute) {
     const ResolvedDataFolder folder = ResolveDataFolder("saves", std::nullopt, std::nullopt);
     fs::current_path(before);
     ASSERT_TRUE(folder.ok()) << folder.error;
-    EXPECT_EQ(fs::path(folder.path), fs::canonical(root.path()) / "saves");
+    EXPECT_EQ(fs::path(*folder.value), fs::canonical(root.path()) / "saves");
 }
 
 }  // namespace

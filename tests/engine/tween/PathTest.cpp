@@ -40,11 +40,10 @@ class PathTween : public TweenFixture, public ::testing::WithParamInterface<Path
   protected:
     TweenPath BuildPath(int resolution = 10) {
         const PathCase c = GetParam();
-        std::string error;
-        auto path = TweenPath::Build(kStart, Waypoints(c.type, c.closed), c.type, c.closed,
-                                     resolution, error);
-        EXPECT_TRUE(path.has_value()) << error;
-        return *path;
+        auto path =
+            TweenPath::Build(kStart, Waypoints(c.type, c.closed), c.type, c.closed, resolution);
+        EXPECT_TRUE(path.value.has_value()) << path.error;
+        return *path.value;
     }
 };
 
@@ -115,9 +114,8 @@ class PathEdges : public TweenFixture {};
 
 TEST_F(PathEdges, BezierUsesControlPointsAsGiven) {
     // One segment: start (0,0,0) -> (3,0,0) with controls lifted to y = 3: the top is at y 2.25.
-    std::string error;
     const std::vector<Vec3> wp = {{3, 0, 0}, {0, 3, 0}, {3, 3, 0}};
-    auto path = TweenPath::Build(kStart, wp, PathType::CubicBezier, false, 50, error);
+    auto path = TweenPath::Build(kStart, wp, PathType::CubicBezier, false, 50).value;
     ASSERT_TRUE(path);
     float top = 0;
     for (int i = 0; i <= 100; ++i) top = std::max(top, path->PointAt(i / 100.0f).y);
