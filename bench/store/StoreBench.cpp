@@ -110,7 +110,10 @@ void BM_AgentUpdate(benchmark::State& state) {
     nav->SetAvoidancePredictionTime(ShippedLayout().navigation.avoidancePredictionTime);
     nav->SetPathfindingIterationsPerFrame(ShippedLayout().navigation.pathfindingIterationsPerFrame);
     Crowd crowd(*nav, static_cast<int>(state.range(0)));
-    for (int i = 0; i < 120; ++i) nav->Update(kFrame);  // past the first path searches
+    for (int i = 0; i < 120; ++i) {  // past the first path searches
+        nav->Update(kFrame);
+        crowd.RetargetArrived();
+    }
     for (auto _ : state) {
         nav->Update(kFrame);
         crowd.RetargetArrived();

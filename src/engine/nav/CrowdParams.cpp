@@ -8,14 +8,18 @@ namespace sup::nav {
 
 dtCrowdAgentParams MakeCrowdParams(const NavAgent& agent) {
     const AgentParams& p = agent.params;
-    const bool avoid = p.avoidanceQuality != AvoidanceQuality::None;
+    const bool braking = agent.stopped || agent.arrived;
+    // A braking agent's only choice is to stand: sampling velocities around 0 finds nothing else.
+    const bool avoid = p.avoidanceQuality != AvoidanceQuality::None && !braking;
     dtCrowdAgentParams params{};
     params.radius = p.radius;
     params.height = p.height;
     params.maxAcceleration = p.acceleration;
-    params.maxSpeed = agent.stopped || agent.arrived ? 0.0f : p.speed;
-    // Neighbours and walls within this range are steered around.
+    params.maxSpeed = braking ? 0.0f : p.speed;
+    // Neighbours and walls within this range are steered around: about what a walker covers
+    // within the avoidance horizon, and each agent looks at no more than six neighbours.
     params.collisionQueryRange = std::max(p.radius * 12.0f, 1.0f);
+    // How far ahead each update looks for a straighter way along the corridor.
     params.pathOptimizationRange = p.radius * 30.0f;
     params.separationWeight = 0.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |

@@ -136,16 +136,27 @@ void DetourNavigationWorld::ReadBack(float dt) {
 }
 
 // Detour has no stopping distance: once the remaining path is that short, the agent's top
-// speed drops to 0 so the crowd brakes it at its acceleration, path kept.
+// speed drops to 0 so the crowd brakes it at its acceleration, path kept. The path is measured
+// only near the end: the straight line to the end is never longer than the path (up to a slack).
 void DetourNavigationWorld::UpdateArrival(NavAgent& agent, const dtCrowdAgent& crowdAgent) {
-    float remaining = DistanceAlongCorridor(*query_, crowdAgent.corridor);
-    if (remaining < kEndTolerance) remaining = 0.0f;
-    agent.remaining = remaining;
+    agent.remainingKnown = false;
     const float stop = agent.params.stoppingDistance;
-    const bool brake = agent.arrived ? remaining <= stop + kResumeMargin : remaining <= stop;
+    const float limit = agent.arrived ? stop + kResumeMargin : stop;
+    const dtPathCorridor& corridor = crowdAgent.corridor;
+    const bool mayBrake = dtVdist(corridor.getPos(), corridor.getTarget()) <= limit + kStraightLineSlack;
+    const bool brake = mayBrake && MeasureRemaining(agent, crowdAgent) <= limit;
     if (brake == agent.arrived) return;
     agent.arrived = brake;
     PushParams(agent);
+}
+
+float DetourNavigationWorld::MeasureRemaining(const NavAgent& agent, const dtCrowdAgent& crowdAgent) const {
+    if (!agent.remainingKnown) {
+        const float remaining = DistanceAlongCorridor(*query_, crowdAgent.corridor);
+        agent.remaining = remaining < kEndTolerance ? 0.0f : remaining;
+        agent.remainingKnown = true;
+    }
+    return agent.remaining;
 }
 
 std::optional<DetourNavigationWorld::MeshPoint> DetourNavigationWorld::Snap(
@@ -226,6 +237,7 @@ void DetourNavigationWorld::ClearPath(NavAgent& agent) {
     agent.arrived = false;
     agent.hasPathEnd = false;
     agent.remaining = 0.0f;
+    agent.remainingKnown = true;
     ++agent.requestSerial;  // any search still running for it is dropped
     if (agent.crowdIndex >= 0 && crowd_) {
         HaltSteering(agent);
@@ -265,6 +277,7 @@ void DetourNavigationWorld::Deliver(const PathTicket& ticket, std::span<const dt
                      std::to_string(d.y) + ", " + std::to_string(d.z) + ")");
         agent.path = PathState::None;
         agent.remaining = 0.0f;
+        agent.remainingKnown = true;
         return;
     }
     // The agent drifted onto another polygon while braking for the search: search again from

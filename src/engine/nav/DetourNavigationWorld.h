@@ -87,6 +87,8 @@ class DetourNavigationWorld final : public NavigationWorld, private PathRequestC
     void HoldStoppedAgents(bool hold);
     void ReadBack(float dt);
     void UpdateArrival(NavAgent& agent, const dtCrowdAgent& crowdAgent);
+    // The length of the agent's path still to walk, measured once per crowd update at most.
+    float MeasureRemaining(const NavAgent& agent, const dtCrowdAgent& crowdAgent) const;
     void PutAgentsOnNewMesh();
 
     // Destroyed in reverse order: the crowd and queries before the mesh they point into.

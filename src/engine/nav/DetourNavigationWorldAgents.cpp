@@ -138,7 +138,8 @@ float DetourNavigationWorld::RemainingDistance(AgentId id) const {
     if (!agent) return 0.0f;
     switch (agent->path) {
         case PathState::Following:
-            return agent->remaining;
+            if (agent->crowdIndex < 0 || !crowd_) return agent->remaining;
+            return MeasureRemaining(*agent, *crowd_->getAgent(agent->crowdIndex));
         case PathState::Pending:
             return Distance(agent->position, agent->destination);
         case PathState::None:

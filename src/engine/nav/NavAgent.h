@@ -29,7 +29,10 @@ struct NavAgent {
     dtPolyRef destinationRef = 0;
     Vec3 pathEnd;
     bool hasPathEnd = false;
-    float remaining = 0.0f;  // along the corridor, refreshed every Update while Following
+    // Along the corridor while Following: measured when asked, or when the agent may be within
+    // braking range, and kept until the crowd next moves the agent or its path changes.
+    mutable float remaining = 0.0f;
+    mutable bool remainingKnown = false;
     // Tells a finished search whether it is still the one this agent waits for.
     std::uint64_t requestSerial = 0;
 };

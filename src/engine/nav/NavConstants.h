@@ -15,6 +15,9 @@ inline constexpr Float3 kSnapHalfExtents = {1.5f, 2.0f, 1.5f};
 inline constexpr float kEndTolerance = 0.011f;
 // A braking agent pushed this far beyond its stopping distance walks back.
 inline constexpr float kResumeMargin = 0.25f;
+// How much shorter than the straight line to its end a corridor's measured length can come out
+// (the end is clamped onto the last polygon's edge); beyond that an agent cannot be braking.
+inline constexpr float kStraightLineSlack = 1.0f;
 // Longer frames are split so fast agents cannot cut corners through obstacles.
 inline constexpr float kMaxCrowdStep = 0.05f;
 // Below this planar speed the facing is left alone.
