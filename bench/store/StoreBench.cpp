@@ -1,5 +1,5 @@
 // The store's costs: baking its navigation mesh, one frame of the store with a busy crowd and
-// resting products, and the crowd update as the number of customers grows.
+// resting products, the player's queries, and the crowd update as the number of customers grows.
 
 #include <benchmark/benchmark.h>
 
@@ -65,10 +65,12 @@ std::vector<Vec3> WalkableGrid(const NavigationWorld& nav) {
 // A crowd walking from shelf point to shelf point; an arrived walker picks the next point.
 class Crowd {
   public:
-    Crowd(NavigationWorld& nav, int count) : nav_(nav), points_(ShelfPoints()) {
+    Crowd(NavigationWorld& nav, int count, AvoidanceQuality quality = AgentParams{}.avoidanceQuality)
+        : nav_(nav), points_(ShelfPoints()) {
         AgentParams params;
         params.speed = 1.5f;
         params.stoppingDistance = 0.3f;
+        params.avoidanceQuality = quality;
         const std::vector<Vec3> starts = WalkableGrid(nav);
         for (int i = 0; i < count && !starts.empty(); ++i) {
             const Vec3 at = starts[static_cast<std::size_t>(i) * 7 % starts.size()];
@@ -109,7 +111,8 @@ void BM_AgentUpdate(benchmark::State& state) {
     }
     nav->SetAvoidancePredictionTime(ShippedLayout().navigation.avoidancePredictionTime);
     nav->SetPathfindingIterationsPerFrame(ShippedLayout().navigation.pathfindingIterationsPerFrame);
-    Crowd crowd(*nav, static_cast<int>(state.range(0)));
+    const auto quality = static_cast<AvoidanceQuality>(state.range(1));
+    Crowd crowd(*nav, static_cast<int>(state.range(0)), quality);
     for (int i = 0; i < 120; ++i) {  // past the first path searches
         nav->Update(kFrame);
         crowd.RetargetArrived();
@@ -124,7 +127,13 @@ void BM_AgentUpdate(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(crowd.size()));
 }
-BENCHMARK(BM_AgentUpdate)->Arg(5)->Arg(50)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// The sweep at the agents' default avoidance quality (High), and at Good, what customers in a
+// busy aisle need.
+BENCHMARK(BM_AgentUpdate)
+    ->ArgNames({"agents", "quality"})
+    ->ArgsProduct({{5, 50, 500, 1000},
+                   {static_cast<int>(AvoidanceQuality::High), static_cast<int>(AvoidanceQuality::Good)}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The store's objects in a world with physics and navigation, all shelves bought.
 struct StoreWorld {

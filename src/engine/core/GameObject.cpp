@@ -15,6 +15,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     world_.OnComponentAttached(c);
 }
 

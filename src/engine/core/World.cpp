@@ -156,6 +156,7 @@ void World::Destroy(GameObject& object, float delaySeconds) {
         CollectSubtree(object, subtree);
         for (GameObject* o : subtree) {
             o->MarkDestroyRequested();
+            ++o->componentsVersion_;
             for (const auto& c : o->components()) c->MarkDestroyRequested();
         }
     }
@@ -165,6 +166,7 @@ void World::Destroy(GameObject& object, float delaySeconds) {
 void World::Destroy(Component& component) {
     if (component.IsDestroyed()) return;
     component.MarkDestroyRequested();
+    ++component.gameObject_->componentsVersion_;
     pendingComponentDestroys_.push_back(&component);
 }
 
@@ -191,9 +193,11 @@ void World::ProcessDestroys() {
         ForgetInCaches(doomed);
         std::erase_if(awaitingStart_, [&](Component* c) { return gone.count(c); });
         std::erase_if(batchPending_, [&](Component* c) { return gone.count(c); });
-        for (Component* c : doomed)
+        for (Component* c : doomed) {
+            ++c->gameObject_->componentsVersion_;
             std::erase_if(c->gameObject_->components_,
                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
     }
 
     if (pendingDestroys_.empty()) return;
@@ -213,6 +217,7 @@ void World::DestroyNow(GameObject& root) {
     std::unordered_set<Component*> goneComponents;
     for (GameObject* o : subtree) {
         o->MarkDestroyRequested();
+        ++o->componentsVersion_;
         for (const auto& c : o->components()) {
             c->MarkDestroyRequested();
             goneComponents.insert(c.get());

@@ -7,15 +7,17 @@ struct Pattern {
     unsigned char divisions, rings, depth;
 };
 
-// Divisions per ring, rings, and refinement passes of the adaptive sampling pattern.
+// Divisions per ring, rings, and refinement passes of the adaptive sampling pattern. Each step
+// down costs about half the samples of the one above (High 66 a step, Good 30, Medium 11, Low 6),
+// so a crowd asks for High only where walkers meet closely.
 Pattern PatternFor(AvoidanceQuality quality) {
     switch (quality) {
         case AvoidanceQuality::Low:
-            return {5, 2, 1};
+            return {5, 1, 1};
         case AvoidanceQuality::Medium:
-            return {5, 2, 2};
+            return {5, 2, 1};
         case AvoidanceQuality::Good:
-            return {7, 2, 3};
+            return {7, 2, 2};
         case AvoidanceQuality::None:
         case AvoidanceQuality::High:
             break;

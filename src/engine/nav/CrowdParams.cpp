@@ -16,10 +16,8 @@ dtCrowdAgentParams MakeCrowdParams(const NavAgent& agent) {
     params.height = p.height;
     params.maxAcceleration = p.acceleration;
     params.maxSpeed = braking ? 0.0f : p.speed;
-    // Neighbours and walls within this range are steered around: about what a walker covers
-    // within the avoidance horizon, and each agent looks at no more than six neighbours.
+    // Neighbours and walls within this range are steered around.
     params.collisionQueryRange = std::max(p.radius * 12.0f, 1.0f);
-    // How far ahead each update looks for a straighter way along the corridor.
     params.pathOptimizationRange = p.radius * 30.0f;
     params.separationWeight = 0.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |

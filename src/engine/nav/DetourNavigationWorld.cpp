@@ -39,6 +39,7 @@ bool DetourNavigationWorld::Bake(const NavGeometry& geometry, const NavBakeSetti
 }
 
 void DetourNavigationWorld::PutAgentsOnNewMesh() {
+    agentsInCrowd_ = 0;
     agents_.ForEach([this](AgentId, NavAgent& agent) {
         agent.crowdIndex = -1;
         ClearPath(agent);
@@ -98,7 +99,8 @@ void DetourNavigationWorld::Update(float dt) {
     }
     if (!crowd_) return;
     planner_.Update(iterationsPerFrame_, *this);
-    if (dt > 0.0f) {
+    // The crowd walks all its slots each update, taken or not: an empty crowd has nothing to do.
+    if (dt > 0.0f && agentsInCrowd_ > 0) {
         const int steps = static_cast<int>(std::ceil(dt / kMaxCrowdStep));
         const float step = dt / static_cast<float>(steps);
         HoldStoppedAgents(true);
@@ -208,6 +210,7 @@ bool DetourNavigationWorld::JoinCrowd(NavAgent& agent) {
         return false;
     }
     agent.crowdIndex = index;
+    ++agentsInCrowd_;
     agent.velocity = {};
     return true;
 }
@@ -216,6 +219,7 @@ void DetourNavigationWorld::LeaveCrowd(NavAgent& agent) {
     if (agent.crowdIndex < 0 || !crowd_) return;
     crowd_->removeAgent(agent.crowdIndex);
     agent.crowdIndex = -1;
+    --agentsInCrowd_;
     agent.velocity = {};
 }
 

@@ -98,6 +98,7 @@ class DetourNavigationWorld final : public NavigationWorld, private PathRequestC
     CrowdPtr crowd_;
     dtQueryFilter filter_;
     SlotPool<AgentId, NavAgent> agents_;
+    int agentsInCrowd_ = 0;
     float predictionTime_ = 2.0f;
     int iterationsPerFrame_ = 100;
 };

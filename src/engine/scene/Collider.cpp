@@ -93,8 +93,21 @@ void Collider::NoteSynced() {
 void Collider::SyncBody() {
     EnsureBody();
     if (!body_.IsValid() || syncedVersion_ == transform().version()) return;
-    const Rigidbody* rb = GetComponent<Rigidbody>();
-    if (!rb || rb->isKinematic()) PushPose();
+    if (!IsSimulated()) PushPose();
+}
+
+bool Collider::IsSimulated() const {
+    const Rigidbody* rb = rigidbody();
+    return rb && !rb->isKinematic();
+}
+
+const Rigidbody* Collider::rigidbody() const {
+    const std::uint64_t version = gameObject().componentsVersion();
+    if (rigidbodyLookup_ != version) {
+        rigidbody_ = GetComponent<Rigidbody>();
+        rigidbodyLookup_ = version;
+    }
+    return rigidbody_;
 }
 
 ShapeDesc BoxCollider::Shape() const { return ShapeDesc::Box(size * 0.5f); }

@@ -29,9 +29,7 @@ void StepPhysics(World& world, float dt) {
     p->Step(dt);
 
     world.ForEachComponent<Collider>([](Collider& c) {
-        if (!c.HasBody()) return;
-        const Rigidbody* rb = c.GetComponent<Rigidbody>();
-        if (rb && !rb->isKinematic()) c.PullPose();
+        if (c.HasBody() && c.IsSimulated()) c.PullPose();
     });
     // Copy: callbacks may create or destroy bodies.
     const std::vector<TriggerEvent> events = p->TriggerEvents();

@@ -87,6 +87,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Grows whenever GetComponent could answer differently: a component added, destroyed or
+    // marked for destruction. Lets a component keep what it looked up.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
     // Kept when another scene is loaded (roots only).
     bool keptAcrossScenes() const { return keptAcrossScenes_; }
@@ -115,6 +118,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 0;
 };
 
 template <class T>

@@ -37,6 +37,8 @@ public:
     void PushPose();
     // Moves the transform to the body (simulated bodies).
     void PullPose();
+    // A body the simulation moves: a rigidbody that is not kinematic.
+    bool IsSimulated() const;
     // Before a step or query: makes a missing body and moves a static or kinematic one to the
     // transform, looking at nothing else when the transform has not changed since.
     void SyncBody();
@@ -50,11 +52,15 @@ private:
     void DestroyBody();
     // The transform's pose is the last one copied to or from the body.
     void NoteSynced();
+    // GetComponent<Rigidbody>(), looked up again only when the object's components changed.
+    const Rigidbody* rigidbody() const;
     BodyId body_;
     bool wantBody_ = false;
     Vec3 lastPosition_;
     Quat lastRotation_;
     std::uint64_t syncedVersion_ = 0;  // transform version whose pose is lastPosition_/Rotation_
+    mutable const Rigidbody* rigidbody_ = nullptr;
+    mutable std::uint64_t rigidbodyLookup_ = UINT64_MAX;  // components version it was found at
 };
 
 class BoxCollider : public Collider {

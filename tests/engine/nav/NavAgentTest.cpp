@@ -111,6 +111,29 @@ TEST_F(NavAgents, RemainingDistanceFallsAsItWalks) {
     EXPECT_LE(last, 0.2f);
 }
 
+// The remaining path is measured when asked: asking seldom must give the very value asking every
+// frame gives, and the walk must not depend on who asked.
+TEST_F(NavAgents, RemainingDistanceAskedSeldomMatchesAskedEveryFrame) {
+    const auto other = CreateDetourNavigationWorld();
+    ASSERT_TRUE(other->Bake(store.geometry, StoreBakeSettings()));
+    const AgentId id = Add(store.spawn, Walker(0.2f));
+    const AgentId twin = other->AddAgent(store.spawn, Walker(0.2f));
+    const Vec3 goal = store.shelfPoints[3].position;
+    ASSERT_TRUE(world->SetDestination(id, goal));
+    ASSERT_TRUE(other->SetDestination(twin, goal));
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        world->Update(kFrame);
+        other->Update(kFrame);
+        const float every = world->RemainingDistance(id);
+        if (frame % 25 == 0) {
+            ASSERT_EQ(other->RemainingDistance(twin), every) << "frame " << frame;
+            ASSERT_EQ(other->Position(twin), world->Position(id)) << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(Arrived(id));
+    EXPECT_EQ(other->Position(twin), world->Position(id));
+}
+
 class NavStoppingDistance : public NavStoreTest, public ::testing::WithParamInterface<float> {};
 
 TEST_P(NavStoppingDistance, BrakesToAHaltWithinIt) {
