@@ -21,12 +21,12 @@ void CustomersManager::SendCustomerOfNextLevel() {
 // Still to come with the customer work: GetLevelInformation and the sending loop behind this request.
 void CustomersManager::SendCustomerOfNextLevel(bool calledFromMainMenu) {
     isCalledFromMainMenu = calledFromMainMenu;
-    ++levelRequests_;
+    if (observer) observer->OnCustomersCall(CustomersCall::NextLevel);
 }
 
 // Still to come with the customer work: the removal of every customer and the stop of the sending loop.
 void CustomersManager::ClearAllCustomers() {
-    ++clearRequests_;
+    if (observer) observer->OnCustomersCall(CustomersCall::ClearAll);
 }
 
 void CustomersManager::StopCustomerGeneration() {

@@ -3,6 +3,7 @@
 // instance and takes the level requests of the screens; generation itself comes with the
 // customer work still to come.
 
+#include "customers/CustomersObserver.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -22,15 +23,10 @@ class CustomersManager : public Component {
     void ClearAllCustomers();
     void StopCustomerGeneration();
 
-    // Requests received so far, for the automation state and tests.
-    int levelRequests() const { return levelRequests_; }
-    int clearRequests() const { return clearRequests_; }
+    // A watcher of the requests above, or none (as in play); not owned.
+    CustomersObserver* observer = nullptr;
 
     void Awake() override;
-
-  private:
-    int levelRequests_ = 0;
-    int clearRequests_ = 0;
 };
 
 }  // namespace sup

@@ -38,19 +38,19 @@ void UIManager::Awake() {
 
 // The shop screen adds the card's cover, the price deduction and closing the shop.
 void UIManager::UpdateShelfCards(int shelfNumber, bool updateCash) {
-    shelfCardUpdates_.emplace_back(shelfNumber, updateCash);
+    Tell(HudCall::ShelfCardUpdate, shelfNumber, updateCash);
     if (ShelvesJsonData::Instance)
         ShelvesJsonData::Instance->ActivateShelfInSuperMarket(shelfNumber);
 }
 
 // The marketplace screen adds its quantity labels.
 void UIManager::UpdateItemsQuantity() {
-    ++itemsQuantityRefreshes_;
+    Tell(HudCall::ItemsQuantityRefresh);
 }
 
 // The shop screen adds its cart cards.
 void UIManager::UpdateCartsUI() {
-    ++cartsUiRefreshes_;
+    Tell(HudCall::CartsUiRefresh);
 }
 
 void UIManager::DisableTutorialCurves() {
@@ -87,13 +87,13 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 
 // The marketplace screen adds the early lock, the laptop camera, the delay and the analytics.
 void UIManager::OpenMarketPlace() {
-    ++marketPlaceOpenings_;
+    Tell(HudCall::MarketPlaceOpening);
     if (GameObject* panel = Panel(Panels::MarketPlace)) panel->SetActive(true);
 }
 
 // The serving-flow screen adds the alert panel and its texts (alert 8).
 void UIManager::OpenAlertAtSuperMarketDoor() {
-    ++doorAlertsOpened_;
+    Tell(HudCall::DoorAlertOpening);
 }
 
 // The small-panels screen adds the cleaner panel the hand opens.
@@ -108,7 +108,7 @@ void UIManager::ActiveDeactiveInterationButton(bool state) {
 
 // The serving-flow screen adds AfterReachingAtParticles (the counter instruction).
 void UIManager::SetUIForScanningView() {
-    ++scanningViewSetUps_;
+    Tell(HudCall::ScanningViewSetUp);
     SetShown(exitViewButton, true);
     SetShown(knob, false);
 }

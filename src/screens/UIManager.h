@@ -23,6 +23,7 @@
 #include "content/LevelTable.h"
 #include "content/UiTexts.h"
 #include "screens/Ads.h"
+#include "screens/HudObserver.h"
 #include "screens/InstructionSize.h"
 #include "save/InventoryScreens.h"
 #include "screens/LoadingView.h"
@@ -254,22 +255,8 @@ class UIManager : public Component, public InventoryScreens {
     void SetUIForScanningView();
     void ResetSetUIAtExitFromScanningView();
 
-    // Calls received so far, for the automation state and tests.
-    const std::vector<std::pair<int, bool>>& shelfCardUpdates() const { return shelfCardUpdates_; }
-    const std::vector<int>& levelCompletions() const { return levelCompletions_; }
-    int itemsQuantityRefreshes() const { return itemsQuantityRefreshes_; }
-    int cartsUiRefreshes() const { return cartsUiRefreshes_; }
-    int marketPlaceOpenings() const { return marketPlaceOpenings_; }
-    int doorAlertsOpened() const { return doorAlertsOpened_; }
-    int scanningViewSetUps() const { return scanningViewSetUps_; }
-    const std::vector<int>& alertsOpened() const { return alertsOpened_; }
-    const std::vector<int>& instructionsShown() const { return instructionsShown_; }
-    int textOfCardsRefreshes() const { return textOfCardsRefreshes_; }
-    int cartClearsAtLevelComplete() const { return cartClearsAtLevelComplete_; }
-    int tutorialChecks() const { return tutorialChecks_; }
-    int resetAllButtonsCalls() const { return resetAllButtonsCalls_; }
-    int interstitialAdRequests() const { return interstitialAdRequests_; }
-    int unlockShelfPanelOpenings() const { return unlockShelfPanelOpenings_; }
+    // A watcher of the requests above, or none (as in play); not owned.
+    HudObserver* observer = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -282,25 +269,13 @@ class UIManager : public Component, public InventoryScreens {
     void StartRPCount(float to);
     void ShowFlyingLabel(GameObject& label);
     int ServedAt(int levelIndex) const;
+    void Tell(HudCall call, int id = -1, bool flag = false) const {
+        if (observer) observer->OnHudCall(call, id, flag);
+    }
 
     RoutineHandle cashCount_;
     RoutineHandle rpCount_;
     bool loadingGamePlay_ = false;
-    std::vector<int> alertsOpened_;
-    std::vector<int> instructionsShown_;
-    int textOfCardsRefreshes_ = 0;
-    int cartClearsAtLevelComplete_ = 0;
-    int tutorialChecks_ = 0;
-    int resetAllButtonsCalls_ = 0;
-    int interstitialAdRequests_ = 0;
-    int unlockShelfPanelOpenings_ = 0;
-    std::vector<std::pair<int, bool>> shelfCardUpdates_;
-    std::vector<int> levelCompletions_;
-    int itemsQuantityRefreshes_ = 0;
-    int cartsUiRefreshes_ = 0;
-    int marketPlaceOpenings_ = 0;
-    int doorAlertsOpened_ = 0;
-    int scanningViewSetUps_ = 0;
 };
 
 }  // namespace sup

@@ -19,7 +19,7 @@
 namespace sup {
 
 void UIManager::LevelComplete(int levelNumber) {
-    levelCompletions_.push_back(levelNumber);
+    Tell(HudCall::LevelComplete, levelNumber);
     isLevelUp = true;
     if (GameObject* panel = Panel(Panels::LevelCompletePanel)) panel->SetActive(true);
     Play(SelectSound::LevelUp);

@@ -53,7 +53,7 @@ int UIManager::ServedAt(int levelIndex) const {
 
 // The marketplace screen adds the card labels.
 void UIManager::UpdateTextOfCards() {
-    ++textOfCardsRefreshes_;
+    Tell(HudCall::TextOfCardsRefresh);
 }
 
 void UIManager::UpdateShelvesLockedStatusAtShop() {
@@ -65,13 +65,13 @@ void UIManager::UpdateShelvesLockedStatusAtShop() {
 
 // The marketplace screen adds the discarding of the selection and the order lines.
 void UIManager::ClearCartAtLevelComplete() {
-    ++cartClearsAtLevelComplete_;
+    Tell(HudCall::CartClearAtLevelComplete);
     UpdateTextOfCards();
 }
 
 // The shop screen adds the shelf pictures (ActiveRelevantShelfRender).
 void UIManager::OpenPanelOfUnlockNewShelf() {
-    ++unlockShelfPanelOpenings_;
+    Tell(HudCall::UnlockShelfPanelOpening);
     Drop(tutorial.marketPlaceBtnCanvas);
     const GameEconomyData* economy = Economy();
     const ShelvesJsonData* shelves = ShelvesJsonData::Instance.get();
@@ -151,7 +151,7 @@ void UIManager::HideTutorialInstruction() {
 
 // The serving-flow screen adds the hand pointer of instruction 0.
 void UIManager::ShowInstruction(int instructionId) {
-    instructionsShown_.push_back(instructionId);
+    Tell(HudCall::InstructionShown, instructionId);
     if (instructionId < 0 || instructionId >= static_cast<int>(instructionsText.size())) {
         log::Warning("UIManager: no counter instruction " + std::to_string(instructionId));
         return;
@@ -166,7 +166,7 @@ void UIManager::ShowInstruction(int instructionId) {
 void UIManager::OpenAlertPanel(int alertDataId, int shelfId, int /*cartNumber*/) {
     Play(SelectSound::AlertSound);
     if (alertDataId < 0 || alertDataId >= static_cast<int>(alertData.size())) return;
-    alertsOpened_.push_back(alertDataId);
+    Tell(HudCall::AlertOpening, alertDataId);
     const AlertData& alert = alertData[static_cast<std::size_t>(alertDataId)];
     if (Text* title = TextAt(TextEnum::AlertTitleText)) title->text = alert.AlertTitleText;
     std::string body = alert.AlertBodyText;
@@ -177,7 +177,7 @@ void UIManager::OpenAlertPanel(int alertDataId, int shelfId, int /*cartNumber*/)
 
 // The tutorial screen adds the steps each stored marker resumes at.
 void UIManager::CheckTutorial() {
-    ++tutorialChecks_;
+    Tell(HudCall::TutorialCheck);
     const GameEconomyData* economy = Economy();
     if (!economy) return;
     if (economy->isTutorialCompleted) {
@@ -208,7 +208,7 @@ void UIManager::SetShopAndMarketPlaceButtonCanvas(int sortingOrder) {
 
 // The tutorial and marketplace screens add their button lists, scroll views and hands.
 void UIManager::ResetAllButtons() {
-    ++resetAllButtonsCalls_;
+    Tell(HudCall::ButtonsReset);
     SetInteractable(tutorial.storeButton, true);
     SetInteractable(tutorial.marketPlaceButton, true);
     Drop(tutorial.storeButtonCanvas);
@@ -220,7 +220,7 @@ void UIManager::ResetAllButtons() {
 void UIManager::ShowInterstitialAd() {
     InterstitialAds* adManager = world().FindComponent<InterstitialAds>();
     if (!adManager) return;
-    ++interstitialAdRequests_;
+    Tell(HudCall::InterstitialAdRequest);
     adManager->ShowInterstitialAd();
 }
 

@@ -30,6 +30,7 @@
 #include "scenes/player/PlayerControlsBuilder.h"
 #include "scenes/player/PlayerWiring.h"
 #include "screens/UIManager.h"
+#include "support/CallRecorder.h"
 #include "support/Steps.h"
 
 namespace sup::test {
@@ -46,6 +47,7 @@ class PlayerFixture : public ::testing::Test {
     PlayerControls controls;
     GameManager* gm = nullptr;
     UIManager* ui = nullptr;
+    CallRecorder calls;  // what the HUD was asked
     EventSystem* events = nullptr;
     GameObject* scanningPoint = nullptr;
     GameObject* exitPoint = nullptr;
@@ -101,6 +103,7 @@ class PlayerFixture : public ::testing::Test {
 
         GameObject& uiObject = world.CreateObject("UIManager");
         ui = &uiObject.AddComponent<UIManager>();
+        calls.Watch(*ui);
         WirePlayerToUIManager(*ui, controls);
         exitButton = &world.CreateObject("exitViewButton");
         exitButton->SetActive(false);

@@ -55,7 +55,7 @@ TEST_F(ScanningView, WalkingIntoTheCounterVolumeSwitchesToTheScanningView) {
     EXPECT_NEAR(std::abs(maths::WrapAngle(body().eulerAngles().y)), 180, 1e-3f);
     EXPECT_TRUE(exitButton->activeSelf());
     EXPECT_FALSE(controls.knob->activeSelf());
-    EXPECT_EQ(ui->scanningViewSetUps(), 1);
+    EXPECT_EQ(calls.Count(HudCall::ScanningViewSetUp), 1);
     EXPECT_FLOAT_EQ(gm->itemsMainCamera->fieldOfView, 59) << "1920 x 1080 is wider than 1.7";
 }
 
@@ -125,7 +125,7 @@ TEST_F(PlayerFixture, DoorVolumeShowsTheDoorAlertOncePerEntry) {
     Seconds(2.5f);
     input.move = {};
     EXPECT_GT(position().z, 6);
-    EXPECT_EQ(ui->doorAlertsOpened(), 1);
+    EXPECT_EQ(calls.Count(HudCall::DoorAlertOpening), 1);
 }
 
 namespace {

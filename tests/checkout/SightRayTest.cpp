@@ -81,6 +81,10 @@ TEST_F(SightRays, CleanerHandStaysWhenTheRayMeetsNothing) {
 }
 
 TEST_F(SightRays, LaptopOpensTheMarketplaceOnceUntilItsAreaIsLeft) {
+    GameObject& marketPlace = world.CreateObject("MarketPlace");
+    marketPlace.SetActive(false);
+    ui->UIPanels.resize(static_cast<std::size_t>(UIManager::Panels::MarketPlace) + 1);
+    ui->UIPanels[static_cast<std::size_t>(UIManager::Panels::MarketPlace)] = marketPlace;
     OutlineHighlight& outline = Box("laptop", {0, 1.2f, 1.2f}, {0.4f, 0.05f, 0.3f}, "laptop")
                                     .AddComponent<OutlineHighlight>();
     outline.SetEnabled(false);
@@ -91,25 +95,32 @@ TEST_F(SightRays, LaptopOpensTheMarketplaceOnceUntilItsAreaIsLeft) {
     input.look = {};
     Frames(3);
     EXPECT_TRUE(fpc().playerIsInLaptopArea);
-    EXPECT_EQ(ui->marketPlaceOpenings(), 1);
+    EXPECT_TRUE(marketPlace.activeSelf()) << "the marketplace is on screen";
+    EXPECT_EQ(calls.Count(HudCall::MarketPlaceOpening), 1);
     EXPECT_TRUE(outline.enabled());
+    marketPlace.SetActive(false);  // closed; the laptop stays in sight
     Frames(10);
-    EXPECT_EQ(ui->marketPlaceOpenings(), 1) << "looking on does not reopen it";
+    EXPECT_FALSE(marketPlace.activeSelf()) << "looking on does not reopen it";
+    EXPECT_EQ(calls.Count(HudCall::MarketPlaceOpening), 1) << "looking on does not reopen it";
 
     Place({0, 0.02f, -6});  // out of the area
     EXPECT_FALSE(fpc().playerIsInLaptopArea);
     EXPECT_FALSE(fpc().islaptopOpendThroughRayCast);
     EXPECT_FALSE(outline.enabled());
-    EXPECT_EQ(ui->marketPlaceOpenings(), 1) << "out of the area the ray is off";
+    EXPECT_FALSE(marketPlace.activeSelf()) << "out of the area the ray is off";
+    EXPECT_EQ(calls.Count(HudCall::MarketPlaceOpening), 1) << "out of the area the ray is off";
 
     Place({0, 0.02f, 0});
     Frames(2);
-    EXPECT_EQ(ui->marketPlaceOpenings(), 2) << "back in the area, the laptop opens it again";
+    EXPECT_TRUE(marketPlace.activeSelf()) << "back in the area, the laptop opens it again";
+    EXPECT_EQ(calls.Count(HudCall::MarketPlaceOpening), 2);
 
+    marketPlace.SetActive(false);
     fpc().ResetLaptopState();
     EXPECT_FALSE(outline.enabled());
     Frames(2);
-    EXPECT_EQ(ui->marketPlaceOpenings(), 3);
+    EXPECT_TRUE(marketPlace.activeSelf());
+    EXPECT_EQ(calls.Count(HudCall::MarketPlaceOpening), 3);
 }
 
 class CustomerRay : public SightRays {

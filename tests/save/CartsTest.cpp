@@ -150,7 +150,7 @@ TEST_F(CartsRun, AReturnedCartBelowFourTakesTheNextParkedSlot) {
 TEST_F(CartsRun, BuyingWhileACartIsInUseSavesOwnedAsFreeAndKeepsTheTakenOneLive) {
     CutSceneManager::Instance->buyCartsListLocal.clear();
     carts().UseCart(2);  // 1 of the 3 owned carts of type index 1 is in use
-    const int refreshes = UIManager::instance->cartsUiRefreshes();
+    const int refreshes = run->calls.Count(HudCall::CartsUiRefresh);
     carts().BuyCarts({1, 1});
     EXPECT_EQ(InFile(1).maxAvailableCarts, 5);
     EXPECT_EQ(InFile(1).availableCarts, 5);
@@ -160,7 +160,7 @@ TEST_F(CartsRun, BuyingWhileACartIsInUseSavesOwnedAsFreeAndKeepsTheTakenOneLive)
     EXPECT_EQ(InFile(0).maxAvailableCarts, 5) << "other types untouched";
     EXPECT_EQ(CutSceneManager::Instance->buyCartsListLocal, (std::vector<int>{1, 1}));
     EXPECT_EQ(CutSceneManager::Instance->cartListCountlocal, 5);
-    EXPECT_EQ(UIManager::instance->cartsUiRefreshes(), refreshes + 1);
+    EXPECT_EQ(run->calls.Count(HudCall::CartsUiRefresh), refreshes + 1);
 
     carts().ResetCartDataAtevelUp();
     EXPECT_EQ(Free(1), 5);

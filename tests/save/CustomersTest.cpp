@@ -44,14 +44,14 @@ TEST_F(CustomersRun, TheQuotathCustomerCompletesTheLevelAndLaterOnesCompleteItAg
     const int quota = Quota(0);
     ASSERT_EQ(quota, 3) << "the tutorial's texts count on three customers at level index 0";
     for (int i = 1; i < quota; ++i) customers().CustomerServedSuccessfully(0);
-    EXPECT_TRUE(UIManager::instance->levelCompletions().empty());
+    EXPECT_TRUE(run.calls.Ids(HudCall::LevelComplete).empty());
     EXPECT_EQ(ServedInFile(0), quota - 1);
     customers().CustomerServedSuccessfully(0);
     EXPECT_EQ(ServedInFile(0), quota);
-    EXPECT_EQ(UIManager::instance->levelCompletions(), (std::vector<int>{0}));
+    EXPECT_EQ(run.calls.Ids(HudCall::LevelComplete), (std::vector<int>{0}));
     EXPECT_TRUE(UIManager::instance->isLevelUp);
     customers().CustomerServedSuccessfully(0);
-    EXPECT_EQ(UIManager::instance->levelCompletions(), (std::vector<int>{0, 0}));
+    EXPECT_EQ(run.calls.Ids(HudCall::LevelComplete), (std::vector<int>{0, 0}));
     EXPECT_EQ(customers().TotalServedCustomers(), quota + 1);
 }
 
@@ -67,7 +67,7 @@ TEST_P(TestBuildTarget, FirstServedCustomerCompletesOnlyAboveLevelOneInATestBuil
     GameManager::instance->isTestBuild = GetParam().testBuild;
     ASSERT_GT(Quota(GetParam().level), 1);
     customers().CustomerServedSuccessfully(GetParam().level);
-    EXPECT_EQ(!UIManager::instance->levelCompletions().empty(), GetParam().completesAfterOne);
+    EXPECT_EQ(!run.calls.Ids(HudCall::LevelComplete).empty(), GetParam().completesAfterOne);
 }
 
 INSTANTIATE_TEST_SUITE_P(Customers, TestBuildTarget,

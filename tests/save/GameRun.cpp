@@ -51,7 +51,10 @@ GameRun::GameRun(const std::string& folder, GameContent gameContent)
     world.SetServices(services);
     world.RegisterScene(kGamePlayScene, "GamePlay", [this](World& w) {
         BuildStandIns();
-        WireStandIns(BuildManagers(w, content));
+        const GameplayManagers managers = BuildManagers(w, content);
+        calls.Watch(managers.ui);
+        calls.Watch(managers.customers);
+        WireStandIns(managers);
     });
 }
 

@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "save/CartsModel.h"
 #include "save/ShelvesAndProductRenders.h"
+#include "support/CallRecorder.h"
 #include "support/ShippedData.h"
 
 namespace sup {
@@ -82,7 +83,8 @@ class GameRun {
     std::unique_ptr<FileStore> files;
     std::unique_ptr<Preferences> preferences;
     std::shared_ptr<Services> services;
-    StandIns refs;  // the stand-ins of the last load
+    StandIns refs;             // the stand-ins of the last load
+    test::CallRecorder calls;  // what the HUD and customer generation were asked since the load
 
   private:
     void BuildStandIns();

@@ -66,14 +66,14 @@ TEST_F(ShelvesRun, FirstRunListsAreEqualButSeparate) {
 
 TEST_F(ShelvesRun, TakingTheLastUnitEmptiesItAndASecondTakeChangesNothing) {
     shelves().shelvesDataListHolder[2].items.availableQuantity[4] = 1;
-    const int refreshes = UIManager::instance->itemsQuantityRefreshes();
+    const int refreshes = run->calls.Count(HudCall::ItemsQuantityRefresh);
     shelves().UpdateQuantity(2, 4);
     EXPECT_EQ(Working(2, 4), 0);
     EXPECT_FALSE(shelves().IsItemAvailable(2, 4));
-    EXPECT_EQ(UIManager::instance->itemsQuantityRefreshes(), refreshes + 1);
+    EXPECT_EQ(run->calls.Count(HudCall::ItemsQuantityRefresh), refreshes + 1);
     shelves().UpdateQuantity(2, 4);
     EXPECT_EQ(Working(2, 4), 0);
-    EXPECT_EQ(UIManager::instance->itemsQuantityRefreshes(), refreshes + 1) << "no refresh";
+    EXPECT_EQ(run->calls.Count(HudCall::ItemsQuantityRefresh), refreshes + 1) << "no refresh";
 }
 
 TEST_F(ShelvesRun, TakesLowerTheWorkingCopyCheckoutsTheFileAndARestartShowsTheFile) {
@@ -140,8 +140,8 @@ TEST_F(ShelvesRun, UnlockingSavesCallsTheShopStartsTheCutsceneTwiceAndReports) {
     shelves().UnlockTheShelf(0);
     auto read = FileHandler(*run->files).ReadListFromJSON<ShelvesData>("ShelvesData");
     EXPECT_FALSE(read.value.at(0).lockedStatus);
-    ASSERT_EQ(UIManager::instance->shelfCardUpdates().size(), 1u);
-    EXPECT_EQ(UIManager::instance->shelfCardUpdates()[0], std::make_pair(0, true));
+    ASSERT_EQ(run->calls.ShelfCardUpdates().size(), 1u);
+    EXPECT_EQ(run->calls.ShelfCardUpdates()[0], std::make_pair(0, true));
     EXPECT_TRUE(run->refs.shelvesAndProductRenders[0].shelvesModels[0].shelf->activeSelf());
     EXPECT_EQ(CutSceneManager::Instance->shelfCutScenesStarted(), (std::vector<int>{0}));
     run->Step(0.45f);

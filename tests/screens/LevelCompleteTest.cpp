@@ -34,7 +34,7 @@ TEST_F(LevelComplete, ShowsThePanelWithTheBadgeOfTheCompletedLevelOnly) {
     ASSERT_EQ(ui().levelUpTextIcon.size(), 13u);
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(ui().levelUpTextIcon[static_cast<std::size_t>(i)]->activeSelf(), i == 4) << i;
-    EXPECT_EQ(ui().cartClearsAtLevelComplete(), 1);
+    EXPECT_EQ(run->calls.Count(HudCall::CartClearAtLevelComplete), 1);
 }
 
 TEST_F(LevelComplete, FirstLevelWithTheTutorialOpenEndsTheTutorialAndOffersShelfOne) {
@@ -42,7 +42,10 @@ TEST_F(LevelComplete, FirstLevelWithTheTutorialOpenEndsTheTutorialAndOffersShelf
     economy().levelNumber = 0;
     economy().isTutorialCompleted = false;
     const int unlockedBefore = ShelvesJsonData::Instance->totalUnlockedShleves;
-    const int clearsBefore = CustomersManager::Instance->clearRequests();
+    const int clearsBefore = run->calls.Count(CustomersCall::ClearAll);
+    GameObject& joyStick = run->world.CreateObject("JoyStick");
+    joyStick.SetActive(false);
+    ui().UIPanels.at(static_cast<std::size_t>(UIManager::Panels::JoyStick)) = joyStick;
     Complete(0);
 
     EXPECT_FALSE(Panel().activeSelf());
@@ -59,9 +62,10 @@ TEST_F(LevelComplete, FirstLevelWithTheTutorialOpenEndsTheTutorialAndOffersShelf
               "Pay <sprite=0> " + std::to_string(shelfOne.shelfPrice));
     EXPECT_EQ(ShelvesJsonData::Instance->totalUnlockedShleves, unlockedBefore + 1);
     EXPECT_EQ(run->preferences->GetInt(ShelvesJsonData::kUnlockedShelvesKey), unlockedBefore + 1);
-    EXPECT_EQ(CustomersManager::Instance->clearRequests(), clearsBefore + 1);
+    EXPECT_EQ(run->calls.Count(CustomersCall::ClearAll), clearsBefore + 1);
     EXPECT_FALSE(CustomersManager::Instance->isCustomerGeneratedForTutorial);
-    EXPECT_GE(ui().resetAllButtonsCalls(), 1);
+    EXPECT_TRUE(joyStick.activeSelf()) << "the buttons are given back";
+    EXPECT_GE(run->calls.Count(HudCall::ButtonsReset), 1);
     EXPECT_EQ(Label(TextEnum::LevelUpText), "2");
     EXPECT_EQ(ads->shown, 1) << "an interstitial after the tap";
     EXPECT_EQ(ui().tutorial.tutorialInstructionText->text, "Wait for customer.");
@@ -73,7 +77,7 @@ TEST_F(LevelComplete, CompletingLevelTwelveEndsTheGame) {
     PastFirstRefresh();
     economy().levelNumber = 12;
     economy().isTutorialCompleted = true;
-    const int clearsBefore = CustomersManager::Instance->clearRequests();
+    const int clearsBefore = run->calls.Count(CustomersCall::ClearAll);
     Complete(12);
 
     EXPECT_EQ(economy().levelNumber, 12);
@@ -81,12 +85,12 @@ TEST_F(LevelComplete, CompletingLevelTwelveEndsTheGame) {
     EXPECT_EQ(saved.levelNumber, 12);
     EXPECT_TRUE(saved.isGameCompleted);
     EXPECT_TRUE(ui().iGameCompleted);
-    EXPECT_EQ(ui().alertsOpened(), (std::vector<int>{7}));
+    EXPECT_EQ(run->calls.Ids(HudCall::AlertOpening), (std::vector<int>{7}));
     ASSERT_TRUE(ui().AlertPanel);
     EXPECT_TRUE(ui().AlertPanel->activeSelf());
     EXPECT_EQ(Label(TextEnum::AlertTitleText), run->content.texts.alertData.at(7).AlertTitleText);
     EXPECT_TRUE(CustomersManager::Instance->stopCustomerGeneration);
-    EXPECT_EQ(CustomersManager::Instance->clearRequests(), clearsBefore) << "nothing else happens";
+    EXPECT_EQ(run->calls.Count(CustomersCall::ClearAll), clearsBefore) << "nothing else happens";
     EXPECT_TRUE(Events().empty()) << "no level events";
     EXPECT_FALSE(ui().UnlockShelfPanel->activeSelf());
 }

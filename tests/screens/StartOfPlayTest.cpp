@@ -18,14 +18,14 @@ GameObject& StartPanel() {
 TEST_F(HudRun, LoadingBarReachesOneHundredAtTwoSecondsAndOnlyThenPlayStarts) {
     ASSERT_TRUE(widgets.playButton);
     const float iconX = ui().loadingView.loadingIcon->anchoredPosition().x;
-    const int requestsBefore = CustomersManager::Instance->levelRequests();
+    const int requestsBefore = run->calls.Count(CustomersCall::NextLevel);
     widgets.playButton->Click();
     EXPECT_TRUE(ui().loadingView.loadingPanel->activeSelf());
     run->Step(1.9f);
     EXPECT_FALSE(game().myBooleans.isGameStarted);
     EXPECT_TRUE(StartPanel().activeSelf());
     EXPECT_NE(ui().loadingView.loadingPercentage->text, "100 % ");
-    EXPECT_EQ(CustomersManager::Instance->levelRequests(), requestsBefore);
+    EXPECT_EQ(run->calls.Count(CustomersCall::NextLevel), requestsBefore);
 
     run->Step(0.15f);
     EXPECT_EQ(ui().loadingView.loadingPercentage->text, "100 % ");
@@ -34,9 +34,9 @@ TEST_F(HudRun, LoadingBarReachesOneHundredAtTwoSecondsAndOnlyThenPlayStarts) {
     EXPECT_FALSE(ui().loadingView.loadingPanel->activeSelf());
     EXPECT_TRUE(game().myBooleans.isGameStarted);
     EXPECT_FALSE(StartPanel().activeSelf());
-    EXPECT_EQ(CustomersManager::Instance->levelRequests(), requestsBefore + 1);
+    EXPECT_EQ(run->calls.Count(CustomersCall::NextLevel), requestsBefore + 1);
     EXPECT_TRUE(CustomersManager::Instance->isCalledFromMainMenu);
-    EXPECT_EQ(ui().tutorialChecks(), 1);
+    EXPECT_EQ(run->calls.Count(HudCall::TutorialCheck), 1);
     EXPECT_EQ(FirebaseManager::Instance->reportedEvents(),
               (std::vector<std::string>{"GP_Lvl_1_Started"}));
 }
@@ -46,7 +46,7 @@ TEST_F(HudRun, ASecondTapWhileTheBarRunsStartsPlayOnce) {
     run->Step(0.5f);
     widgets.playButton->Click();
     run->Step(2.5f);
-    EXPECT_EQ(CustomersManager::Instance->levelRequests(), 1);
+    EXPECT_EQ(run->calls.Count(CustomersCall::NextLevel), 1);
     EXPECT_EQ(FirebaseManager::Instance->reportedEvents().size(), 1u);
 }
 
@@ -54,8 +54,11 @@ TEST_F(HudRun, ACompletedGameOpensTheCompletedAlertInsteadOfSendingCustomers) {
     economy().isGameCompleted = true;
     economy().levelNumber = 12;
     ui().OpenGamePlay();
-    EXPECT_EQ(ui().alertsOpened(), (std::vector<int>{7}));
-    EXPECT_EQ(CustomersManager::Instance->levelRequests(), 0);
+    ASSERT_TRUE(ui().AlertPanel);
+    EXPECT_TRUE(ui().AlertPanel->activeSelf());
+    EXPECT_EQ(Label(TextEnum::AlertTitleText), run->content.texts.alertData.at(7).AlertTitleText);
+    EXPECT_EQ(run->calls.Ids(HudCall::AlertOpening), (std::vector<int>{7}));
+    EXPECT_EQ(run->calls.Count(CustomersCall::NextLevel), 0);
     EXPECT_EQ(FirebaseManager::Instance->reportedEvents(),
               (std::vector<std::string>{"GP_Lvl_13_Started"}));
 }
@@ -63,7 +66,7 @@ TEST_F(HudRun, ACompletedGameOpensTheCompletedAlertInsteadOfSendingCustomers) {
 TEST_F(HudRun, FirstRefreshComesOneSecondAfterTheStart) {
     EXPECT_EQ(Label(TextEnum::TotalEarnedCashText), "0") << "nothing before the first refresh";
     run->Step(0.8f);
-    EXPECT_EQ(ui().textOfCardsRefreshes(), 0);
+    EXPECT_EQ(run->calls.Count(HudCall::TextOfCardsRefresh), 0);
     run->Step(0.3f);
     EXPECT_EQ(Label(TextEnum::TotalEarnedCashText), "2000");
     EXPECT_EQ(Label(TextEnum::TotalEarnedCashAtShop), "2000");
@@ -71,7 +74,7 @@ TEST_F(HudRun, FirstRefreshComesOneSecondAfterTheStart) {
     EXPECT_EQ(Label(TextEnum::LevelUpText), "1");
     const int needed = run->content.levels.levels.at(0).numberOfCustomersNeedToServe;
     EXPECT_EQ(Label(TextEnum::ServedCustomersText), "0/" + std::to_string(needed));
-    EXPECT_EQ(ui().textOfCardsRefreshes(), 1);
+    EXPECT_EQ(run->calls.Count(HudCall::TextOfCardsRefresh), 1);
 }
 
 TEST_F(HudRun, OfferLabelsShowTheRewardedCashOfTheLevel) {
