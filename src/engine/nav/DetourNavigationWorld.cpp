@@ -17,16 +17,20 @@ namespace sup::nav {
 
 DetourNavigationWorld::~DetourNavigationWorld() = default;
 
-bool DetourNavigationWorld::Bake(const NavGeometry& geometry, const NavBakeSettings& settings) {
-    NavMeshPtr mesh = BuildNavMesh(geometry, settings);
-    if (!mesh) return false;
+Result<> DetourNavigationWorld::Bake(const NavGeometry& geometry, const NavBakeSettings& settings) {
+    const auto failed = [](std::string why) {
+        log::Error("Navigation bake failed: " + why);
+        return Result<>::Failed(std::move(why));
+    };
+    Result<NavMeshPtr> built = BuildNavMesh(geometry, settings);
+    if (!built) return failed(std::move(built.error));
+    NavMeshPtr mesh = std::move(*built.value);
     NavMeshQueryPtr query(dtAllocNavMeshQuery());
     CrowdPtr crowd(dtAllocCrowd());
     PathPlanner planner;
     if (!query || dtStatusFailed(query->init(mesh.get(), kQueryNodes)) || !crowd ||
         !crowd->init(kMaxCrowdAgents, kCrowdAgentRadius, mesh.get()) || !planner.Init(*mesh)) {
-        log::Error("Navigation bake failed: could not allocate the crowd and its queries");
-        return false;
+        return failed("could not allocate the crowd and its queries");
     }
     // The old crowd goes before the old mesh it steers on.
     crowd_ = std::move(crowd);
@@ -35,7 +39,7 @@ bool DetourNavigationWorld::Bake(const NavGeometry& geometry, const NavBakeSetti
     mesh_ = std::move(mesh);
     ApplyAvoidancePresets();
     PutAgentsOnNewMesh();
-    return true;
+    return Result<>::Ok();
 }
 
 void DetourNavigationWorld::PutAgentsOnNewMesh() {

@@ -22,7 +22,7 @@ class DetourNavigationWorld final : public NavigationWorld, private PathRequestC
     DetourNavigationWorld() = default;
     ~DetourNavigationWorld() override;
 
-    bool Bake(const NavGeometry& geometry, const NavBakeSettings& settings) override;
+    Result<> Bake(const NavGeometry& geometry, const NavBakeSettings& settings) override;
     bool HasNavMesh() const override { return mesh_ != nullptr; }
     std::optional<Vec3> SamplePosition(Vec3 position, float maxDistance) const override;
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const override;

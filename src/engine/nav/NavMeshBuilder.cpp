@@ -9,7 +9,7 @@
 
 #include "engine/nav/BakeInputCheck.h"
 #include "engine/nav/RecastLogContext.h"
-#include "platform/core/Log.h"
+#include "platform/core/Result.h"
 
 namespace sup::nav {
 namespace {
@@ -20,10 +20,8 @@ constexpr unsigned short kWalkFlag = 1;
 constexpr long long kMaxGridColumns = 4'000'000;
 constexpr int kMaxVertsPerPoly = 6;
 
-bool Fail(const std::string& why) {
-    log::Error("Navigation bake failed: " + why);
-    return false;
-}
+using Compacted = Result<DetourPtr<rcCompactHeightfield>>;
+using Baked = Result<NavMeshPtr>;
 
 struct Voxelised {
     rcConfig config{};
@@ -74,20 +72,18 @@ Voxelised Prepare(const NavGeometry& geometry, const NavBakeSettings& settings) 
     return v;
 }
 
-DetourPtr<rcCompactHeightfield> Voxelise(RecastLogContext& ctx, const Voxelised& v) {
+Compacted Voxelise(RecastLogContext& ctx, const Voxelised& v) {
     const rcConfig& c = v.config;
     DetourPtr<rcHeightfield> solid(rcAllocHeightfield());
     if (!solid ||
         !rcCreateHeightfield(&ctx, *solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) {
-        Fail("could not allocate the voxel grid");
-        return nullptr;
+        return Compacted::Failed("could not allocate the voxel grid");
     }
     const int vertexCount = static_cast<int>(v.vertices.size() / 3);
     const int triangleCount = static_cast<int>(v.areas.size());
     if (!rcRasterizeTriangles(&ctx, v.vertices.data(), vertexCount, v.triangles.data(),
                               v.areas.data(), triangleCount, *solid, c.walkableClimb)) {
-        Fail("could not rasterise the triangles");
-        return nullptr;
+        return Compacted::Failed("could not rasterise the triangles");
     }
     rcFilterLowHangingWalkableObstacles(&ctx, c.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, c.walkableHeight, c.walkableClimb, *solid);
@@ -96,19 +92,16 @@ DetourPtr<rcCompactHeightfield> Voxelise(RecastLogContext& ctx, const Voxelised&
     DetourPtr<rcCompactHeightfield> compact(rcAllocCompactHeightfield());
     if (!compact ||
         !rcBuildCompactHeightfield(&ctx, c.walkableHeight, c.walkableClimb, *solid, *compact)) {
-        Fail("could not compact the voxel grid");
-        return nullptr;
+        return Compacted::Failed("could not compact the voxel grid");
     }
     if (!rcErodeWalkableArea(&ctx, c.walkableRadius, *compact)) {
-        Fail("could not keep the agent radius clear of obstacles");
-        return nullptr;
+        return Compacted::Failed("could not keep the agent radius clear of obstacles");
     }
     if (!rcBuildDistanceField(&ctx, *compact) ||
         !rcBuildRegions(&ctx, *compact, 0, c.minRegionArea, c.mergeRegionArea)) {
-        Fail("could not partition the walkable area into regions");
-        return nullptr;
+        return Compacted::Failed("could not partition the walkable area into regions");
     }
-    return compact;
+    return Compacted::Ok(std::move(compact));
 }
 
 struct PolygonMeshes {
@@ -116,33 +109,33 @@ struct PolygonMeshes {
     DetourPtr<rcPolyMeshDetail> detail;
 };
 
-bool BuildPolygons(RecastLogContext& ctx, const rcConfig& c, rcCompactHeightfield& compact,
-                   PolygonMeshes& out) {
+Result<> BuildPolygons(RecastLogContext& ctx, const rcConfig& c, rcCompactHeightfield& compact,
+                       PolygonMeshes& out) {
     DetourPtr<rcContourSet> contours(rcAllocContourSet());
     if (!contours ||
         !rcBuildContours(&ctx, compact, c.maxSimplificationError, c.maxEdgeLen, *contours)) {
-        return Fail("could not trace the region outlines");
+        return Result<>::Failed("could not trace the region outlines");
     }
-    if (contours->nconts == 0) return Fail("no walkable area is left after eroding the floor");
+    if (contours->nconts == 0) return Result<>::Failed("no walkable area is left after eroding the floor");
     out.polygons.reset(rcAllocPolyMesh());
     if (!out.polygons || !rcBuildPolyMesh(&ctx, *contours, c.maxVertsPerPoly, *out.polygons)) {
-        return Fail("could not build polygons");
+        return Result<>::Failed("could not build polygons");
     }
     out.detail.reset(rcAllocPolyMeshDetail());
     if (!out.detail || !rcBuildPolyMeshDetail(&ctx, *out.polygons, compact, c.detailSampleDist,
                                               c.detailSampleMaxError, *out.detail)) {
-        return Fail("could not build the height detail");
+        return Result<>::Failed("could not build the height detail");
     }
-    if (out.polygons->npolys == 0) return Fail("the walkable area has no polygons");
-    if (out.polygons->nverts >= 0xffff) return Fail("the mesh has too many vertices");
+    if (out.polygons->npolys == 0) return Result<>::Failed("the walkable area has no polygons");
+    if (out.polygons->nverts >= 0xffff) return Result<>::Failed("the mesh has too many vertices");
     for (int i = 0; i < out.polygons->npolys; ++i) {
         out.polygons->flags[i] = out.polygons->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
     }
-    return true;
+    return Result<>::Ok();
 }
 
-NavMeshPtr CreateDetourMesh(const NavBakeSettings& settings, const rcPolyMesh& pm,
-                            const rcPolyMeshDetail& dm) {
+Baked CreateDetourMesh(const NavBakeSettings& settings, const rcPolyMesh& pm,
+                       const rcPolyMeshDetail& dm) {
     dtNavMeshCreateParams p{};
     p.verts = pm.verts;
     p.vertCount = pm.nverts;
@@ -170,46 +163,40 @@ NavMeshPtr CreateDetourMesh(const NavBakeSettings& settings, const rcPolyMesh& p
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&p, &data, &size)) {
-        Fail("could not pack the navigation mesh");
-        return nullptr;
+        return Baked::Failed("could not pack the navigation mesh");
     }
     NavMeshPtr mesh(dtAllocNavMesh());
     if (!mesh) {
         dtFree(data);
-        Fail("could not allocate the navigation mesh");
-        return nullptr;
+        return Baked::Failed("could not allocate the navigation mesh");
     }
     // With DT_TILE_FREE_DATA the mesh owns data from here on, even when init fails.
     if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        Fail("could not load the navigation mesh");
-        return nullptr;
+        return Baked::Failed("could not load the navigation mesh");
     }
-    return mesh;
+    return Baked::Ok(std::move(mesh));
 }
 
 }  // namespace
 
-NavMeshPtr BuildNavMesh(const NavGeometry& geometry, const NavBakeSettings& settings) {
-    if (auto problem = FindBakeInputProblem(geometry, settings)) {
-        Fail(*problem);
-        return nullptr;
-    }
+Result<NavMeshPtr> BuildNavMesh(const NavGeometry& geometry, const NavBakeSettings& settings) {
+    if (auto problem = FindBakeInputProblem(geometry, settings)) return Baked::Failed(*problem);
     Voxelised voxels = Prepare(geometry, settings);
     const long long columns = static_cast<long long>(voxels.config.width) * voxels.config.height;
     if (voxels.config.width <= 0 || voxels.config.height <= 0) {
-        Fail("geometry has no horizontal extent");
-        return nullptr;
+        return Baked::Failed("geometry has no horizontal extent");
     }
     if (columns > kMaxGridColumns) {
-        Fail("a grid of " + std::to_string(voxels.config.width) + " x " +
-             std::to_string(voxels.config.height) + " cells is too large; raise cellSize");
-        return nullptr;
+        return Baked::Failed("a grid of " + std::to_string(voxels.config.width) + " x " +
+                             std::to_string(voxels.config.height) +
+                             " cells is too large; raise cellSize");
     }
     RecastLogContext ctx;
-    DetourPtr<rcCompactHeightfield> compact = Voxelise(ctx, voxels);
-    if (!compact) return nullptr;
+    Compacted compact = Voxelise(ctx, voxels);
+    if (!compact) return Baked::Failed(std::move(compact.error));
     PolygonMeshes meshes;
-    if (!BuildPolygons(ctx, voxels.config, *compact, meshes)) return nullptr;
+    if (Result<> built = BuildPolygons(ctx, voxels.config, **compact.value, meshes); !built)
+        return Baked::Failed(std::move(built.error));
     return CreateDetourMesh(settings, *meshes.polygons, *meshes.detail);
 }
 

@@ -5,11 +5,12 @@
 
 #include "engine/nav/DetourPointers.h"
 #include "platform/nav/NavBakeSettings.h"
+#include "platform/core/Result.h"
 #include "platform/nav/NavGeometry.h"
 
 namespace sup::nav {
 
-// Null (after logging why) when the input is bad or a stage fails.
-NavMeshPtr BuildNavMesh(const NavGeometry& geometry, const NavBakeSettings& settings);
+// Fails, saying why, when the input is bad or a stage fails.
+Result<NavMeshPtr> BuildNavMesh(const NavGeometry& geometry, const NavBakeSettings& settings);
 
 }  // namespace sup::nav

@@ -10,8 +10,12 @@ namespace sup {
 
 template <typename Tag>
 std::string NotAlive(Handle<Tag> handle) {
-    return "handle " + std::to_string(handle.index) + " is not alive (generation " +
-           std::to_string(handle.generation) + ")";
+    std::string text = "handle ";
+    text += std::to_string(handle.index);
+    text += " is not alive (generation ";
+    text += std::to_string(handle.generation);
+    text += ')';
+    return text;
 }
 
 }  // namespace sup

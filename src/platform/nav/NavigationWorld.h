@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Result.h"
 #include "platform/nav/AgentId.h"
 #include "platform/nav/AgentParams.h"
 #include "platform/nav/AvoidanceQuality.h"
@@ -20,9 +21,10 @@ class NavigationWorld {
   public:
     virtual ~NavigationWorld() = default;
 
-    // Mesh. A failed bake logs why and keeps the previous mesh and every agent as they were;
-    // a successful one puts the enabled agents back on the new mesh with their paths cleared.
-    virtual bool Bake(const NavGeometry& geometry, const NavBakeSettings& settings) = 0;
+    // Mesh. A failed bake logs and answers why, and keeps the previous mesh and every agent as
+    // they were; a successful one puts the enabled agents back on the new mesh with their paths
+    // cleared.
+    virtual Result<> Bake(const NavGeometry& geometry, const NavBakeSettings& settings) = 0;
     virtual bool HasNavMesh() const = 0;
     // The nearest point of the mesh within maxDistance of position, if any.
     virtual std::optional<Vec3> SamplePosition(Vec3 position, float maxDistance) const = 0;

@@ -71,7 +71,9 @@ TEST_P(NavBadBake, FailsWithAClearErrorAndKeepsThePreviousMesh) {
     NavBakeSettings settings = StoreBakeSettings();
     GetParam().spoil(geometry, settings);
     ScopedLogCapture logs;
-    EXPECT_FALSE(world->Bake(geometry, settings));
+    const Result<> baked = world->Bake(geometry, settings);
+    EXPECT_FALSE(baked);
+    EXPECT_NE(baked.error.find(GetParam().message), std::string::npos) << baked.error;
     EXPECT_TRUE(logs.Contains("Navigation bake failed"));
     EXPECT_TRUE(logs.Contains(GetParam().message)) << "log lacks: " << GetParam().message;
 
