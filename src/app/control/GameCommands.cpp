@@ -22,7 +22,7 @@ namespace {
 
 using Wire = ControlSession::Json;
 constexpr float kFrame = 1.0f / 60.0f;
-// A finger's id is any int; a look delta is pixels per frame, far beyond any real swipe.
+// A finger's id is any int from 0 up; a look delta is pixels per frame, far past any swipe.
 constexpr long long kMaxPointerId = 2147483647;
 constexpr control::Range kLookPixels{-10000, 10000, "pixels"};
 
