@@ -8,13 +8,13 @@ void CutSceneManager::Awake() {
     if (ClaimInstance(Instance, *this)) PurchaseCutScenes::current = *this;
 }
 
-// Still to come with the cutscene work: the camera hold, the drop-in sequence and its end step.
+// Notes the shelf as the current one and records the start.
 void CutSceneManager::PlayShelfCutScene(int shelf_number) {
     currentShelfIndex = shelf_number;
     shelfCutScenes_.push_back(shelf_number);
 }
 
-// Still to come with the cutscene work: the slide-ins, the sound and the purchase events.
+// Notes the number of cart types and records the bought list.
 void CutSceneManager::PlayCartCutScene(int cartListCount) {
     cartListCountlocal = cartListCount;
     cartCutScenes_.push_back(buyCartsListLocal);

@@ -1,6 +1,6 @@
 #pragma once
-// The shelf, cart and stocking cutscenes. The purchase side calls these entry points; the
-// cutscene work still to come plays the camera moves and the drop-ins behind them.
+// The shelf, cart and stocking cutscenes' entry points: the purchase side starts them here, and
+// each start is recorded with what it was given.
 
 #include <vector>
 

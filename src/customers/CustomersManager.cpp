@@ -18,13 +18,13 @@ void CustomersManager::SendCustomerOfNextLevel() {
     SendCustomerOfNextLevel(levelUp);
 }
 
-// Still to come with the customer work: GetLevelInformation and the sending loop behind this request.
+// Records the request and whether the start panel made it.
 void CustomersManager::SendCustomerOfNextLevel(bool calledFromMainMenu) {
     isCalledFromMainMenu = calledFromMainMenu;
     if (observer) observer->OnCustomersCall(CustomersCall::NextLevel);
 }
 
-// Still to come with the customer work: the removal of every customer and the stop of the sending loop.
+// Records the request.
 void CustomersManager::ClearAllCustomers() {
     if (observer) observer->OnCustomersCall(CustomersCall::ClearAll);
 }

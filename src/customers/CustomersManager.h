@@ -1,7 +1,6 @@
 #pragma once
-// Customer generation of the gameplay scene: sends each level's customers. Here it claims its
-// instance and takes the level requests of the screens; generation itself comes with the
-// customer work still to come.
+// Customer generation of the gameplay scene: claims its instance and takes the screens' requests
+// to send a level's customers, to clear them and to stop sending.
 
 #include "customers/CustomersObserver.h"
 #include "platform/core/Component.h"

@@ -32,23 +32,20 @@ void UIManager::Awake() {
     if (!tutorial.storeButtonCanvas) tutorial.storeButtonCanvas = CanvasOf(tutorial.storeButton);
     if (!tutorial.marketPlaceBtnCanvas)
         tutorial.marketPlaceBtnCanvas = CanvasOf(tutorial.marketPlaceButton);
-    // The bubble's tween component is looked up here once the effects screen provides it.
     tutorial.cartLineViews.clear();
 }
 
-// The shop screen adds the card's cover, the price deduction and closing the shop.
+// Shows the bought shelf in the store.
 void UIManager::UpdateShelfCards(int shelfNumber, bool updateCash) {
     Tell(HudCall::ShelfCardUpdate, shelfNumber, updateCash);
     if (ShelvesJsonData::Instance)
         ShelvesJsonData::Instance->ActivateShelfInSuperMarket(shelfNumber);
 }
 
-// The marketplace screen adds its quantity labels.
 void UIManager::UpdateItemsQuantity() {
     Tell(HudCall::ItemsQuantityRefresh);
 }
 
-// The shop screen adds its cart cards.
 void UIManager::UpdateCartsUI() {
     Tell(HudCall::CartsUiRefresh);
 }
@@ -85,18 +82,15 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }
 }  // namespace
 
-// The marketplace screen adds the early lock, the laptop camera, the delay and the analytics.
 void UIManager::OpenMarketPlace() {
     Tell(HudCall::MarketPlaceOpening);
     if (GameObject* panel = Panel(Panels::MarketPlace)) panel->SetActive(true);
 }
 
-// The serving-flow screen adds the alert panel and its texts (alert 8).
 void UIManager::OpenAlertAtSuperMarketDoor() {
     Tell(HudCall::DoorAlertOpening);
 }
 
-// The small-panels screen adds the cleaner panel the hand opens.
 void UIManager::ActiveHandForWasherMan(bool state) {
     SetShown(washerMan.interactionHandOfWasherMan, state);
 }
@@ -106,7 +100,6 @@ void UIManager::ActiveDeactiveInterationButton(bool state) {
     SetShown(knob, !state);
 }
 
-// The serving-flow screen adds AfterReachingAtParticles (the counter instruction).
 void UIManager::SetUIForScanningView() {
     Tell(HudCall::ScanningViewSetUp);
     SetShown(exitViewButton, true);

@@ -1,7 +1,7 @@
 #pragma once
 // The one screen controller of the gameplay scene, reached through `instance`: the HUD economy
 // (cash, respect points, level progress and their counting animations), level completion, the
-// start panel with its loading bar, and the entry points the other screens complete. Bodies are
+// start panel with its loading bar, and the entry points of the other screens. Bodies are
 // split by screen: UIManagerHud, UIManagerLevel, UIManagerStart, UIManagerScreenHooks.
 
 #include <string>
@@ -34,7 +34,8 @@ class Cart;
 class SoundManager;
 struct GameEconomyData;
 
-// The tutorial's scene references used so far (the tutorial work still to come adds the rest of the record).
+// The tutorial's scene references: the buttons it holds back, the counter guides, the bubble
+// and the order lines.
 struct Tutorial {
     Ref<Button> storeButton;
     Ref<Button> marketPlaceButton;
@@ -246,8 +247,7 @@ class UIManager : public Component, public InventoryScreens {
     // The panel at that index, or null when the scene has none there.
     GameObject* Panel(Panels panel) const;
 
-    // Calls of the player's controls (the screens of the marketplace, serving flow and small
-    // panels fill in the rest behind them).
+    // Calls of the player's controls.
     void OpenMarketPlace();
     void OpenAlertAtSuperMarketDoor();
     void ActiveHandForWasherMan(bool state);

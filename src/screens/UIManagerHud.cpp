@@ -264,7 +264,7 @@ void UIManager::SetGetCashAmount() {
         SetLabel(label.get(), offer);
 }
 
-// The effects screen puts its own flight on these labels; until then each rises and hides.
+// Shows the label, lifts it by kFlyingLabelRise, then puts it back and hides it.
 void UIManager::ShowFlyingLabel(GameObject& label) {
     RectTransform* rect = label.GetComponent<RectTransform>();
     world().tweens().KillById(label.id());

@@ -1,6 +1,5 @@
 // Entry points of the marketplace, shop, serving-flow and tutorial screens that the HUD and the
-// start of play call. Each does what can be seen now; the comment names the screen that
-// completes it.
+// start of play call.
 
 #include <algorithm>
 #include <cstddef>
@@ -51,7 +50,6 @@ int UIManager::ServedAt(int levelIndex) const {
     return index < records.size() ? records[index].totalServedCustomers : 0;
 }
 
-// The marketplace screen adds the card labels.
 void UIManager::UpdateTextOfCards() {
     Tell(HudCall::TextOfCardsRefresh);
 }
@@ -63,13 +61,11 @@ void UIManager::UpdateShelvesLockedStatusAtShop() {
         if (!shelves->shelvesDataList[s].lockedStatus) UpdateShelfCards(static_cast<int>(s), false);
 }
 
-// The marketplace screen adds the discarding of the selection and the order lines.
 void UIManager::ClearCartAtLevelComplete() {
     Tell(HudCall::CartClearAtLevelComplete);
     UpdateTextOfCards();
 }
 
-// The shop screen adds the shelf pictures (ActiveRelevantShelfRender).
 void UIManager::OpenPanelOfUnlockNewShelf() {
     Tell(HudCall::UnlockShelfPanelOpening);
     Drop(tutorial.marketPlaceBtnCanvas);
@@ -122,7 +118,6 @@ void UIManager::ShowWaitForCustomerInstruction() {
     Show(tutorial.tutorialInstructionPanel, true);
 }
 
-// The serving-flow screen adds the bubble's slide-in tween and its canvas order.
 void UIManager::SetTutorialInstruction(InstructionSize instructionSize,
                                        const std::string& instruction, float yAxisValue, int font) {
     if (Text* label = tutorial.tutorialInstructionText.get()) {
@@ -149,7 +144,6 @@ void UIManager::HideTutorialInstruction() {
     Show(tutorial.tutorialInstructionPanel, false);
 }
 
-// The serving-flow screen adds the hand pointer of instruction 0.
 void UIManager::ShowInstruction(int instructionId) {
     Tell(HudCall::InstructionShown, instructionId);
     if (instructionId < 0 || instructionId >= static_cast<int>(instructionsText.size())) {
@@ -162,7 +156,6 @@ void UIManager::ShowInstruction(int instructionId) {
     HideTutorialInstruction();
 }
 
-// The serving-flow screen adds the computed bodies of alerts 2, 4 and 5 and the canvas orders.
 void UIManager::OpenAlertPanel(int alertDataId, int shelfId, int /*cartNumber*/) {
     Play(SelectSound::AlertSound);
     if (alertDataId < 0 || alertDataId >= static_cast<int>(alertData.size())) return;
@@ -175,7 +168,6 @@ void UIManager::OpenAlertPanel(int alertDataId, int shelfId, int /*cartNumber*/)
     Show(AlertPanel, true);
 }
 
-// The tutorial screen adds the steps each stored marker resumes at.
 void UIManager::CheckTutorial() {
     Tell(HudCall::TutorialCheck);
     const GameEconomyData* economy = Economy();
@@ -206,7 +198,6 @@ void UIManager::SetShopAndMarketPlaceButtonCanvas(int sortingOrder) {
     Lift(tutorial.marketPlaceBtnCanvas, shelfJustBought ? 4 : sortingOrder);
 }
 
-// The tutorial and marketplace screens add their button lists, scroll views and hands.
 void UIManager::ResetAllButtons() {
     Tell(HudCall::ButtonsReset);
     SetInteractable(tutorial.storeButton, true);

@@ -52,7 +52,6 @@ Routine UIManager::InitailCalls() {
     UpdateShelvesLockedStatusAtShop();
 }
 
-// The settings panel screen adds the look-speed slider and saving on close.
 void UIManager::SetSettingSliderValuesAtGameStart() {
     const GameEconomyData* economy = Economy();
     if (!economy) return;
@@ -76,7 +75,7 @@ void UIManager::OnSoundSliderValueChange(float soundValue) {
     if (player && player->buttonAudioSound) player->buttonAudioSound->SetVolume(soundValue);
 }
 
-// The layout screen adds the grids, cards and buttons each profile places.
+// Picks the device profile of the screen size (deviceNumber), else a fallback by its aspect.
 void UIManager::AdjustScreenResolution() {
     deviceNumber = -1;
     const DeviceInfo* device = world().services().device;

@@ -15,12 +15,12 @@ void FirebaseManager::Start() {
     Analytics::current = *this;
 }
 
-// Still to come with the analytics work: the dependency check and the ready flag behind this request.
+// Counts the request (the automation state and tests read it).
 void FirebaseManager::InitializeFireBase() {
     ++initializeRequests_;
 }
 
-// Still to come with the analytics work: the sink and the drop-until-ready rule; the name is kept here.
+// Keeps the event with the game time it came at.
 void FirebaseManager::ReportEvent(std::string_view eventString) {
     reportedEvents_.emplace_back(eventString);
     reportedEventTimes_.push_back(time().time);

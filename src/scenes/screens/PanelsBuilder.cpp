@@ -1,6 +1,6 @@
-// The panels of the gameplay canvas: the other screens' panels (named, hidden, filled by those
-// screens), the level-complete and unlock-shelf panels, the alert, the two instruction
-// bubbles, the start panel and the in-scene loading bar.
+// The panels of the gameplay canvas: the other screens' panels (named, hidden), the
+// level-complete and unlock-shelf panels, the alert, the two instruction bubbles, the start
+// panel and the in-scene loading bar.
 
 #include <cstddef>
 #include <string>
@@ -74,7 +74,7 @@ Text& CashBox(World& world, GameObject& panel, std::string labelName) {
     return cash;
 }
 
-// The screens completed by later work: named, hidden, with the labels they already own.
+// The other screens' panels: named, hidden, with the labels the controller indexes.
 void BuildScreenPanels(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& market = Screen(world, "MarketPlace", canvas);
     Keep(ui, Panels::MarketPlace, market);
@@ -157,7 +157,7 @@ void BuildLevelCompletePanel(World& world, GameObject& canvas, UIManager& ui,
                                             {520, 120}, kGreen, "TAP TO CONTINUE", 48);
 }
 
-// The shop adds the shelf picture and the button that opens its shelves tab.
+// The new-shelf panel: its title, the shelf's text and its price.
 void BuildUnlockShelfPanel(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& panel = Screen(world, "UnlockShelfPanel", canvas);
     ui.UnlockShelfPanel = panel;
