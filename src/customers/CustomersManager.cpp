@@ -18,13 +18,12 @@ void CustomersManager::SendCustomerOfNextLevel() {
     SendCustomerOfNextLevel(levelUp);
 }
 
-// Records the request and whether the start panel made it.
+// Keeps whether the start panel made the request.
 void CustomersManager::SendCustomerOfNextLevel(bool calledFromMainMenu) {
     isCalledFromMainMenu = calledFromMainMenu;
     if (observer) observer->OnCustomersCall(CustomersCall::NextLevel);
 }
 
-// Records the request.
 void CustomersManager::ClearAllCustomers() {
     if (observer) observer->OnCustomersCall(CustomersCall::ClearAll);
 }
