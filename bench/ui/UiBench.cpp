@@ -68,6 +68,30 @@ void BM_RebuildLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildLayout)->Arg(50)->Arg(200);
 
+// The layout pass a frame runs on a screen where nothing changed since the last frame.
+void BM_LayoutIdle(benchmark::State& state) {
+    Screen screen(int(state.range(0)));
+    for (auto _ : state) RebuildLayout(screen.world);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LayoutIdle)->Arg(200);
+
+// The same with one card's price text and one card's width changing every frame.
+void BM_LayoutChanging(benchmark::State& state) {
+    Screen screen(int(state.range(0)));
+    Text* price = FindElement(screen.world, "cards[7]/price")->GetComponent<Text>();
+    RectTransform* card = FindElement(screen.world, "cards[3]")->GetComponent<RectTransform>();
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        price->text = "<sprite=0> " + std::to_string(frame % 1000);
+        card->SetSizeDelta({300.0f + float(frame % 7), 360});
+        RebuildLayout(screen.world);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LayoutChanging)->Arg(200);
+
 void BM_BuildUiCommands(benchmark::State& state) {
     Screen screen(int(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(BuildUiCommands(screen.world));

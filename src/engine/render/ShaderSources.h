@@ -143,9 +143,44 @@ void main() {
 }
 )";
 
+// The UI fragment programs, cheapest first; each batch uses the cheapest its quads allow.
 // vShape: position from the shape's centre and its half size (zero: no shape).
 // vParams: corner radius, mode (0 solid, 1 texture, 2 coverage), radial fill amount.
-inline constexpr const char* kUiFragment = R"(#version 300 es
+// Inside a square-cornered quad the rounded-box distance is the larger axis distance, so the
+// plain programs keep the same edge coverage without a length.
+
+// Solid fills whose edges lie on pixel boundaries: every pixel they cover is wholly inside.
+inline constexpr const char* kUiSolidFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// Square-cornered images and glyphs.
+inline constexpr const char* kUiPlainFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+in vec4 vParams;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor;
+    int mode = int(vParams.y + 0.5);
+    if (mode == 1) c *= texture(uTexture, vUv);
+    else if (mode == 2) c.a *= texture(uTexture, vUv).r;
+    if (vShape.z > 0.0) {
+        vec2 q = abs(vShape.xy) - vShape.zw;
+        c.a *= clamp(0.5 - max(q.x, q.y), 0.0, 1.0);
+    }
+    fragColor = c;
+}
+)";
+
+// Rounded corners and radial fills.
+inline constexpr const char* kUiShapedFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
 in vec2 vUv;

@@ -1,6 +1,7 @@
 #include "engine/render/UiBatcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/render/TextLayout.h"
@@ -19,6 +20,13 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 Color WithAlpha(Color c, float alpha) {
     return {c.r, c.g, c.b, c.a * maths::Clamp01(alpha)};
+}
+
+// Above this many pixels a quad's program is worth a draw call of its own.
+constexpr float kLargeQuadPixels = 128 * 128;
+
+bool IsLarge(const Rect& r) {
+    return r.width * r.height > kLargeQuadPixels;
 }
 
 }  // namespace
@@ -48,16 +56,15 @@ void UiBatcher::Build(const UiDrawList& list, FontLibrary& fonts,
         if (const auto* r = std::get_if<UiRect>(&command)) {
             const Color c = WithAlpha(r->color, r->alpha);
             if (c.a <= 0) continue;
-            UseSource(UiBatch::Source::None, {}, nullptr);
-            DrawRect(r->rect, c, r->cornerRadius, r->fill, UiShadeMode::Solid, {});
+            DrawRect(r->rect, c, r->cornerRadius, r->fill, UiShadeMode::Solid, {},
+                     UiBatch::Source::None, {});
         } else if (const auto* img = std::get_if<UiImage>(&command)) {
             const Color c = WithAlpha(img->tint, img->alpha);
             if (c.a <= 0) continue;
             const bool textured = Drawable(img->texture, textureAlive);
-            UseSource(textured ? UiBatch::Source::Texture : UiBatch::Source::None, img->texture,
-                      nullptr);
             DrawRect(img->rect, c, 0, img->fill,
-                     textured ? UiShadeMode::Texture : UiShadeMode::Solid, img->uv);
+                     textured ? UiShadeMode::Texture : UiShadeMode::Solid, img->uv,
+                     textured ? UiBatch::Source::Texture : UiBatch::Source::None, img->texture);
         } else if (const auto* text = std::get_if<UiText>(&command)) {
             DrawText(*text, fonts, textureAlive);
         }
@@ -65,7 +72,8 @@ void UiBatcher::Build(const UiDrawList& list, FontLibrary& fonts,
 }
 
 void UiBatcher::DrawRect(const Rect& rect, Color color, float radius, const UiFill& fill,
-                         UiShadeMode mode, const Rect& uv) {
+                         UiShadeMode mode, const Rect& uv, UiBatch::Source source,
+                         TextureId texture) {
     if (rect.width <= 0 || rect.height <= 0) return;
     Quad q;
     q.rect = rect;
@@ -83,6 +91,7 @@ void UiBatcher::DrawRect(const Rect& rect, Color color, float radius, const UiFi
         if (amount <= 0) return;
         q.radial = amount;
     }
+    UseSource(source, texture, nullptr, q);
     Emit(q);
 }
 
@@ -111,7 +120,6 @@ void UiBatcher::DrawText(const UiText& text, FontLibrary& fonts,
     for (const PlacedGlyph& g : layout.glyphs) {
         const Rect at{left + g.quad.x, top + g.quad.y, g.quad.width, g.quad.height};
         if (g.icon < 0) {
-            UseSource(UiBatch::Source::Atlas, {}, atlas);
             Quad q;
             q.rect = at;
             q.uv = {g.atlasRect.x * invW, g.atlasRect.y * invH, g.atlasRect.width * invW,
@@ -119,6 +127,7 @@ void UiBatcher::DrawText(const UiText& text, FontLibrary& fonts,
             q.shape = {};  // no shape: glyph coverage only
             q.color = color;
             q.mode = UiShadeMode::Coverage;
+            UseSource(UiBatch::Source::Atlas, {}, atlas, q);
             Emit(q);
             continue;
         }
@@ -126,16 +135,14 @@ void UiBatcher::DrawText(const UiText& text, FontLibrary& fonts,
                                                               : TextIcon{{}, {1.0f, 0.8f, 0.2f, 1}};
         const Color tint = WithAlpha(icon.color, text.alpha);
         if (Drawable(icon.texture, textureAlive)) {
-            UseSource(UiBatch::Source::Texture, icon.texture, nullptr);
-            DrawRect(at, tint, 0, {}, UiShadeMode::Texture, {0, 0, 1, 1});
+            DrawRect(at, tint, 0, {}, UiShadeMode::Texture, {0, 0, 1, 1},
+                     UiBatch::Source::Texture, icon.texture);
             continue;
         }
         // A coin: a disc in the icon's colour with a darker cash sign on it.
-        UseSource(UiBatch::Source::None, {}, nullptr);
-        DrawRect(at, tint, at.width * 0.5f, {}, UiShadeMode::Solid, {});
+        DrawRect(at, tint, at.width * 0.5f, {}, UiShadeMode::Solid, {}, UiBatch::Source::None, {});
         const GlyphInfo* sign = atlas->Find(U'$');
         if (!sign || sign->x1 <= sign->x0) continue;
-        UseSource(UiBatch::Source::Atlas, {}, atlas);
         const float gw = float(sign->x1 - sign->x0), gh = float(sign->y1 - sign->y0);
         const float fit = std::min(at.width * 0.6f / gw, at.height * 0.75f / gh);
         Quad q;
@@ -145,6 +152,7 @@ void UiBatcher::DrawText(const UiText& text, FontLibrary& fonts,
         q.shape = {};
         q.color = {tint.r * 0.45f, tint.g * 0.45f, tint.b * 0.45f, tint.a};
         q.mode = UiShadeMode::Coverage;
+        UseSource(UiBatch::Source::Atlas, {}, atlas, q);
         Emit(q);
     }
 }
@@ -157,21 +165,43 @@ bool UiBatcher::Drawable(TextureId texture, const std::function<bool(TextureId)>
     return false;
 }
 
-void UiBatcher::UseSource(UiBatch::Source source, TextureId texture, const FontAtlas* atlas) {
+UiProgram UiBatcher::ProgramFor(const Quad& q) {
+    if (q.radius > 0 || q.radial < 1) return UiProgram::Shaped;
+    if (q.mode != UiShadeMode::Solid) return UiProgram::Plain;
+    // Edges between pixels leave every covered pixel centre at least half a pixel inside.
+    const auto whole = [](float v) { return v == std::floor(v); };
+    const bool aligned = whole(q.shape.x) && whole(q.shape.y) && whole(q.shape.width) &&
+                         whole(q.shape.height) && q.rect == q.shape;
+    return aligned ? UiProgram::Solid : UiProgram::Plain;
+}
+
+void UiBatcher::UseSource(UiBatch::Source source, TextureId texture, const FontAtlas* atlas,
+                          const Quad& q) {
     const bool clipped = !clips_.empty();
     const Rect clip = clipped ? clips_.back() : Rect{};
+    const UiProgram program = ProgramFor(q);
+    const bool large = IsLarge(q.rect);
     if (!batches_.empty()) {
         UiBatch& last = batches_.back();
         const bool sameClip = last.clipped == clipped && (!clipped || last.clip == clip);
-        if (sameClip) {
-            if (source == UiBatch::Source::None) return;
-            if (last.source == UiBatch::Source::None) {
+        // A small quad may ride a dearer program; a large one only its own. A batch of small
+        // quads moves up to a dearer program when one arrives.
+        const bool programFits = last.program == program ||
+                                 (program < last.program && !large) ||
+                                 (program > last.program && !last.hasLargeQuad);
+        const bool sourceFits = source == UiBatch::Source::None ||
+                                last.source == UiBatch::Source::None ||
+                                (last.source == source && last.texture == texture &&
+                                 last.atlas == atlas);
+        if (sameClip && programFits && sourceFits) {
+            if (source != UiBatch::Source::None && last.source == UiBatch::Source::None) {
                 last.source = source;
                 last.texture = texture;
                 last.atlas = atlas;
-                return;
             }
-            if (last.source == source && last.texture == texture && last.atlas == atlas) return;
+            last.program = std::max(last.program, program);
+            last.hasLargeQuad = last.hasLargeQuad || large;
+            return;
         }
     }
     UiBatch batch;
@@ -180,6 +210,8 @@ void UiBatcher::UseSource(UiBatch::Source source, TextureId texture, const FontA
     batch.atlas = atlas;
     batch.clipped = clipped;
     batch.clip = clip;
+    batch.program = program;
+    batch.hasLargeQuad = large;
     batch.firstIndex = static_cast<std::uint32_t>(indices_.size());
     batches_.push_back(batch);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Turns a UiDrawList into vertex and index arrays and a few draw batches, keeping command order.
-// Plain rectangles join any batch; a batch ends where the texture or the clip changes.
+// Plain rectangles join any batch; a batch ends where the texture or the clip changes, or where
+// a large quad would be drawn by a dearer program than it needs (the software rasteriser pays
+// per pixel, so a full-screen fill must not go through the rounded-corner program).
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +25,10 @@ struct UiVertex {
 
 enum class UiShadeMode { Solid = 0, Texture = 1, Coverage = 2 };
 
+// The fragment programs, cheapest first; each draws what the ones before it draw.
+enum class UiProgram { Solid = 0, Plain = 1, Shaped = 2 };
+inline constexpr int kUiProgramCount = 3;
+
 struct UiBatch {
     enum class Source { None, Texture, Atlas };
     Source source = Source::None;
@@ -30,6 +36,8 @@ struct UiBatch {
     const FontAtlas* atlas = nullptr;
     bool clipped = false;
     Rect clip;  // pixels, top-left origin
+    UiProgram program = UiProgram::Solid;
+    bool hasLargeQuad = false;  // then the program may not change to a dearer one
     std::uint32_t firstIndex = 0, indexCount = 0;
 };
 
@@ -54,12 +62,14 @@ class UiBatcher {
         UiShadeMode mode = UiShadeMode::Solid;
     };
     void DrawRect(const Rect& rect, Color color, float radius, const UiFill& fill, UiShadeMode mode,
-                  const Rect& uv);
+                  const Rect& uv, UiBatch::Source source, TextureId texture);
     void DrawText(const UiText& text, FontLibrary& fonts,
                   const std::function<bool(TextureId)>& textureAlive);
+    static UiProgram ProgramFor(const Quad& q);
     void Emit(const Quad& q);
-    // Starts a new batch unless the current one can take this source.
-    void UseSource(UiBatch::Source source, TextureId texture, const FontAtlas* atlas);
+    // Starts a new batch unless the current one can take this source and this quad's program.
+    void UseSource(UiBatch::Source source, TextureId texture, const FontAtlas* atlas,
+                   const Quad& q);
     bool Drawable(TextureId texture, const std::function<bool(TextureId)>& textureAlive);
 
     std::vector<UiVertex> vertices_;

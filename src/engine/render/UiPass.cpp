@@ -9,10 +9,15 @@ namespace sup {
 
 std::unique_ptr<UiPass> UiPass::Create(std::string& error) {
     auto pass = std::unique_ptr<UiPass>(new UiPass());
-    pass->program_ = GlProgram::Create(shaders::kUiVertex, shaders::kUiFragment, error);
-    if (!pass->program_) return nullptr;
-    pass->screen_ = pass->program_->Uniform("uScreen");
-    pass->sampler_ = pass->program_->Uniform("uTexture");
+    const char* fragments[kUiProgramCount] = {shaders::kUiSolidFragment, shaders::kUiPlainFragment,
+                                              shaders::kUiShapedFragment};
+    for (int i = 0; i < kUiProgramCount; ++i) {
+        Program& p = pass->programs_[std::size_t(i)];
+        p.gl = GlProgram::Create(shaders::kUiVertex, fragments[i], error);
+        if (!p.gl) return nullptr;
+        p.screen = p.gl->Uniform("uScreen");
+        p.sampler = p.gl->Uniform("uTexture");
+    }
     glGenVertexArrays(1, &pass->vao_);
     glBindVertexArray(pass->vao_);
     glGenBuffers(1, &pass->vertexBuffer_);
@@ -42,10 +47,13 @@ void UiPass::Draw(const UiDrawList& list, FontLibrary& fonts, GlTextureStore& te
     batcher_.Build(list, fonts, [&](TextureId t) { return textures.Contains(t); });
     if (batcher_.indices().empty()) return;
 
-    program_->Use();
-    glUniform2f(screen_, screen.x, screen.y);
-    glUniform1i(sampler_, 0);
+    for (const Program& p : programs_) {
+        p.gl->Use();
+        glUniform2f(p.screen, screen.x, screen.y);
+        if (p.sampler >= 0) glUniform1i(p.sampler, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
+    const GlProgram* inUse = programs_.back().gl.get();
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batcher_.vertices().size() * sizeof(UiVertex)),
@@ -59,6 +67,11 @@ void UiPass::Draw(const UiDrawList& list, FontLibrary& fonts, GlTextureStore& te
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const UiBatch& b : batcher_.batches()) {
         if (b.indexCount == 0) continue;
+        const GlProgram* program = programs_[std::size_t(b.program)].gl.get();
+        if (program != inUse) {
+            program->Use();
+            inUse = program;
+        }
         GLuint texture = textures.White();
         if (b.source == UiBatch::Source::Texture) texture = textures.Find(b.texture);
         if (b.source == UiBatch::Source::Atlas) texture = textures.Atlas(*b.atlas);

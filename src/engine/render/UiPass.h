@@ -3,6 +3,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,11 @@ class UiPass {
 
   private:
     UiPass() = default;
-    std::unique_ptr<GlProgram> program_;
-    GLint screen_ = -1, sampler_ = -1;
+    struct Program {
+        std::unique_ptr<GlProgram> gl;
+        GLint screen = -1, sampler = -1;
+    };
+    std::array<Program, kUiProgramCount> programs_;
     GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     UiBatcher batcher_;
 };

@@ -20,6 +20,11 @@ float Metres(int millimetres) {
     return static_cast<float>(millimetres) / 1000.0f;
 }
 
+void AddBounds(const MeshData& mesh, LocalBounds& bounds) {
+    for (const Vec3& p : mesh.positions) bounds.Add(p);
+    for (const Vec3& p : mesh.blendTargetPositions) bounds.Add(p);
+}
+
 }  // namespace
 
 ModelCache::ModelCache(Renderer& renderer) : renderer_(renderer) {}
@@ -49,6 +54,8 @@ const CachedModel& ModelCache::Find(Key key, const std::function<ModelMeshes()>&
         Entry entry;
         entry.meshes.tinted = Upload(what, meshes.tinted);
         entry.meshes.fixed = Upload(what, meshes.fixed);
+        AddBounds(meshes.tinted, entry.meshes.bounds);
+        AddBounds(meshes.fixed, entry.meshes.bounds);
         it = entries_.emplace(std::move(key), entry).first;
     }
     it->second.lastUsed = frame_;

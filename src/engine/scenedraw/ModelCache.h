@@ -10,6 +10,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/scenedraw/ViewFrustum.h"
 #include "platform/anim/HumanoidBone.h"
 #include "platform/core/Math.h"
 #include "platform/render/MeshData.h"
@@ -24,6 +25,7 @@ struct ModelMeshes;
 struct CachedModel {
     MeshId tinted;
     MeshId fixed;
+    LocalBounds bounds;  // of both meshes, blend-shape targets included
 };
 
 class ModelCache {

@@ -1,6 +1,7 @@
 #include "engine/scenedraw/SceneDrawer.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/anim/HumanoidRig.h"
@@ -90,19 +91,20 @@ void SceneDrawer::AddCamera(World& world, RenderFrame& frame) {
 }
 
 void SceneDrawer::AddMeshes(World& world, RenderFrame& frame) {
+    const ViewFrustum view(frame.camera.projection * frame.camera.view);
     for (const MeshRenderer* look : world.FindComponents<MeshRenderer>()) {
         if (!look->enabled() || !look->gameObject().activeInHierarchy()) continue;
         const std::uint32_t bit = LayerBit(look->gameObject().layer());
         // Layers the camera does not draw cost nothing, not even a mesh.
         if ((bit & frame.camera.cullingMask) == 0) continue;
         if (IsPerson(look->model) && look->GetComponent<HumanoidRig>())
-            AddRiggedPerson(*look, frame);
+            AddRiggedPerson(*look, view, frame);
         else
-            AddMesh(*look, frame);
+            AddMesh(*look, view, frame);
     }
 }
 
-void SceneDrawer::AddMesh(const MeshRenderer& look, RenderFrame& frame) {
+void SceneDrawer::AddMesh(const MeshRenderer& look, const ViewFrustum& view, RenderFrame& frame) {
     const GameObject& object = look.gameObject();
     const CachedModel& model = models_.Model(look.model, look.size);
     MeshInstance instance;
@@ -111,6 +113,8 @@ void SceneDrawer::AddMesh(const MeshRenderer& look, RenderFrame& frame) {
     instance.blendWeight = maths::Clamp01(look.blendShapeWeight / 100.0f);
     if (const auto* outline = look.GetComponent<OutlineHighlight>(); outline && outline->enabled())
         instance.outline = Outline{outline->color, outline->width};
+    // An outline reaches a few pixels past the mesh, so an outlined instance is always drawn.
+    if (!instance.outline && !view.Sees(instance.model, model.bounds)) return;
     if (model.tinted.IsValid()) {
         instance.mesh = model.tinted;
         instance.tint = {look.color.r, look.color.g, look.color.b, 1};
@@ -124,22 +128,45 @@ void SceneDrawer::AddMesh(const MeshRenderer& look, RenderFrame& frame) {
     }
 }
 
-void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, RenderFrame& frame) {
+void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& view,
+                                  RenderFrame& frame) {
     const HumanoidRig& rig = *look.GetComponent<HumanoidRig>();
     const bool cleaner = look.model == "cleaner";
     const std::uint32_t bit = LayerBit(look.gameObject().layer());
     std::optional<Outline> outline;
     if (const auto* o = look.GetComponent<OutlineHighlight>(); o && o->enabled())
         outline = Outline{o->color, o->width};
+    // Each bone's world matrix from its parent's, parents first, multiplied in the order the
+    // transform itself uses; a bone moved under another parent climbs its own chain.
+    std::array<Mat4, kHumanoidBoneCount> world;
+    const Transform& root = look.gameObject().transform();
+    const Mat4 rootMatrix = root.localToWorldMatrix();
+    for (const HumanoidBoneLayout& layout : HumanoidLayout()) {
+        const std::size_t i = static_cast<std::size_t>(layout.bone);
+        const GameObject* object = rig.bone(layout.bone);
+        if (!object) continue;
+        const Transform& t = object->transform();
+        const GameObject* parentBone = layout.parent ? rig.bone(*layout.parent) : nullptr;
+        const Transform* expected = layout.parent ? (parentBone ? &parentBone->transform() : nullptr)
+                                                  : &root;
+        if (!expected || t.parent() != expected) {
+            world[i] = t.localToWorldMatrix();
+            continue;
+        }
+        const Mat4& parent = layout.parent ? world[static_cast<std::size_t>(*layout.parent)]
+                                           : rootMatrix;
+        world[i] = parent * Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    }
     for (std::size_t i = 0; i < kHumanoidBoneCount; ++i) {
         const auto bone = static_cast<HumanoidBone>(i);
         const GameObject* object = rig.bone(bone);
         if (!object || !object->activeInHierarchy()) continue;
         const CachedModel& part = models_.Bone(bone, rig.height(), cleaner);
         MeshInstance instance;
-        instance.model = object->transform().localToWorldMatrix();
+        instance.model = world[i];
         instance.layerBit = bit;
         instance.outline = outline;
+        if (!outline && !view.Sees(instance.model, part.bounds)) continue;
         if (part.tinted.IsValid()) {
             instance.mesh = part.tinted;
             instance.tint = {look.color.r, look.color.g, look.color.b, 1};

@@ -1,6 +1,6 @@
 #pragma once
 // Draws a World through the renderer: each frame it builds a RenderFrame from the live camera,
-// the visible MeshRenderers (people with a humanoid rig drawn bone by bone), outline highlights,
+// the MeshRenderers in view (people with a humanoid rig drawn bone by bone), outline highlights,
 // particles, the light and the UI, and hands it to the renderer.
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 #include "engine/scenedraw/ModelCache.h"
 #include "engine/scenedraw/SpriteRegistry.h"
 #include "engine/scenedraw/UiTranslator.h"
+#include "engine/scenedraw/ViewFrustum.h"
 #include "platform/render/RenderFrame.h"
 
 namespace sup {
@@ -36,8 +37,8 @@ class SceneDrawer {
   private:
     void AddCamera(World& world, RenderFrame& frame);
     void AddMeshes(World& world, RenderFrame& frame);
-    void AddMesh(const MeshRenderer& look, RenderFrame& frame);
-    void AddRiggedPerson(const MeshRenderer& look, RenderFrame& frame);
+    void AddMesh(const MeshRenderer& look, const ViewFrustum& view, RenderFrame& frame);
+    void AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& view, RenderFrame& frame);
     void AddParticles(World& world, RenderFrame& frame);
 
     Renderer& renderer_;
