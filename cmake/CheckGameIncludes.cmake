@@ -1,7 +1,8 @@
 # Game code may include: platform/ headers, headers of the game's own folders, and the C++
 # standard library. Anything else (engine/, SDL, Bullet, ...) breaks the layering.
 # The game's folders stand on floors; a folder may include its own floor and the floors below:
-#   0  common content                                    what every game folder may include
+#   0  common content assets                             what every game folder may include
+#      (assets/, the models and sounds the engine draws and plays, includes only platform/)
 #   1  boot save                                         start-up, the save owners
 #   2  customers checkout screens effects services       the subsystems, peers of each other
 #   3  scenes                                            builds the scenes from all of them
@@ -9,6 +10,7 @@
 # Run with -DSRC_DIR=<the src folder>.
 set(floor_common 0)
 set(floor_content 0)
+set(floor_assets 0)
 set(floor_boot 1)
 set(floor_save 1)
 set(floor_customers 2)
@@ -17,7 +19,7 @@ set(floor_screens 2)
 set(floor_effects 2)
 set(floor_services 2)
 set(floor_scenes 3)
-set(game_dirs common content boot save customers checkout screens effects services scenes platform)
+set(game_dirs common content assets boot save customers checkout screens effects services scenes platform)
 set(std_headers algorithm any array atomic bit bitset cassert cctype cerrno cfloat charconv chrono
     cinttypes climits cmath compare complex concepts condition_variable coroutine cstddef cstdint
     cstdio cstdlib cstring ctime deque exception execution filesystem format forward_list fstream
@@ -49,6 +51,8 @@ foreach(dir ${game_dirs})
           list(APPEND bad "${f}: ${line} (app/ picks the implementations: no game folder includes it)")
         elseif(dir STREQUAL "platform")
           list(APPEND bad "${f}: ${line} (platform/ includes only platform/)")
+        elseif(dir STREQUAL "assets" AND NOT inc_dir STREQUAL "assets")
+          list(APPEND bad "${f}: ${line} (assets/ includes only platform/ and itself)")
         elseif(NOT DEFINED floor_${inc_dir})
           list(APPEND bad "${f}: ${line} (not platform/, a game folder or the standard library)")
         elseif(floor_${inc_dir} GREATER floor_${dir})

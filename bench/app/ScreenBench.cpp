@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
+#include "assets/models/StoreModels.h"
 #include "engine/scenedraw/SceneDrawer.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/GameObject.h"
@@ -62,7 +63,7 @@ void ScreenFrame(benchmark::State& state, Screen screen) {
     auto host = GameHost::Create(Options(data, width, height, false), AudioDeviceKind::Null, error);
     if (!host) return state.SkipWithError(error.c_str());
     {
-        SceneDrawer drawer(window->renderer());
+        SceneDrawer drawer(window->renderer(), StoreModels());
         World& world = host->world();
         int frames = 0;
         while (!ActivePlayButton(world) && frames++ < 20 * 60) host->Frame(kFrame);

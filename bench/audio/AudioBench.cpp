@@ -5,9 +5,12 @@
 #include <numbers>
 #include <vector>
 
+#include <filesystem>
+
+#include "assets/sounds/BuiltInClips.h"
+#include "assets/sounds/SoundRecipes.h"
+#include "engine/audio/ClipSynth.h"
 #include "engine/audio/OpenAlAudioEngine.h"
-#include "engine/audio/SoundRecipes.h"
-#include "platform/audio/BuiltInClips.h"
 
 namespace sup {
 namespace {
@@ -23,18 +26,31 @@ std::vector<float> Tone(int rate, float seconds) {
 void BM_Recipe(benchmark::State& state) {
     const SoundRecipe& recipe = BuiltInRecipes()[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(recipe.name));
-    for (auto _ : state) benchmark::DoNotOptimize(recipe.make(44100));
+    for (auto _ : state) benchmark::DoNotOptimize(Synthesise(recipe.make(), 44100));
 }
 BENCHMARK(BM_Recipe)->DenseRange(0, 22)->Unit(benchmark::kMillisecond);
 
-void BM_LoadBuiltInClips(benchmark::State& state) {
+// Every built-in clip: synthesised, read back from the cache folder, or silent stand-ins.
+void LoadClips(benchmark::State& state, ClipSamples samples, bool cached) {
+    const auto folder = std::filesystem::temp_directory_path() / "superette-bench-clips";
+    std::filesystem::remove_all(folder);
+    if (cached) {
+        auto engine = CreateOpenAlAudioEngine(AudioDeviceKind::Null);
+        LoadBuiltInClips(*engine, samples, folder.string());  // fills the cache
+    }
     for (auto _ : state) {
         auto engine = CreateOpenAlAudioEngine(AudioDeviceKind::Null);
-        LoadBuiltInClips(*engine);
+        LoadBuiltInClips(*engine, samples, cached ? folder.string() : std::string());
         benchmark::DoNotOptimize(engine->LiveHandleCount());
     }
+    std::filesystem::remove_all(folder);
 }
+void BM_LoadBuiltInClips(benchmark::State& state) { LoadClips(state, ClipSamples::Synthesised, false); }
+void BM_LoadBuiltInClipsCached(benchmark::State& state) { LoadClips(state, ClipSamples::Synthesised, true); }
+void BM_LoadBuiltInClipsSilent(benchmark::State& state) { LoadClips(state, ClipSamples::Silent, false); }
 BENCHMARK(BM_LoadBuiltInClips)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBuiltInClipsCached)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBuiltInClipsSilent)->Unit(benchmark::kMillisecond);
 
 // One frame at 60 Hz on the Null device with n looping 3D sources moving around the listener.
 void BM_NullFrame(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "assets/models/StoreModels.h"
 #include "engine/scenedraw/SceneDrawer.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/HumanoidController.h"
@@ -92,7 +93,7 @@ class DrawnStore {
         eye.transform().SetPosition({12, 2.2f, 4});
         eye.transform().LookAt({12, 0.8f, 18});
         eye.AddComponent<Camera>();
-        drawer = std::make_unique<SceneDrawer>(window->renderer());
+        drawer = std::make_unique<SceneDrawer>(window->renderer(), StoreModels());
     }
 
     void AddCustomers() {

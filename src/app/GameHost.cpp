@@ -1,7 +1,7 @@
 #include "app/GameHost.h"
 
 #include "engine/audio/OpenAlAudioEngine.h"
-#include "platform/audio/BuiltInClips.h"
+#include "assets/sounds/BuiltInClips.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/nav/CreateDetourNavigationWorld.h"
@@ -77,7 +77,12 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
     host->physics_ = CreateBulletPhysicsWorld();
     host->navigation_ = CreateDetourNavigationWorld();
     host->audio_ = CreateOpenAlAudioEngine(audio);
-    LoadBuiltInClips(*host->audio_);
+    // Where nothing is heard, silent clips of the same lengths keep every sound's timing and
+    // cost no synthesis; a window draws them once and keeps them in the data folder.
+    if (host->audio_->Kind() == AudioDeviceKind::Null)
+        LoadBuiltInClips(*host->audio_, ClipSamples::Silent);
+    else
+        LoadBuiltInClips(*host->audio_, ClipSamples::Synthesised, host->dataFolder_ + "/sounds");
 
     host->services_ = std::make_shared<Services>();
     Services& s = *host->services_;

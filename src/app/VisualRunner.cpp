@@ -12,6 +12,7 @@
 #include "app/control/LineReader.h"
 #include "app/control/GameCommands.h"
 #include "app/tour/TourScript.h"
+#include "assets/models/StoreModels.h"
 #include "engine/scenedraw/SceneDrawer.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Log.h"
@@ -247,7 +248,7 @@ int RunVisual(const AppOptions& options) {
     SyncDevice(*host, *window);
     int code = 0;
     {
-        SceneDrawer drawer(window->renderer());
+        SceneDrawer drawer(window->renderer(), StoreModels());
         RegisterProductIcons(drawer.sprites(), host->content());
         if (options.control)
             code = RunControl(*host, *window, drawer, *logs, !offscreen);

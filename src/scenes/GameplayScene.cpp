@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/sounds/BuiltInClips.h"
 #include "boot/SelectSound.h"
 #include "boot/SoundManager.h"
 #include "checkout/GameManager.h"
 #include "content/GameContent.h"
-#include "platform/audio/BuiltInClips.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include "boot/SelectSound.h"
 #include "boot/SoundManager.h"
-#include "platform/audio/BuiltInClips.h"
+#include "assets/sounds/BuiltInClips.h"
 #include "platform/core/World.h"
 #include "save/FileHandler.h"
 

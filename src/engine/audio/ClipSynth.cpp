@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <variant>
 
 namespace sup {
 
@@ -143,14 +144,18 @@ struct Resonator {
     }
 };
 
+std::size_t FramesOf(float seconds, int sampleRate) {
+    return std::max<std::size_t>(
+        1, static_cast<std::size_t>(std::lround(std::max(seconds, 0.0f) * sampleRate)));
+}
+
 }  // namespace
 
 ClipSynth::ClipSynth(int sampleRate, float seconds, std::uint64_t seed, bool looping)
     : sampleRate_(sampleRate),
       looping_(looping),
       noiseState_(seed * 0x9E3779B97F4A7C15ull + 1),
-      buffer_(std::max<std::size_t>(
-          1, static_cast<std::size_t>(std::lround(std::max(seconds, 0.0f) * sampleRate)))) {}
+      buffer_(FramesOf(seconds, sampleRate)) {}
 
 float ClipSynth::Seconds() const {
     return static_cast<float>(buffer_.size()) / sampleRate_;
@@ -297,6 +302,22 @@ float ClipSynth::NextNoise() {
     noiseState_ ^= noiseState_ >> 27;
     const std::uint64_t r = noiseState_ * 0x2545F4914F6CDD1Dull;
     return static_cast<float>(static_cast<double>(r >> 11) / 4503599627370496.0 - 1.0);
+}
+
+std::vector<float> Synthesise(const ClipRecipe& recipe, int sampleRate) {
+    ClipSynth synth(sampleRate, recipe.seconds, recipe.seed, recipe.looping);
+    for (const SynthEvent& event : recipe.events) {
+        if (const auto* tone = std::get_if<Tone>(&event)) synth.Add(*tone);
+        if (const auto* noise = std::get_if<Noise>(&event)) synth.Add(*noise);
+        if (const auto* voice = std::get_if<Voiced>(&event)) synth.Add(*voice);
+        if (const auto* bell = std::get_if<Bell>(&event))
+            synth.AddBell(bell->start, bell->frequency, bell->amplitude, bell->decay);
+    }
+    return synth.Finish(recipe.peak);
+}
+
+std::size_t ClipFrames(const ClipRecipe& recipe, int sampleRate) {
+    return FramesOf(recipe.seconds, sampleRate);
 }
 
 }  // namespace sup

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/audio/SynthParams.h"
+#include "platform/audio/ClipRecipe.h"
 
 namespace sup {
 
@@ -38,5 +38,10 @@ class ClipSynth {
     std::uint64_t noiseState_;
     std::vector<float> buffer_;
 };
+
+// A recipe drawn at a sample rate: the same samples on every call.
+std::vector<float> Synthesise(const ClipRecipe& recipe, int sampleRate);
+// How many samples that draws, without drawing them.
+std::size_t ClipFrames(const ClipRecipe& recipe, int sampleRate);
 
 }  // namespace sup

@@ -157,8 +157,8 @@ out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-// Square-cornered images and glyphs.
-inline constexpr const char* kUiPlainFragment = R"(#version 300 es
+// The start of the textured programs: the tint times the texture, or times the glyph coverage.
+inline constexpr const char* kUiTexturedHead = R"(#version 300 es
 precision mediump float;
 uniform sampler2D uTexture;
 in vec2 vUv;
@@ -171,7 +171,10 @@ void main() {
     int mode = int(vParams.y + 0.5);
     if (mode == 1) c *= texture(uTexture, vUv);
     else if (mode == 2) c.a *= texture(uTexture, vUv).r;
-    if (vShape.z > 0.0) {
+)";
+
+// Square-cornered images and glyphs.
+inline constexpr const char* kUiPlainTail = R"(    if (vShape.z > 0.0) {
         vec2 q = abs(vShape.xy) - vShape.zw;
         c.a *= clamp(0.5 - max(q.x, q.y), 0.0, 1.0);
     }
@@ -180,20 +183,7 @@ void main() {
 )";
 
 // Rounded corners and radial fills.
-inline constexpr const char* kUiShapedFragment = R"(#version 300 es
-precision mediump float;
-uniform sampler2D uTexture;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vShape;
-in vec4 vParams;
-out vec4 fragColor;
-void main() {
-    vec4 c = vColor;
-    int mode = int(vParams.y + 0.5);
-    if (mode == 1) c *= texture(uTexture, vUv);
-    else if (mode == 2) c.a *= texture(uTexture, vUv).r;
-    if (vShape.z > 0.0) {
+inline constexpr const char* kUiShapedTail = R"(    if (vShape.z > 0.0) {
         float r = vParams.x;
         vec2 q = abs(vShape.xy) - (vShape.zw - vec2(r));
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;

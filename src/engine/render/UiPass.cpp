@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "engine/render/ShaderSources.h"
 
@@ -9,11 +10,13 @@ namespace sup {
 
 std::unique_ptr<UiPass> UiPass::Create(std::string& error) {
     auto pass = std::unique_ptr<UiPass>(new UiPass());
-    const char* fragments[kUiProgramCount] = {shaders::kUiSolidFragment, shaders::kUiPlainFragment,
-                                              shaders::kUiShapedFragment};
+    const std::string head = shaders::kUiTexturedHead;
+    const std::string fragments[kUiProgramCount] = {shaders::kUiSolidFragment,
+                                                    head + shaders::kUiPlainTail,
+                                                    head + shaders::kUiShapedTail};
     for (int i = 0; i < kUiProgramCount; ++i) {
         Program& p = pass->programs_[std::size_t(i)];
-        p.gl = GlProgram::Create(shaders::kUiVertex, fragments[i], error);
+        p.gl = GlProgram::Create(shaders::kUiVertex, fragments[i].c_str(), error);
         if (!p.gl) return nullptr;
         p.screen = p.gl->Uniform("uScreen");
         p.sampler = p.gl->Uniform("uTexture");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "engine/scenedraw/ModelBuilders.h"
 #include "platform/core/Log.h"
@@ -27,7 +28,8 @@ void AddBounds(const MeshData& mesh, LocalBounds& bounds) {
 
 }  // namespace
 
-ModelCache::ModelCache(Renderer& renderer) : renderer_(renderer) {}
+ModelCache::ModelCache(Renderer& renderer, ModelLibrary library)
+    : renderer_(renderer), library_(std::move(library)) {}
 
 ModelCache::~ModelCache() {
     for (auto& [key, entry] : entries_) Release(entry);
@@ -63,7 +65,8 @@ const CachedModel& ModelCache::Find(Key key, const std::function<ModelMeshes()>&
 }
 
 const CachedModel& ModelCache::Model(std::string_view name, Vec3 size) {
-    const bool known = models::IsKnown(name);
+    const ModelLibrary::Entry* entry = library_.Find(name);
+    const bool known = entry || models::IsKnown(name);
     if (!known && warnedNames_.emplace(std::string(name), true).second)
         log::Warning("Scene drawing: no model named \"" + std::string(name) +
                      "\"; drawing a box in its place");
@@ -72,14 +75,23 @@ const CachedModel& ModelCache::Model(std::string_view name, Vec3 size) {
     const Vec3 rounded{Metres(std::get<1>(key)), Metres(std::get<2>(key)),
                        Metres(std::get<3>(key))};
     const std::string model = std::get<0>(key);
-    return Find(std::move(key), [&] { return models::Build(model, rounded); });
+    return Find(std::move(key), [&] {
+        return entry ? entry->build(rounded) : models::Build(model, rounded);
+    });
 }
 
-const CachedModel& ModelCache::Bone(HumanoidBone bone, float height, bool cleaner) {
+bool ModelCache::IsRigged(std::string_view name) const {
+    const ModelLibrary::Entry* entry = library_.Find(name);
+    return entry && entry->bone;
+}
+
+const CachedModel& ModelCache::Bone(std::string_view name, HumanoidBone bone, float height) {
     const int mm = Millimetres(height);
-    Key key{std::string(cleaner ? "cleaner#" : "customer#") + std::string(BoneName(bone)), mm, 0,
-            0};
-    return Find(std::move(key), [&] { return models::BonePart(bone, Metres(mm), cleaner); });
+    Key key{std::string(name) + "#" + std::string(BoneName(bone)), mm, 0, 0};
+    const ModelLibrary::Entry* entry = library_.Find(name);
+    return Find(std::move(key), [&] {
+        return entry && entry->bone ? entry->bone(bone, Metres(mm)) : ModelMeshes{};
+    });
 }
 
 void ModelCache::EndFrame() {

@@ -1,6 +1,6 @@
 #pragma once
-// The meshes of the procedural models, made through the renderer once per (model, size) and
-// kept while they are drawn. A model not drawn for a while is released, so sizes that change
+// The meshes of the procedural models (the game's library, then the engine's own shapes), made
+// through the renderer once per (model, size) and kept while they are drawn. A model not drawn for a while is released, so sizes that change
 // over time do not pile up meshes.
 
 #include <cstdint>
@@ -14,12 +14,13 @@
 #include "platform/anim/HumanoidBone.h"
 #include "platform/core/Math.h"
 #include "platform/render/MeshData.h"
+#include "platform/render/ModelLibrary.h"
+#include "platform/render/ModelMeshes.h"
 #include "platform/render/RenderHandles.h"
 
 namespace sup {
 
 class Renderer;
-struct ModelMeshes;
 
 // The handles of a model; either may be none (the model has no such part).
 struct CachedModel {
@@ -33,7 +34,7 @@ class ModelCache {
     // Frames a model may go undrawn before its meshes are released.
     static constexpr std::uint64_t kIdleFrames = 600;
 
-    explicit ModelCache(Renderer& renderer);
+    ModelCache(Renderer& renderer, ModelLibrary library);
     ~ModelCache();
     ModelCache(const ModelCache&) = delete;
     ModelCache& operator=(const ModelCache&) = delete;
@@ -41,8 +42,10 @@ class ModelCache {
     // The model's meshes at that size, made now when missing. An unknown model name is
     // warned about once and drawn as a box.
     const CachedModel& Model(std::string_view name, Vec3 size);
-    // One bone's part of a rigged person of this height.
-    const CachedModel& Bone(HumanoidBone bone, float height, bool cleaner);
+    // Whether the library builds the model bone by bone for a humanoid rig.
+    bool IsRigged(std::string_view name) const;
+    // One bone's part of a rigged model of this height.
+    const CachedModel& Bone(std::string_view name, HumanoidBone bone, float height);
 
     // Ends a frame: releases what went undrawn for kIdleFrames frames.
     void EndFrame();
@@ -61,6 +64,7 @@ class ModelCache {
     void Release(Entry& entry);
 
     Renderer& renderer_;
+    ModelLibrary library_;
     std::map<Key, Entry> entries_;
     std::map<std::string, bool, std::less<>> warnedNames_;
     std::uint64_t frame_ = 0;

@@ -9,9 +9,8 @@ namespace {
 
 constexpr std::string_view kProductPrefix = "product:";
 
-constexpr std::array<std::string_view, 17> kNames = {
-    "box",     "cylinder", "sphere", "capsule", "plane", "floor",    "tile",    "wall", "shelf",
-    "counter", "scanner",  "basket", "laptop",  "cart",  "customer", "cleaner", "sign"};
+constexpr std::array<std::string_view, 5> kNames = {"box", "cylinder", "sphere", "capsule",
+                                                    "plane"};
 
 bool IsProductShape(std::string_view shape) {
     for (std::string_view s : {"box", "bottle", "can", "jar", "bag", "carton", "tube", "fruit"})
@@ -31,19 +30,7 @@ bool IsKnown(std::string_view name) {
 
 ModelMeshes Build(std::string_view name, Vec3 size) {
     if (name.starts_with(kProductPrefix)) return Product(name.substr(kProductPrefix.size()), size);
-    if (name == "floor") return FloorTiles(size);
-    if (name == "tile") return FloorTiles(size);
-    if (name == "wall") return Wall(size);
-    if (name == "shelf") return ShelfUnit(size);
-    if (name == "counter") return Counter(size);
-    if (name == "scanner") return Scanner(size);
-    if (name == "basket") return Basket(size);
-    if (name == "laptop") return Laptop(size);
-    if (name == "sign") return Sign(size);
-    if (name == "cart") return Cart(size);
     if (name == "bag") return Bag(size);
-    if (name == "customer") return Person(size, false);
-    if (name == "cleaner") return Person(size, true);
     if (name == "cylinder" || name == "sphere" || name == "capsule" || name == "plane")
         return Primitive(name, size);
     return Box(size);  // "box", and anything unknown

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/anim/HumanoidRig.h"
 #include "platform/core/Camera.h"
@@ -22,10 +23,6 @@ namespace {
 // Seen when a scene has no camera at all (the loading screen draws only its UI).
 constexpr Color kNoCameraClear{0.05f, 0.07f, 0.1f, 1};
 
-bool IsPerson(const std::string& model) {
-    return model == "customer" || model == "cleaner";
-}
-
 std::uint32_t LayerBit(int layer) {
     return layer >= 0 && layer < 32 ? (1u << layer) : 0u;
 }
@@ -43,9 +40,9 @@ LightSetup StoreLight() {
 
 }  // namespace
 
-SceneDrawer::SceneDrawer(Renderer& renderer)
+SceneDrawer::SceneDrawer(Renderer& renderer, ModelLibrary models)
     : renderer_(renderer),
-      models_(renderer),
+      models_(renderer, std::move(models)),
       sprites_(renderer),
       ui_(renderer, sprites_),
       light_(StoreLight()) {}
@@ -97,7 +94,7 @@ void SceneDrawer::AddMeshes(World& world, RenderFrame& frame) {
         const std::uint32_t bit = LayerBit(look->gameObject().layer());
         // Layers the camera does not draw cost nothing, not even a mesh.
         if ((bit & frame.camera.cullingMask) == 0) continue;
-        if (IsPerson(look->model) && look->GetComponent<HumanoidRig>())
+        if (models_.IsRigged(look->model) && look->GetComponent<HumanoidRig>())
             AddRiggedPerson(*look, view, frame);
         else
             AddMesh(*look, view, frame);
@@ -131,7 +128,6 @@ void SceneDrawer::AddMesh(const MeshRenderer& look, const ViewFrustum& view, Ren
 void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& view,
                                   RenderFrame& frame) {
     const HumanoidRig& rig = *look.GetComponent<HumanoidRig>();
-    const bool cleaner = look.model == "cleaner";
     const std::uint32_t bit = LayerBit(look.gameObject().layer());
     std::optional<Outline> outline;
     if (const auto* o = look.GetComponent<OutlineHighlight>(); o && o->enabled())
@@ -161,7 +157,7 @@ void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& v
         const auto bone = static_cast<HumanoidBone>(i);
         const GameObject* object = rig.bone(bone);
         if (!object || !object->activeInHierarchy()) continue;
-        const CachedModel& part = models_.Bone(bone, rig.height(), cleaner);
+        const CachedModel& part = models_.Bone(look.model, bone, rig.height());
         MeshInstance instance;
         instance.model = world[i];
         instance.layerBit = bit;

@@ -20,7 +20,8 @@ class Camera;
 
 class SceneDrawer {
   public:
-    explicit SceneDrawer(Renderer& renderer);
+    // Draws the library's models by name, and the engine's own shapes.
+    explicit SceneDrawer(Renderer& renderer, ModelLibrary models = {});
 
     // Builds this frame's description and renders it.
     void Draw(World& world);

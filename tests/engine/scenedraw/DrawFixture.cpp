@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "assets/models/StoreModels.h"
 #include "platform/core/Camera.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/ui/UiSystem.h"
@@ -29,7 +30,7 @@ void DrawFixture::SetUp() {
     if (!window_) GTEST_SKIP() << "no EGL display can be opened here; drawing tests need one";
     world_ = std::make_unique<World>();
     world_->CreateObject("UiSystem").AddComponent<UiSystem>().SetScreen({kWidth, kHeight});
-    drawer_ = std::make_unique<SceneDrawer>(renderer());
+    drawer_ = std::make_unique<SceneDrawer>(renderer(), StoreModels());
 }
 
 void DrawFixture::TearDown() {

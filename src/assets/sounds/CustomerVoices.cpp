@@ -1,8 +1,8 @@
 // Customers muttering while they wait: hums and sighs from a sung-vowel voice, each followed
 // by a pause so the clip can loop without sounding like a machine.
 
-#include "engine/audio/ClipSynth.h"
-#include "engine/audio/SoundRecipes.h"
+#include "platform/audio/ClipRecipe.h"
+#include "assets/sounds/SoundRecipes.h"
 
 namespace sup::recipes {
 
@@ -17,9 +17,9 @@ Vowel Scaled(Vowel v, float factor) {
     return {v.f1 * factor, v.f2 * factor, v.f3 * factor};
 }
 
-std::vector<float> Hum(int sampleRate, std::uint64_t seed, float pitch, float formantScale) {
+ClipRecipe Hum(std::uint64_t seed, float pitch, float formantScale) {
     // "Hmm... hmm?": a falling hum, then one that rises like a question.
-    ClipSynth synth(sampleRate, 1.8f, seed);
+    ClipRecipe synth(1.8f, seed);
     const Vowel hum = Scaled(kHum, formantScale);
     synth.Add(Voiced{.start = 0.05f,
                      .duration = 0.45f,
@@ -42,9 +42,9 @@ std::vector<float> Hum(int sampleRate, std::uint64_t seed, float pitch, float fo
     return synth.Finish(0.7f);
 }
 
-std::vector<float> Sigh(int sampleRate, std::uint64_t seed, float pitch, float formantScale) {
+ClipRecipe Sigh(std::uint64_t seed, float pitch, float formantScale) {
     // A breathy "haah", then an impatient "uh-huh".
-    ClipSynth synth(sampleRate, 2.0f, seed);
+    ClipRecipe synth(2.0f, seed);
     const Vowel ah = Scaled(kAh, formantScale);
     const Vowel uh = Scaled(kUh, formantScale);
     synth.Add(Voiced{.start = 0.05f,
@@ -78,17 +78,17 @@ std::vector<float> Sigh(int sampleRate, std::uint64_t seed, float pitch, float f
 
 }  // namespace
 
-std::vector<float> MakeMaleHum(int sampleRate) {
-    return Hum(sampleRate, 41, 120, 1.0f);
+ClipRecipe MakeMaleHum() {
+    return Hum(41, 120, 1.0f);
 }
-std::vector<float> MakeMaleSigh(int sampleRate) {
-    return Sigh(sampleRate, 42, 130, 1.0f);
+ClipRecipe MakeMaleSigh() {
+    return Sigh(42, 130, 1.0f);
 }
-std::vector<float> MakeFemaleHum(int sampleRate) {
-    return Hum(sampleRate, 43, 220, 1.15f);
+ClipRecipe MakeFemaleHum() {
+    return Hum(43, 220, 1.15f);
 }
-std::vector<float> MakeFemaleSigh(int sampleRate) {
-    return Sigh(sampleRate, 44, 240, 1.15f);
+ClipRecipe MakeFemaleSigh() {
+    return Sigh(44, 240, 1.15f);
 }
 
 }  // namespace sup::recipes

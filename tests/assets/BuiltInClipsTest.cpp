@@ -4,9 +4,10 @@
 #include <map>
 #include <string>
 
+#include "assets/sounds/BuiltInClips.h"
+#include "assets/sounds/SoundRecipes.h"
 #include "engine/audio/AudioTestSupport.h"
-#include "engine/audio/SoundRecipes.h"
-#include "platform/audio/BuiltInClips.h"
+#include "engine/audio/ClipSynth.h"
 #include "platform/core/Log.h"
 
 using namespace sup;
@@ -111,8 +112,8 @@ class RecipeQuality : public ::testing::TestWithParam<SoundRecipe> {
 };
 
 TEST_P(RecipeQuality, IsCleanAndAudible) {
-    const SoundRecipe recipe = GetParam();
-    const std::vector<float> s = recipe.make(kRate);
+    const ClipRecipe recipe = GetParam().make();
+    const std::vector<float> s = Synthesise(recipe, kRate);
     ASSERT_FALSE(s.empty());
     ASSERT_TRUE(std::all_of(s.begin(), s.end(), [](float v) { return std::isfinite(v); }));
     float peak = 0;
@@ -134,7 +135,7 @@ TEST_P(RecipeQuality, IsCleanAndAudible) {
         EXPECT_LT(std::fabs(s.front()), 1e-3f) << "starts from silence";
         EXPECT_LT(std::fabs(s.back()), 1e-3f) << "ends in silence";
     }
-    EXPECT_EQ(recipe.make(kRate), s) << "the same clip every time";
+    EXPECT_EQ(Synthesise(GetParam().make(), kRate), s) << "the same clip every time";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuiltInClip, RecipeQuality,
@@ -147,7 +148,7 @@ TEST(BuiltInClips, AreDistinctSounds) {
     // Loudness-normalised spectra would be fairer, but equal samples are the fault to catch:
     // a recipe wired to another's maker, or two makers drawing the same thing.
     std::vector<std::vector<float>> made;
-    for (const SoundRecipe& r : BuiltInRecipes()) made.push_back(r.make(22050));
+    for (const SoundRecipe& r : BuiltInRecipes()) made.push_back(Synthesise(r.make(), 22050));
     for (std::size_t a = 0; a < made.size(); ++a)
         for (std::size_t b = a + 1; b < made.size(); ++b)
             EXPECT_NE(made[a], made[b])

@@ -1,7 +1,7 @@
 // The shopping cart: a wire basket on a chassis with four wheels and a handle at the back (-z).
 #include <algorithm>
 
-#include "engine/scenedraw/ModelBuilders.h"
+#include "assets/models/StoreModelParts.h"
 #include "platform/render/MeshMerger.h"
 #include "platform/render/MeshShapes.h"
 

@@ -2,14 +2,14 @@
 // and unpitched where the interface sounds are bright and tuned.
 #include <array>
 
-#include "engine/audio/ClipSynth.h"
-#include "engine/audio/SoundRecipes.h"
+#include "platform/audio/ClipRecipe.h"
+#include "assets/sounds/SoundRecipes.h"
 
 namespace sup::recipes {
 
 namespace {
 
-void Thud(ClipSynth& synth, float start, float frequency, float amplitude) {
+void Thud(ClipRecipe& synth, float start, float frequency, float amplitude) {
     synth.Add(Tone{.start = start,
                    .duration = 0.12f,
                    .frequency = frequency,
@@ -23,7 +23,7 @@ void Thud(ClipSynth& synth, float start, float frequency, float amplitude) {
                     .envelope = {0.001f, 0.015f, 0.02f}});
 }
 
-void Crinkle(ClipSynth& synth, float start, float duration, float cutoff, float amplitude) {
+void Crinkle(ClipRecipe& synth, float start, float duration, float cutoff, float amplitude) {
     synth.Add(Noise{.start = start,
                     .duration = duration,
                     .amplitude = amplitude,
@@ -35,16 +35,16 @@ void Crinkle(ClipSynth& synth, float start, float duration, float cutoff, float 
 
 }  // namespace
 
-std::vector<float> MakeDropItemsAtCounter(int sampleRate) {
-    ClipSynth synth(sampleRate, 0.45f, 21);
+ClipRecipe MakeDropItemsAtCounter() {
+    ClipRecipe synth(0.45f, 21);
     Thud(synth, 0.0f, 220, 0.7f);
     Thud(synth, 0.13f, 270, 0.55f);
     Thud(synth, 0.24f, 190, 0.6f);
     return synth.Finish(0.75f);
 }
 
-std::vector<float> MakeShelfDrop(int sampleRate) {
-    ClipSynth synth(sampleRate, 0.9f, 22);
+ClipRecipe MakeShelfDrop() {
+    ClipRecipe synth(0.9f, 22);
     synth.Add(Tone{.duration = 0.55f,
                    .frequency = 95,
                    .endFrequency = 45,
@@ -67,9 +67,9 @@ std::vector<float> MakeShelfDrop(int sampleRate) {
     return synth.Finish(0.85f);
 }
 
-std::vector<float> MakeItemsAdding(int sampleRate) {
+ClipRecipe MakeItemsAdding() {
     // Products set down one after another, each a little higher.
-    ClipSynth synth(sampleRate, 0.7f, 23);
+    ClipRecipe synth(0.7f, 23);
     float frequency = 500;
     for (int i = 0; i < 5; ++i) {
         const float start = 0.11f * static_cast<float>(i);
@@ -85,9 +85,9 @@ std::vector<float> MakeItemsAdding(int sampleRate) {
     return synth.Finish(0.7f);
 }
 
-std::vector<float> MakeCartDrop(int sampleRate) {
+ClipRecipe MakeCartDrop() {
     // A metal cart landing on its wheels: clang, thud, then the basket rattling down.
-    ClipSynth synth(sampleRate, 0.85f, 24);
+    ClipRecipe synth(0.85f, 24);
     synth.Add(Noise{.duration = 0.3f,
                     .amplitude = 0.5f,
                     .filter = NoiseFilter::BandPass,
@@ -111,9 +111,9 @@ std::vector<float> MakeCartDrop(int sampleRate) {
     return synth.Finish(0.85f);
 }
 
-std::vector<float> MakeBagClose(int sampleRate) {
+ClipRecipe MakeBagClose() {
     // Plastic crinkles, then the fold pressed shut.
-    ClipSynth synth(sampleRate, 0.45f, 25);
+    ClipRecipe synth(0.45f, 25);
     constexpr std::array<float, 7> times = {0.0f, 0.03f, 0.07f, 0.1f, 0.15f, 0.19f, 0.24f};
     constexpr std::array<float, 7> cutoffs = {3500, 5200, 4100, 6000, 3000, 4800, 3900};
     for (std::size_t i = 0; i < times.size(); ++i)
@@ -127,9 +127,9 @@ std::vector<float> MakeBagClose(int sampleRate) {
     return synth.Finish(0.7f);
 }
 
-std::vector<float> MakeBagToCustomer(int sampleRate) {
+ClipRecipe MakeBagToCustomer() {
     // A whoosh: band-passed air sweeping up as the bag flies.
-    ClipSynth synth(sampleRate, 0.6f, 26);
+    ClipRecipe synth(0.6f, 26);
     synth.Add(Noise{.duration = 0.55f,
                     .amplitude = 0.8f,
                     .filter = NoiseFilter::BandPass,
@@ -141,9 +141,9 @@ std::vector<float> MakeBagToCustomer(int sampleRate) {
     return synth.Finish(0.6f);
 }
 
-std::vector<float> MakeProductScan(int sampleRate) {
+ClipRecipe MakeProductScan() {
     // The scanner's beep: one clean high tone.
-    ClipSynth synth(sampleRate, 0.16f, 27);
+    ClipRecipe synth(0.16f, 27);
     synth.Add(Tone{
         .duration = 0.12f, .frequency = 1950, .amplitude = 0.6f, .envelope = {0.003f, 0, 0.015f}});
     synth.Add(Tone{
@@ -151,9 +151,9 @@ std::vector<float> MakeProductScan(int sampleRate) {
     return synth.Finish(0.6f);
 }
 
-std::vector<float> MakeWrongProduct(int sampleRate) {
+ClipRecipe MakeWrongProduct() {
     // Two low buzzes, slightly detuned so they beat.
-    ClipSynth synth(sampleRate, 0.45f, 28);
+    ClipRecipe synth(0.45f, 28);
     for (const float start : {0.0f, 0.21f})
         for (const float frequency : {140.0f, 147.0f})
             synth.Add(Tone{.start = start,
@@ -166,9 +166,9 @@ std::vector<float> MakeWrongProduct(int sampleRate) {
     return synth.Finish(0.7f);
 }
 
-std::vector<float> MakeBasketDrop(int sampleRate) {
+ClipRecipe MakeBasketDrop() {
     // A product dropping into the plastic basket.
-    ClipSynth synth(sampleRate, 0.3f, 29);
+    ClipRecipe synth(0.3f, 29);
     synth.Add(Tone{.duration = 0.15f,
                    .frequency = 330,
                    .endFrequency = 160,
@@ -179,9 +179,9 @@ std::vector<float> MakeBasketDrop(int sampleRate) {
     return synth.Finish(0.7f);
 }
 
-std::vector<float> MakeItemDropInCart(int sampleRate) {
+ClipRecipe MakeItemDropInCart() {
     // A product landing in a wire cart: a short metallic clink.
-    ClipSynth synth(sampleRate, 0.4f, 30);
+    ClipRecipe synth(0.4f, 30);
     synth.AddBell(0.0f, 1480, 0.3f, 0.07f);
     synth.AddBell(0.005f, 2350, 0.2f, 0.05f);
     Crinkle(synth, 0.0f, 0.05f, 3500, 0.3f);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scenedraw/ModelBuilders.h"
+#include "assets/models/StoreModelParts.h"
 #include "platform/render/MeshMerger.h"
 #include "platform/render/MeshShapes.h"
 
@@ -22,27 +22,6 @@ MeshData Block(Vec3 size) {
 }
 
 }  // namespace
-
-ModelMeshes Box(Vec3 size) {
-    ModelMeshes m;
-    m.tinted = shapes::Box(size);
-    return m;
-}
-
-ModelMeshes Primitive(std::string_view name, Vec3 size) {
-    MeshMerger merger;
-    if (name == "cylinder")
-        merger.Add(shapes::Cylinder(0.5f, 1, 16), Vec3{}, Quat{}, size);
-    else if (name == "sphere")
-        merger.Add(shapes::Sphere(0.5f, 8, 14), Vec3{}, Quat{}, size);
-    else if (name == "capsule")
-        merger.Add(shapes::Capsule(std::max(0.01f, std::min(size.x, size.z) / 2), size.y, 4, 14));
-    else
-        merger.Add(shapes::Plane(size.x, size.z));
-    ModelMeshes m;
-    m.tinted = merger.Build();
-    return m;
-}
 
 ModelMeshes FloorTiles(Vec3 size) {
     // One-metre tiles in two shades over a slab, so walking shows on the floor.

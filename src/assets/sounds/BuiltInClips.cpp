@@ -1,17 +1,14 @@
-#include "platform/audio/BuiltInClips.h"
+#include "assets/sounds/BuiltInClips.h"
 
 #include <array>
 #include <cmath>
+#include <vector>
 
-#include "engine/audio/SoundRecipes.h"
-#include "platform/audio/AudioEngine.h"
-#include "platform/core/Log.h"
+#include "assets/sounds/SoundRecipes.h"
 
 namespace sup {
 
 namespace {
-
-constexpr int kClipSampleRate = 44100;
 
 constexpr std::array<SoundRecipe, 23> kRecipes = {{
     {"playGenericButtonSound", recipes::MakeGenericButton},
@@ -36,7 +33,7 @@ constexpr std::array<SoundRecipe, 23> kRecipes = {{
     {"CustomerWaitingMale2", recipes::MakeMaleSigh},
     {"CustomerWaitingFemale1", recipes::MakeFemaleHum},
     {"CustomerWaitingFemale2", recipes::MakeFemaleSigh},
-    {"BackgroundMusic", recipes::MakeBackgroundMusic, true},
+    {"BackgroundMusic", recipes::MakeBackgroundMusic},
 }};
 
 constexpr std::array<std::string_view, kRecipes.size()> kNames = [] {
@@ -59,16 +56,11 @@ float recipes::NoteFrequency(int midiNote) {
     return 440.0f * std::exp2(static_cast<float>(midiNote - 69) / 12.0f);
 }
 
-void LoadBuiltInClips(AudioEngine& engine) {
-    for (const SoundRecipe& recipe : kRecipes) {
-        if (engine.FindClip(recipe.name).IsValid()) {
-            log::Warning("Audio: built-in clip \"" + std::string(recipe.name) +
-                         "\" is already loaded");
-            continue;
-        }
-        const std::vector<float> samples = recipe.make(kClipSampleRate);
-        engine.CreateClip(samples, kClipSampleRate, std::string(recipe.name));
-    }
+void LoadBuiltInClips(AudioEngine& engine, ClipSamples samples, const std::string& cacheFolder) {
+    std::vector<NamedClipRecipe> named;
+    named.reserve(kRecipes.size());
+    for (const SoundRecipe& recipe : kRecipes) named.push_back({recipe.name, recipe.make()});
+    CreateRecipeClips(engine, named, samples, cacheFolder);
 }
 
 }  // namespace sup

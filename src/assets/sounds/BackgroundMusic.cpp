@@ -3,8 +3,8 @@
 // Drawn as a loop, so notes that ring past the last bar fall into the first.
 #include <array>
 
-#include "engine/audio/ClipSynth.h"
-#include "engine/audio/SoundRecipes.h"
+#include "platform/audio/ClipRecipe.h"
+#include "assets/sounds/SoundRecipes.h"
 
 namespace sup::recipes {
 
@@ -60,8 +60,8 @@ int ArpeggioNote(const Chord& chord, int step) {
 
 }  // namespace
 
-std::vector<float> MakeBackgroundMusic(int sampleRate) {
-    ClipSynth synth(sampleRate, kBars * kBar, 51, true);
+ClipRecipe MakeBackgroundMusic() {
+    ClipRecipe synth(kBars * kBar, 51, true);
     for (int bar = 0; bar < kBars; ++bar) {
         const Chord& chord = kProgression[bar];
         const float barStart = bar * kBar;

@@ -1,13 +1,13 @@
 // Button, panel and cash sounds: bright, short and pitched, so they read as the interface.
 #include <array>
 
-#include "engine/audio/ClipSynth.h"
-#include "engine/audio/SoundRecipes.h"
+#include "platform/audio/ClipRecipe.h"
+#include "assets/sounds/SoundRecipes.h"
 
 namespace sup::recipes {
 
-std::vector<float> MakeGenericButton(int sampleRate) {
-    ClipSynth synth(sampleRate, 0.1f, 11);
+ClipRecipe MakeGenericButton() {
+    ClipRecipe synth(0.1f, 11);
     synth.Add(Tone{.duration = 0.07f,
                    .frequency = NoteFrequency(84),
                    .endFrequency = 1318,
@@ -26,8 +26,8 @@ std::vector<float> MakeGenericButton(int sampleRate) {
     return synth.Finish(0.6f);
 }
 
-std::vector<float> MakeBackButton(int sampleRate) {
-    ClipSynth synth(sampleRate, 0.17f, 12);
+ClipRecipe MakeBackButton() {
+    ClipRecipe synth(0.17f, 12);
     const Envelope blip{0.003f, 0.04f, 0.02f};
     synth.Add(Tone{.duration = 0.06f,
                    .frequency = NoteFrequency(81),
@@ -44,16 +44,16 @@ std::vector<float> MakeBackButton(int sampleRate) {
     return synth.Finish(0.6f);
 }
 
-std::vector<float> MakeAlert(int sampleRate) {
+ClipRecipe MakeAlert() {
     // Ding-dong: a falling major third on bells.
-    ClipSynth synth(sampleRate, 1.0f, 13);
+    ClipRecipe synth(1.0f, 13);
     synth.AddBell(0.0f, NoteFrequency(76), 0.6f, 0.3f);
     synth.AddBell(0.25f, NoteFrequency(72), 0.6f, 0.4f);
     return synth.Finish(0.75f);
 }
 
-std::vector<float> MakeLevelUp(int sampleRate) {
-    ClipSynth synth(sampleRate, 1.9f, 14);
+ClipRecipe MakeLevelUp() {
+    ClipRecipe synth(1.9f, 14);
     constexpr std::array<int, 4> run = {72, 76, 79, 84};
     for (std::size_t i = 0; i < run.size(); ++i)
         synth.Add(Tone{.start = 0.12f * static_cast<float>(i),
@@ -77,9 +77,9 @@ std::vector<float> MakeLevelUp(int sampleRate) {
     return synth.Finish(0.8f);
 }
 
-std::vector<float> MakeUnlockShelfPanel(int sampleRate) {
+ClipRecipe MakeUnlockShelfPanel() {
     // A rising shimmer that settles on an open fifth.
-    ClipSynth synth(sampleRate, 1.3f, 15);
+    ClipRecipe synth(1.3f, 15);
     synth.Add(Tone{.duration = 0.55f,
                    .frequency = 400,
                    .endFrequency = 1600,
@@ -94,9 +94,9 @@ std::vector<float> MakeUnlockShelfPanel(int sampleRate) {
     return synth.Finish(0.75f);
 }
 
-std::vector<float> MakeNotEnoughCash(int sampleRate) {
+ClipRecipe MakeNotEnoughCash() {
     // Uh-oh: two falling notes, the second sagging.
-    ClipSynth synth(sampleRate, 0.7f, 16);
+    ClipRecipe synth(0.7f, 16);
     synth.Add(Tone{.duration = 0.22f,
                    .frequency = NoteFrequency(67),
                    .amplitude = 0.5f,
@@ -126,9 +126,9 @@ std::vector<float> MakeNotEnoughCash(int sampleRate) {
     return synth.Finish(0.7f);
 }
 
-std::vector<float> MakeCashDeduction(int sampleRate) {
+ClipRecipe MakeCashDeduction() {
     // Coins leaving: falling tings over a downward swoop.
-    ClipSynth synth(sampleRate, 0.5f, 17);
+    ClipRecipe synth(0.5f, 17);
     synth.AddBell(0.0f, NoteFrequency(96), 0.4f, 0.09f);
     synth.AddBell(0.07f, NoteFrequency(93), 0.35f, 0.09f);
     synth.AddBell(0.14f, NoteFrequency(89), 0.3f, 0.12f);
@@ -140,9 +140,9 @@ std::vector<float> MakeCashDeduction(int sampleRate) {
     return synth.Finish(0.7f);
 }
 
-std::vector<float> MakeCashAddition(int sampleRate) {
+ClipRecipe MakeCashAddition() {
     // Cha-ching: the drawer's clack, then two bright bells.
-    ClipSynth synth(sampleRate, 0.75f, 18);
+    ClipRecipe synth(0.75f, 18);
     synth.Add(Noise{.duration = 0.05f,
                     .amplitude = 0.35f,
                     .filter = NoiseFilter::HighPass,

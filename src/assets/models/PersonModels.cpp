@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/scenedraw/ModelBuilders.h"
+#include "assets/models/StoreModelParts.h"
 #include "platform/anim/HumanoidRig.h"
 #include "platform/render/MeshMerger.h"
 #include "platform/render/MeshShapes.h"

@@ -1,0 +1,41 @@
+#pragma once
+// The models a scene is drawn with, by the name a MeshRenderer gives: how each is built at a
+// size (full extents in metres), and for a rigged figure also one part per humanoid bone in
+// that bone's own frame, so the figure moves with its rig. The game fills one; the engine's
+// own shapes (box, primitives, products) need no entry.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/anim/HumanoidBone.h"
+#include "platform/core/Math.h"
+#include "platform/render/ModelMeshes.h"
+
+namespace sup {
+
+class ModelLibrary {
+  public:
+    using Build = std::function<ModelMeshes(Vec3 size)>;
+    using BuildBone = std::function<ModelMeshes(HumanoidBone bone, float height)>;
+
+    struct Entry {
+        Build build;
+        BuildBone bone;  // empty for a model without a rig
+    };
+
+    void Add(std::string name, Build build, BuildBone bone = {}) {
+        entries_[std::move(name)] = Entry{std::move(build), std::move(bone)};
+    }
+    // Null when the library has no model of that name.
+    const Entry* Find(std::string_view name) const {
+        const auto it = entries_.find(name);
+        return it == entries_.end() ? nullptr : &it->second;
+    }
+
+  private:
+    std::map<std::string, Entry, std::less<>> entries_;
+};
+
+}  // namespace sup
