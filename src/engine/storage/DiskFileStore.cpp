@@ -58,6 +58,14 @@ int SyncFile(int fd) {
     return 0;
 }
 
+// The text and the size of a file on disk; its times and other metadata may follow later.
+int SyncData(int fd) {
+    while (::fdatasync(fd) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    return 0;
+}
+
 // Flushes a folder's entries, so a rename in it survives a power cut. Some file systems cannot
 // sync a folder (EINVAL); the rename itself has happened, so that is only worth a warning.
 void SyncFolder(const fs::path& folder) {
@@ -78,7 +86,9 @@ std::unique_ptr<FileStore> CreateDiskFileStore(std::string dataFolder) {
     return std::make_unique<DiskFileStore>(std::move(dataFolder));
 }
 
-DiskFileStore::DiskFileStore(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {
+DiskFileStore::DiskFileStore(std::string dataFolder)
+    : dataFolder_(std::move(dataFolder)),
+      flusher_([](const std::string& folder) { SyncFolder(folder); }) {
     while (dataFolder_.size() > 1 && dataFolder_.back() == '/') dataFolder_.pop_back();
     RemoveStaleTemporaries();
 }
@@ -155,12 +165,14 @@ FileResult DiskFileStore::WriteTextAtomic(const std::string& path, std::string_v
     };
     if (const int error = WriteAll(fd.get(), text))
         return abandon(Failure("cannot write", temporary, error));
-    if (const int error = SyncFile(fd.get()))
+    if (const int error = SyncData(fd.get()))
         return abandon(Failure("cannot flush", temporary, error));
     if (fd.Close() != 0) return abandon(Failure("cannot close", temporary, errno));
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         return abandon(Failure("cannot replace", target.string(), errno));
-    SyncFolder(folder);
+    // The text is on disk before the rename, so a power cut leaves a whole file, old or new;
+    // recording the rename is left to the flusher, which the save does not wait for.
+    flusher_.Request(folder.string());
     return FileResult::Ok();
 }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string>
 
+#include "engine/storage/FolderFlusher.h"
 #include "platform/storage/FileStore.h"
 
 namespace sup {
@@ -27,12 +28,17 @@ public:
     // Whether a name in a folder is one of those temporary files; gives the writer's process id.
     static bool IsTemporaryName(const std::string& name, long* processId = nullptr);
 
+    // Returns once the renames of every write so far are recorded on disk (they are flushed in
+    // the background; see WriteTextAtomic).
+    void FlushFolders() { flusher_.Wait(); }
+
 private:
     std::string Resolve(const std::string& path) const;
     void RemoveStaleTemporaries() const;
 
     std::string dataFolder_;
     std::atomic<unsigned> writeCounter_ = 0;  // writers on other threads get their own names
+    FolderFlusher flusher_;  // last: stops, after its final flush, before the rest goes
 };
 
 }  // namespace sup

@@ -25,8 +25,9 @@ public:
 
     // Replaces the file as a whole so that a crash at any moment leaves either the old or the new
     // complete file: the text goes to a temporary file in the same folder, which is flushed to
-    // disk and renamed over the old one, then the folder itself is flushed. The folder must
-    // exist; it is not created here.
+    // disk and renamed over the old one. The new text is what every read gives from then on; the
+    // folder is flushed soon after, so a power cut before that may give back the old file. The
+    // folder must exist; it is not created here.
     virtual FileResult WriteTextAtomic(const std::string& path, std::string_view text) = 0;
 
     virtual bool Exists(const std::string& path) const = 0;
