@@ -139,13 +139,12 @@ BodyId BulletPhysicsWorld::CreateBody(const BodyDesc& desc) {
         Refuse("CreateBody", why);
         return {};
     }
-    std::string why;
-    std::unique_ptr<BulletShape> shape = BulletShape::Create(desc.shape, why);
+    Result<std::unique_ptr<BulletShape>> shape = BulletShape::Create(desc.shape);
     if (!shape) {
-        Refuse("CreateBody", why);
+        Refuse("CreateBody", shape.error);
         return {};
     }
-    const BodyId id = bodies_.Insert(std::make_unique<BulletBody>(std::move(shape), desc));
+    const BodyId id = bodies_.Insert(std::make_unique<BulletBody>(std::move(*shape.value), desc));
     BulletBody& body = *bodies_.Find(id);
     body.Owner().index = id.index;
     body.Owner().generation = id.generation;

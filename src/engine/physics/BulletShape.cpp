@@ -23,10 +23,10 @@ constexpr float kDefaultMargin = 0.04f;
 
 }  // namespace
 
-std::unique_ptr<BulletShape> BulletShape::Create(const ShapeDesc& desc, std::string& error) {
+Result<std::unique_ptr<BulletShape>> BulletShape::Create(const ShapeDesc& desc) {
+    using Made = Result<std::unique_ptr<BulletShape>>;
     if (!IsFinite(desc.centre)) {
-        error = "shape centre is not finite";
-        return nullptr;
+        return Made::Failed("shape centre is not finite");
     }
     auto result = std::make_unique<BulletShape>(Key{});
     result->type_ = desc.type;
@@ -36,8 +36,7 @@ std::unique_ptr<BulletShape> BulletShape::Create(const ShapeDesc& desc, std::str
         case ShapeType::Box: {
             const Vec3 h = desc.halfExtents;
             if (!Positive(h.x) || !Positive(h.y) || !Positive(h.z)) {
-                error = "box half extents must be positive";
-                return nullptr;
+                return Made::Failed("box half extents must be positive");
             }
             const float smallest = std::min({h.x, h.y, h.z});
             auto box = std::make_unique<btBoxShape>(ToBt(h));
@@ -48,16 +47,14 @@ std::unique_ptr<BulletShape> BulletShape::Create(const ShapeDesc& desc, std::str
         }
         case ShapeType::Sphere:
             if (!Positive(desc.radius)) {
-                error = "sphere radius must be positive";
-                return nullptr;
+                return Made::Failed("sphere radius must be positive");
             }
             result->smallestHalfExtent_ = desc.radius;
             result->shape_ = std::make_unique<btSphereShape>(desc.radius);
             break;
         case ShapeType::Capsule: {
             if (!Positive(desc.radius) || !std::isfinite(desc.height) || desc.height < 0) {
-                error = "capsule radius must be positive and its height not negative";
-                return nullptr;
+                return Made::Failed("capsule radius must be positive and its height not negative");
             }
             // Bullet measures the straight section only; a capsule shorter than its two caps is a
             // sphere.
@@ -70,17 +67,15 @@ std::unique_ptr<BulletShape> BulletShape::Create(const ShapeDesc& desc, std::str
             const auto& v = desc.vertices;
             const auto& idx = desc.indices;
             if (v.empty() || idx.empty() || idx.size() % 3 != 0) {
-                error = "triangle mesh needs vertices and a whole number of triangles of indices";
-                return nullptr;
+                return Made::Failed(
+                    "triangle mesh needs vertices and a whole number of triangles of indices");
             }
             if (!std::all_of(v.begin(), v.end(), [](Vec3 p) { return IsFinite(p); })) {
-                error = "triangle mesh has a vertex that is not finite";
-                return nullptr;
+                return Made::Failed("triangle mesh has a vertex that is not finite");
             }
             if (std::any_of(idx.begin(), idx.end(),
                             [&](std::uint32_t i) { return i >= v.size(); })) {
-                error = "triangle mesh index out of range of its vertices";
-                return nullptr;
+                return Made::Failed("triangle mesh index out of range of its vertices");
             }
             auto mesh = std::make_unique<btTriangleMesh>();
             for (size_t i = 0; i < idx.size(); i += 3) {
@@ -92,10 +87,9 @@ std::unique_ptr<BulletShape> BulletShape::Create(const ShapeDesc& desc, std::str
             break;
         }
         default:
-            error = "unknown shape type";
-            return nullptr;
+            return Made::Failed("unknown shape type");
     }
-    return result;
+    return Made::Ok(std::move(result));
 }
 
 }  // namespace sup::bullet

@@ -8,6 +8,7 @@
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
+#include "platform/core/Result.h"
 #include "platform/physics/ShapeDesc.h"
 
 namespace sup::bullet {
@@ -18,8 +19,8 @@ class BulletShape {
     };
 
   public:
-    // The shape, or null with the reason in `error` when the description is unusable.
-    static std::unique_ptr<BulletShape> Create(const ShapeDesc& desc, std::string& error);
+    // The shape, or why the description is unusable.
+    static Result<std::unique_ptr<BulletShape>> Create(const ShapeDesc& desc);
 
     btCollisionShape& Shape() { return *shape_; }
     ShapeType Type() const { return type_; }

@@ -34,12 +34,13 @@ constexpr std::size_t kMaxFontBytes = std::size_t{64} << 20;
 
 }  // namespace
 
-std::unique_ptr<FontFace> FontFace::Load(const std::string& path, std::string& error) {
+Result<std::unique_ptr<FontFace>> FontFace::Load(const std::string& path) {
+    using Loaded = Result<std::unique_ptr<FontFace>>;
     const TextRead read = ReadWholeFile(path, kMaxFontBytes);
     if (!read.ok()) {
-        error = read.missing() ? "cannot open font file " + path
-                               : "cannot read font file " + path + ": " + read.reason;
-        return nullptr;
+        return Loaded::Failed(read.missing()
+                                  ? "cannot open font file " + path
+                                  : "cannot read font file " + path + ": " + read.reason);
     }
     auto face = std::unique_ptr<FontFace>(new FontFace());
     face->impl_ = std::make_unique<Impl>();
@@ -48,10 +49,9 @@ std::unique_ptr<FontFace> FontFace::Load(const std::string& path, std::string& e
     const unsigned char* data = face->impl_->bytes.data();
     const int offset = face->impl_->bytes.size() < 12 ? -1 : stbtt_GetFontOffsetForIndex(data, 0);
     if (offset < 0 || !stbtt_InitFont(&face->impl_->info, data, offset)) {
-        error = "not a TrueType font: " + path;
-        return nullptr;
+        return Loaded::Failed("not a TrueType font: " + path);
     }
-    return face;
+    return Loaded::Ok(std::move(face));
 }
 
 FontFace::~FontFace() = default;

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/render/FontAtlas.h"
+#include "platform/core/Result.h"
 
 namespace sup {
 
 class FontFace {
   public:
-    // nullptr, with the reason in `error`, when the file cannot be read or is no font.
-    static std::unique_ptr<FontFace> Load(const std::string& path, std::string& error);
+    // Fails, saying why, when the file cannot be read or is no font.
+    static Result<std::unique_ptr<FontFace>> Load(const std::string& path);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;

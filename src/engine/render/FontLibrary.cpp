@@ -23,12 +23,12 @@ FontId FontLibrary::Load(std::string_view source, int pixelSize) {
     }
     std::shared_ptr<FontFace> face = faces_[*path].lock();
     if (!face) {
-        std::string error;
-        face = FontFace::Load(*path, error);
-        if (!face) {
-            log::Error(error);
+        Result<std::unique_ptr<FontFace>> loaded = FontFace::Load(*path);
+        if (!loaded) {
+            log::Error(loaded.error);
             return {};
         }
+        face = std::move(*loaded.value);
         faces_[*path] = face;
     }
     auto font = std::make_unique<Font>();
