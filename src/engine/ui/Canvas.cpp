@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include "UiLayoutInputs.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/CanvasScaler.h"
@@ -7,6 +9,9 @@
 #include "platform/ui/UiLayout.h"
 
 namespace sup {
+
+Canvas::Canvas() : layoutScan_(std::make_unique<LayoutScan>()) {}
+Canvas::~Canvas() = default;
 
 bool Canvas::isRootCanvas() const {
     const GameObject* parent = gameObject().parent();
@@ -47,7 +52,15 @@ void Canvas::Awake() {
 }
 
 void Canvas::LateUpdate() {
-    if (isRootCanvas()) RebuildLayout(gameObject());
+    if (isRootCanvas()) UpdateLayout();
+}
+
+void Canvas::UpdateLayout() {
+    const std::optional<std::uint64_t> before = LayoutFingerprintOf(*this, *layoutScan_);
+    if (before && settledLayout_ == before) return;
+    RebuildLayout(gameObject());
+    // Settled only once a pass leaves the tree as it found it.
+    settledLayout_ = before && LayoutFingerprintOf(*this, *layoutScan_) == before ? before : std::nullopt;
 }
 
 }  // namespace sup

@@ -32,7 +32,7 @@ void RebuildLayout(GameObject& root) {
 
 void RebuildLayout(World& world) {
     for (Canvas* canvas : world.FindComponents<Canvas>())
-        if (canvas->isRootCanvas()) Visit(canvas->gameObject());
+        if (canvas->isRootCanvas()) canvas->UpdateLayout();
 }
 
 }  // namespace sup

@@ -6,9 +6,12 @@
 // canvases draw in order of sortingOrder (ties in hierarchy order); a nested canvas with
 // overrideSorting draws among them by its own sortingOrder, one without draws as part of its
 // parent. A disabled canvas hides its whole subtree. Root canvases lay their tree out in
-// LateUpdate (see UiLayout.h).
+// LateUpdate (see UiLayout.h), skipping the pass while nothing it reads has changed.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -17,8 +20,13 @@
 
 namespace sup {
 
+struct LayoutScan;
+
 class Canvas : public Component {
   public:
+    Canvas();
+    ~Canvas() override;
+
     int sortingOrder = 0;
     bool overrideSorting = false;
 
@@ -37,8 +45,13 @@ class Canvas : public Component {
     // Places the canvas over the screen at once, so world positions under it mean pixels.
     void Awake() override;
     void LateUpdate() override;
+    // Lays a root canvas's tree out, unless the tree is as it was after a pass that changed
+    // nothing (then another pass would change nothing either).
+    void UpdateLayout();
 
   private:
+    std::optional<std::uint64_t> settledLayout_;
+    std::unique_ptr<LayoutScan> layoutScan_;
     mutable Ref<UiSystem> system_;
     mutable std::size_t scannedAtCount_ = static_cast<std::size_t>(-1);
 };

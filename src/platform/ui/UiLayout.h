@@ -10,7 +10,8 @@ class GameObject;
 class World;
 
 void RebuildLayout(GameObject& root);
-// Every root canvas of the world, active or not.
+// Every root canvas of the world, active or not; a canvas whose tree is as a pass that changed
+// nothing left it is skipped (Canvas::UpdateLayout).
 void RebuildLayout(World& world);
 
 }  // namespace sup

@@ -170,3 +170,78 @@ TEST_F(UiFixture, NestedGroupsLayOutParentsFirst) {
     ExpectRectNear(RectOf(*cell.FindChild("more[11]")).RectInParent(), {0, 0, 50, 50});
     ExpectRectNear(RectOf(item).RectInParent(), {0, 50, 50, 50});
 }
+
+namespace {
+
+// A settled canvas skips its layout pass; each change below must still be laid out the next
+// frame exactly as a full pass lays it out.
+struct SettledChange {
+    const char* name;
+    std::function<void(GameObject& group, GridLayoutGroup& grid, std::vector<GameObject*>& cells)>
+        change;
+};
+
+const SettledChange kSettledChanges[] = {
+    {"cell_size", [](GameObject&, GridLayoutGroup& g, std::vector<GameObject*>&) { g.cellSize = {80, 40}; }},
+    {"spacing", [](GameObject&, GridLayoutGroup& g, std::vector<GameObject*>&) { g.spacing = {30, 5}; }},
+    {"padding", [](GameObject&, GridLayoutGroup& g, std::vector<GameObject*>&) { g.padding.left = 40; }},
+    {"alignment",
+     [](GameObject&, GridLayoutGroup& g, std::vector<GameObject*>&) { g.childAlignment = TextAnchor::LowerRight; }},
+    {"group_disabled_then_size",
+     [](GameObject&, GridLayoutGroup& g, std::vector<GameObject*>&) {
+         g.SetEnabled(false);
+         g.cellSize = {60, 60};
+         g.SetEnabled(true);
+     }},
+    {"group_resized",
+     [](GameObject& group, GridLayoutGroup&, std::vector<GameObject*>&) {
+         group.GetComponent<RectTransform>()->SetSizeDelta({230, 300});
+     }},
+    {"cell_hidden", [](GameObject&, GridLayoutGroup&, std::vector<GameObject*>& cells) { cells[0]->SetActive(false); }},
+    {"cell_ignored",
+     [](GameObject&, GridLayoutGroup&, std::vector<GameObject*>& cells) {
+         cells[1]->AddComponent<LayoutElement>().ignoreLayout = true;
+     }},
+    {"group_moved_by_hand",
+     [](GameObject& group, GridLayoutGroup&, std::vector<GameObject*>&) {
+         group.transform().SetLocalPosition({5, 5, 0});
+     }},
+    {"cell_reordered",
+     [](GameObject& group, GridLayoutGroup&, std::vector<GameObject*>& cells) {
+         cells[0]->SetParent(nullptr);
+         cells[0]->SetParent(&group, false);
+     }},
+};
+
+class SettledLayout : public UiFixture, public ::testing::WithParamInterface<SettledChange> {};
+
+std::vector<Rect> CellRects(const std::vector<GameObject*>& cells) {
+    std::vector<Rect> rects;
+    for (const GameObject* cell : cells)
+        rects.push_back(cell->GetComponent<RectTransform>()->ScreenRect());
+    return rects;
+}
+
+}  // namespace
+
+TEST_P(SettledLayout, LaysOutAChangeTheFrameAfter) {
+    GameObject& canvas = MakeCanvas("canvas");
+    GameObject& group = Element("grid", canvas, {}, {400, 300});
+    auto& grid = group.AddComponent<GridLayoutGroup>();
+    grid.cellSize = {100, 50};
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(&Element(IndexedName("cell", i), group, {}, {10, 10}));
+    for (int frame = 0; frame < 3; ++frame) RebuildLayout(world);  // settled
+    const std::vector<Rect> settled = CellRects(cells);
+
+    GetParam().change(group, grid, cells);
+    RebuildLayout(world);
+    const std::vector<Rect> skippable = CellRects(cells);
+    RebuildLayout(canvas);  // a full pass, never skipped
+    EXPECT_EQ(CellRects(cells), skippable);
+    EXPECT_NE(skippable, settled) << "the change moves a cell";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryInput, SettledLayout, ::testing::ValuesIn(kSettledChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
