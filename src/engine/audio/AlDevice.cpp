@@ -1,5 +1,6 @@
 #include "engine/audio/AlDevice.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -21,6 +22,13 @@ ALCcontext* CreateContext(ALCdevice* device, const ALCint* attributes) {
     return context;
 }
 
+// OpenAL starts its output backends on its first call, and the sound server's client among them
+// runs threads and connects even when nothing is ever played. A process whose first device is a
+// loopback mix wants no output at all, so it gets the null backend only (unless the user chose
+// the backends). OpenAL reads this once, so a later output device in the same process would be
+// silent; the game opens one kind of device per run.
+void WantNoOutputBackend() { ::setenv("ALSOFT_DRIVERS", "null", /*overwrite=*/0); }
+
 }  // namespace
 
 std::unique_ptr<AlDevice> AlDevice::OpenOutput() {
@@ -35,6 +43,7 @@ std::unique_ptr<AlDevice> AlDevice::OpenOutput() {
 }
 
 std::unique_ptr<AlDevice> AlDevice::OpenLoopback(int sampleRate) {
+    WantNoOutputBackend();
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         log::Error("Audio: the OpenAL library has no loopback device (ALC_SOFT_loopback)");
         return nullptr;
