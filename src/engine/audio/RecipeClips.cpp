@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Log.h"
+#include "platform/storage/ReadWholeFile.h"
 
 namespace sup {
 
@@ -21,19 +23,18 @@ constexpr std::size_t kHeaderBytes = sizeof(kMagic) + sizeof(std::uint64_t);
 
 namespace fs = std::filesystem;
 
-// The samples kept for this recipe, or nothing when the file is missing or not whole.
+// The samples kept for this recipe, or nothing when the file is missing, not whole, or not a
+// regular file (a FIFO or device in its place is never opened for reading).
 std::vector<float> ReadCached(const fs::path& path, std::size_t frames) {
-    std::error_code error;
-    if (fs::file_size(path, error) != kHeaderBytes + frames * sizeof(float) || error) return {};
-    std::ifstream in(path, std::ios::binary);
-    char magic[sizeof(kMagic)] = {};
+    const std::size_t bytes = kHeaderBytes + frames * sizeof(float);
+    const TextRead read = ReadWholeFile(path.string(), bytes);
+    if (!read.ok() || read.text.size() != bytes) return {};
+    const char* data = read.text.data();
     std::uint64_t count = 0;
-    in.read(magic, sizeof(magic));
-    in.read(reinterpret_cast<char*>(&count), sizeof(count));
-    if (!in || !std::equal(magic, magic + sizeof(magic), kMagic) || count != frames) return {};
+    std::memcpy(&count, data + sizeof(kMagic), sizeof(count));
+    if (!std::equal(kMagic, kMagic + sizeof(kMagic), data) || count != frames) return {};
     std::vector<float> samples(frames);
-    in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(frames * sizeof(float)));
-    if (!in) return {};
+    std::memcpy(samples.data(), data + kHeaderBytes, frames * sizeof(float));
     const bool clean = std::all_of(samples.begin(), samples.end(),
                                    [](float s) { return s >= -1.0f && s <= 1.0f; });
     return clean ? samples : std::vector<float>{};

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioTestSupport.h"
 #include "engine/audio/ClipCacheKey.h"
 #include "engine/audio/ClipSynth.h"
+#include "engine/storage/SpecialFiles.h"
 #include "platform/audio/RecipeClips.h"
 #include "platform/core/Log.h"
 
@@ -117,6 +118,26 @@ TEST_F(RecipeClipsTest, ADamagedCacheFileIsDrawnAgain) {
         EXPECT_EQ(fs::file_size(CacheFile(chime)), 16 + 4 * ClipFrames(chime, kRate)) << c.what;
     }
 }
+
+class SpecialCacheFile : public RecipeClipsTest,
+                         public ::testing::WithParamInterface<storage_test::SpecialFile> {};
+
+// What stands in the cache file's place is never read (a FIFO would block, /dev/zero is
+// endless): the clip is drawn again, and kept as a regular file where the name can be taken.
+TEST_P(SpecialCacheFile, IsDrawnAgain) {
+    const ClipRecipe chime = Chime(880);
+    const std::vector<float> drawn = Played(chime, ClipSamples::Synthesised, false);
+    fs::create_directories(folder_);
+    GetParam().make(CacheFile(chime).string());
+    EXPECT_EQ(Played(chime, ClipSamples::Synthesised, true), drawn);
+    if (!fs::is_directory(CacheFile(chime))) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(CacheFile(chime))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialCacheFile,
+                         ::testing::ValuesIn(storage_test::SpecialFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecipeClipsTest, ANameAlreadyLoadedIsKept) {
     auto engine = CreateOpenAlAudioEngine(AudioDeviceKind::Capture);
