@@ -168,7 +168,7 @@ int BulletBody::FilterGroup() const {
 }
 
 int BulletBody::FilterMask() const {
-    // Triggers make no broadphase pairs: their overlaps are found by contact tests.
+    // Triggers make no simulation pairs: TriggerPairs keeps their overlaps.
     if (owner_.isTrigger) return 0;
     return type_ == BodyType::Dynamic
                ? btBroadphaseProxy::AllFilter

@@ -47,6 +47,8 @@ BulletPhysicsWorld::BulletPhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())) {
+    // Sees the trigger pairs the broadphase finds and answers as Bullet's own filter would.
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairs_);
     world_->setGravity(btVector3(0, -9.81f, 0));
     // Only moving objects need fresh bounds each step; teleports refresh their own.
     world_->setForceUpdateAllAabbs(false);
@@ -79,34 +81,23 @@ void BulletPhysicsWorld::Step(float dt) {
 
 void BulletPhysicsWorld::CollectTriggerOverlaps() {
     triggers_.BeginStep();
-    bodies_.ForEach([&](BodyId id, BulletBody& trigger) {
-        if (!trigger.Enabled() || !trigger.IsTrigger()) return;
-        const btCollisionObject& self = trigger.Rigid();
-        // What a contact test of the trigger would look at, the broadphase's candidates...
-        btVector3 aabbMin, aabbMax;
-        self.getCollisionShape()->getAabb(self.getWorldTransform(), aabbMin, aabbMax);
-        AabbCollector near;
-        broadphase_->aabbTest(aabbMin, aabbMax, near);
-        for (btCollisionObject* object : near.objects) {
-            const ColliderOwner* other = ColliderOwner::Of(object);
-            if (object == &self || other == nullptr || other->isTrigger) continue;
-            // ...and its narrowphase, only for pairs that moved since their last test.
-            const bool touching = touches_.Touching(self, *object, [&] {
-                ContactCollector collector(&self, [](const ColliderOwner&) { return true; });
-                world_->contactPairTest(&trigger.Rigid(), object, collector);
-                return !collector.Contacts().empty();
-            });
-            if (!touching) continue;
+    pairs_.ForEachTouching(
+        [&](btCollisionObject& trigger, btCollisionObject& other) {
+            ContactCollector collector(&trigger, [](const ColliderOwner&) { return true; });
+            world_->contactPairTest(&trigger, &other, collector);
+            return !collector.Contacts().empty();
+        },
+        [&](const btCollisionObject& trigger, const btCollisionObject& other) {
+            const ColliderOwner& self = *ColliderOwner::Of(&trigger);
+            const ColliderOwner& owner = *ColliderOwner::Of(&other);
             TriggerEvent overlap;
-            overlap.trigger = id;
-            overlap.triggerUserData = trigger.Owner().userData;
-            overlap.otherBody = other->AsBody();
-            overlap.otherCharacter = other->AsCharacter();
-            overlap.otherUserData = other->userData;
+            overlap.trigger = self.AsBody();
+            overlap.triggerUserData = self.userData;
+            overlap.otherBody = owner.AsBody();
+            overlap.otherCharacter = owner.AsCharacter();
+            overlap.otherUserData = owner.userData;
             triggers_.Report(overlap);
-        }
-    });
-    touches_.Sweep();
+        });
     triggers_.EndStep();
 }
 
@@ -156,7 +147,6 @@ void BulletPhysicsWorld::DestroyBody(BodyId id) {
     BulletBody* body = FindBody(id, "DestroyBody");
     if (body == nullptr) return;
     triggers_.Forget(id);
-    touches_.Forget(body->Rigid());
     if (body->Enabled()) RemoveFromWorld(*body);
     bodies_.Remove(id);
 }
@@ -168,6 +158,7 @@ void BulletPhysicsWorld::AddToWorld(BulletBody& body) {
 void BulletPhysicsWorld::RemoveFromWorld(BulletBody& body) {
     btVector3 aabbMin, aabbMax;
     body.Rigid().getAabb(aabbMin, aabbMax);
+    pairs_.Forget(body.Rigid());
     world_->removeRigidBody(&body.Rigid());
     WakeAround(aabbMin, aabbMax);
 }
@@ -371,7 +362,6 @@ void BulletPhysicsWorld::SetBodyEnabled(BodyId id, bool enabled) {
     if (body == nullptr || body->Enabled() == enabled) return;
     if (!enabled) {
         triggers_.Forget(id);
-        touches_.Forget(body->Rigid());
         RemoveFromWorld(*body);
         body->SetEnabledFlag(false);
         return;
@@ -410,7 +400,6 @@ void BulletPhysicsWorld::SetTrigger(BodyId id, bool isTrigger) {
         return;
     }
     triggers_.Forget(id);
-    touches_.Forget(body->Rigid());
     Reinsert(*body, [&] { body->SetTrigger(isTrigger); });
 }
 
@@ -534,7 +523,7 @@ void BulletPhysicsWorld::DestroyCharacter(CharacterId id) {
     BulletCharacter* character = FindCharacter(id, "DestroyCharacter");
     if (character == nullptr) return;
     triggers_.Forget(id);
-    touches_.Forget(character->Object());
+    pairs_.Forget(character->Object());
     if (character->Enabled()) world_->removeCollisionObject(&character->Object());
     characters_.Remove(id);
 }
@@ -597,7 +586,7 @@ void BulletPhysicsWorld::SetCharacterEnabled(CharacterId id, bool enabled) {
         return;
     }
     triggers_.Forget(id);
-    touches_.Forget(character->Object());
+    pairs_.Forget(character->Object());
     world_->removeCollisionObject(&character->Object());
 }
 

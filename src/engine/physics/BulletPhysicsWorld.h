@@ -1,7 +1,7 @@
 #pragma once
 // The PhysicsWorld on Bullet: a discrete dynamics world stepped once per call, with trigger
-// overlaps found after each step among the broadphase's candidates (tested again only when a
-// pair moved) and characters moved by sweeps.
+// overlaps found after each step among the pairs the broadphase tracks (tested again only when
+// a pair moved) and characters moved by sweeps.
 
 #include <memory>
 #include <string_view>
@@ -11,7 +11,7 @@
 #include "engine/physics/BulletBody.h"
 #include "engine/physics/BulletCharacter.h"
 #include "engine/core/SlotPool.h"
-#include "engine/physics/TouchMemo.h"
+#include "engine/physics/TriggerPairs.h"
 #include "engine/physics/TriggerTracker.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -102,6 +102,7 @@ class BulletPhysicsWorld final : public PhysicsWorld {
     std::vector<OverlapHit> Overlap(Vec3 centre, float radius, std::uint32_t layerMask,
                                     bool withCharacters, std::string_view operation) const;
 
+    TriggerPairs pairs_;  // first: the broadphase calls it until the world is gone
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
@@ -110,7 +111,6 @@ class BulletPhysicsWorld final : public PhysicsWorld {
     SlotPool<BodyId, BulletBody> bodies_;
     SlotPool<CharacterId, BulletCharacter> characters_;
     TriggerTracker triggers_;
-    TouchMemo touches_;
 };
 
 }  // namespace sup::bullet

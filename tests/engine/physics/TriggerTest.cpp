@@ -157,6 +157,82 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TriggerDetectsTest,
                                            DetectCase{"Trigger", Other::Trigger, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+enum class Mover { OtherTeleports, TriggerTeleports, CharacterWalks };
+
+struct MeetCase {
+    const char* name;
+    Mover mover;
+};
+
+class TriggerMeetTest : public TriggerTest, public ::testing::WithParamInterface<MeetCase> {};
+
+// The broadphase, not a query, finds pairs: whichever side moves, a pair that parts and meets
+// again must be found again, also after resting apart for a while.
+TEST_P(TriggerMeetTest, PairsMeetPartAndMeetAgainWhicheverSideMoves) {
+    world->SetGravity({0, 0, 0});
+    const Mover mover = GetParam().mover;
+    const BodyId trigger = Trigger({0, 0, 0}, {1, 1, 1}, 100);
+    BodyId box;
+    CharacterId character;
+    if (mover == Mover::CharacterWalks) {
+        CharacterDesc c;
+        c.position = {6, 0, 0};
+        c.radius = 0.3f;
+        c.height = 1.0f;
+        character = world->CreateCharacter(c);
+        ASSERT_TRUE(character.IsValid());
+    } else {
+        box = Box(BodyType::Static, {6, 0, 0}, {0.2f, 0.2f, 0.2f}, 7);
+    }
+    // Puts the other object at x relative to the trigger.
+    auto place = [&](float x) {
+        switch (mover) {
+            case Mover::OtherTeleports: world->SetPose(box, {x, 0, 0}, Quat{}); break;
+            case Mover::TriggerTeleports: world->SetPose(trigger, {6 - x, 0, 0}, Quat{}); break;
+            case Mover::CharacterWalks:
+                world->Move(character, Vec3{x, 0, 0} - world->Position(character), kDt);
+                break;
+        }
+    };
+    auto phase = [&]() {
+        std::optional<TriggerPhase> found;
+        for (const TriggerEvent& e : world->TriggerEvents()) {
+            if (e.trigger != trigger) continue;
+            EXPECT_FALSE(found.has_value()) << "one event per pair and step";
+            found = e.phase;
+        }
+        return found;
+    };
+    if (mover == Mover::TriggerTeleports) place(6);
+    world->Step(kDt);
+    EXPECT_FALSE(phase().has_value());
+
+    const struct {
+        float x;
+        std::optional<TriggerPhase> expected;
+        int steps;
+    } walk[] = {
+        {0.5f, TriggerPhase::Enter, 1}, {0.5f, TriggerPhase::Stay, 1},
+        {6.0f, TriggerPhase::Exit, 1},  {6.0f, std::nullopt, 40},
+        {0.6f, TriggerPhase::Enter, 1}, {-0.4f, TriggerPhase::Stay, 1},
+        {-6.0f, TriggerPhase::Exit, 1},
+    };
+    for (const auto& leg : walk) {
+        place(leg.x);
+        for (int i = 0; i < leg.steps; ++i) {
+            world->Step(kDt);
+            SCOPED_TRACE("x = " + std::to_string(leg.x));
+            EXPECT_EQ(phase(), leg.expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Movers, TriggerMeetTest,
+                         ::testing::Values(MeetCase{"OtherTeleports", Mover::OtherTeleports},
+                                           MeetCase{"TriggerTeleports", Mover::TriggerTeleports},
+                                           MeetCase{"CharacterWalks", Mover::CharacterWalks}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 enum class Removal { Destroy, Disable };
 
 class TriggerRemovalTest : public TriggerTest, public ::testing::WithParamInterface<Removal> {};

@@ -1,0 +1,66 @@
+#include "engine/physics/TriggerPairs.h"
+
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
+#include "engine/physics/ColliderOwner.h"
+
+namespace sup::bullet {
+namespace {
+
+bool SameBits(btScalar a, btScalar b) {
+    // Bits, not values: -0 and 0 may steer a narrowphase test apart.
+    using Bits = std::conditional_t<sizeof(btScalar) == 8, std::uint64_t, std::uint32_t>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+}
+
+// The broadphase's own bounds (enlarged while an object moves): a pair is found again exactly
+// when these change and overlap, so a pair whose bounds parted can be dropped.
+bool LeavesOverlap(const btBroadphaseProxy* a, const btBroadphaseProxy* b) {
+    const btDbvtNode* leafA = a ? static_cast<const btDbvtProxy*>(a)->leaf : nullptr;
+    const btDbvtNode* leafB = b ? static_cast<const btDbvtProxy*>(b)->leaf : nullptr;
+    return leafA && leafB && Intersect(leafA->volume, leafB->volume);
+}
+
+}  // namespace
+
+bool TriggerPairs::needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                                           btBroadphaseProxy* proxy1) const {
+    auto* object0 = static_cast<btCollisionObject*>(proxy0->m_clientObject);
+    auto* object1 = static_cast<btCollisionObject*>(proxy1->m_clientObject);
+    const ColliderOwner* owner0 = ColliderOwner::Of(object0);
+    const ColliderOwner* owner1 = ColliderOwner::Of(object1);
+    if (owner0 && owner1 && owner0->isTrigger != owner1->isTrigger &&
+        // The proxies, not the objects: a new object gets its handle after this call.
+        LeavesOverlap(proxy0, proxy1)) {
+        const Key key = owner0->isTrigger ? Key{object0, object1} : Key{object1, object0};
+        pairs_.try_emplace(key);
+    }
+    // Bullet's default answer.
+    return (proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) != 0 &&
+           (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) != 0;
+}
+
+void TriggerPairs::Forget(const btCollisionObject& object) {
+    std::erase_if(pairs_, [&](const auto& entry) {
+        return entry.first.trigger == &object || entry.first.other == &object;
+    });
+}
+
+bool TriggerPairs::BoundsOverlap(const btCollisionObject& a, const btCollisionObject& b) {
+    return LeavesOverlap(a.getBroadphaseHandle(), b.getBroadphaseHandle());
+}
+
+bool TriggerPairs::SamePose(const btTransform& a, const btTransform& b) {
+    for (int r = 0; r < 3; ++r) {
+        if (!SameBits(a.getOrigin()[r], b.getOrigin()[r])) return false;
+        for (int c = 0; c < 3; ++c)
+            if (!SameBits(a.getBasis()[r][c], b.getBasis()[r][c])) return false;
+    }
+    return true;
+}
+
+}  // namespace sup::bullet
