@@ -14,6 +14,7 @@ GameObject::~GameObject() = default;
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& c = *component;
+    if (c.handlesTriggers_) ++triggerHandlers_;
     components_.push_back(std::move(component));
     ++componentsVersion_;
     world_.OnComponentAttached(c);

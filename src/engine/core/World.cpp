@@ -114,11 +114,12 @@ void World::ForEachLiveComponent(Fn&& fn) {
 
 void World::DeliverTrigger(TriggerPhase phase, GameObject& trigger, GameObject& other) {
     auto send = [phase](GameObject& to, GameObject& from) {
-        if (!to.activeInHierarchy() || to.IsDestroyed()) return;
+        // Most objects in a trigger (floors, shelves) have nothing that listens.
+        if (to.triggerHandlers_ == 0 || !to.activeInHierarchy() || to.IsDestroyed()) return;
         // Copy: a handler may add components.
         std::vector<Component*> targets;
         for (const auto& c : to.components())
-            if (c->awoken_ && !c->IsDestroyed()) targets.push_back(c.get());
+            if (c->handlesTriggers_ && c->awoken_ && !c->IsDestroyed()) targets.push_back(c.get());
         const auto fromLife = from.LifeToken();
         for (Component* c : targets) {
             if (fromLife.expired()) return;
@@ -195,6 +196,7 @@ void World::ProcessDestroys() {
         std::erase_if(batchPending_, [&](Component* c) { return gone.count(c); });
         for (Component* c : doomed) {
             ++c->gameObject_->componentsVersion_;
+            if (c->handlesTriggers_) --c->gameObject_->triggerHandlers_;
             std::erase_if(c->gameObject_->components_,
                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }

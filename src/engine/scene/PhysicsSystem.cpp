@@ -31,9 +31,11 @@ void StepPhysics(World& world, float dt) {
     world.ForEachComponent<Collider>([](Collider& c) {
         if (c.HasBody() && c.IsSimulated()) c.PullPose();
     });
-    // Copy: callbacks may create or destroy bodies.
-    const std::vector<TriggerEvent> events = p->TriggerEvents();
-    for (const TriggerEvent& e : events) {
+    // Only a step changes the list, so callbacks that create or destroy bodies leave it be;
+    // by index anyway, each event copied before its callbacks run.
+    const std::vector<TriggerEvent>& events = p->TriggerEvents();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const TriggerEvent e = events[i];
         GameObject* trigger = ObjectOf(world, e.triggerUserData);
         GameObject* other = ObjectOf(world, e.otherUserData);
         if (!trigger || !other) continue;

@@ -4,6 +4,7 @@
 // Update, LateUpdate, FixedUpdate on each physics step, the trigger steps, OnDisable and
 // OnDestroy. A component also owns routines and delayed calls, which end with it.
 
+#include <type_traits>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -70,8 +71,23 @@ private:
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
+    bool handlesTriggers_ = true;  // set from the type by GameObject::AddComponent
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable ran and OnDisable has not
 };
+
+// Whether a component type overrides a trigger step; a type whose steps cannot be named
+// (an overload, say) counts as one that does.
+template <class T>
+constexpr bool kHandlesTriggers = [] {
+    using Inherited = void (Component::*)(GameObject&);
+    if constexpr (requires { &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit; }) {
+        return !std::is_same_v<decltype(&T::OnTriggerEnter), Inherited> ||
+               !std::is_same_v<decltype(&T::OnTriggerStay), Inherited> ||
+               !std::is_same_v<decltype(&T::OnTriggerExit), Inherited>;
+    } else {
+        return true;
+    }
+}();
 
 }  // namespace sup

@@ -49,6 +49,7 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        owned->handlesTriggers_ = kHandlesTriggers<T>;
         T& component = *owned;
         Attach(std::move(owned));
         return component;
@@ -111,6 +112,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    int triggerHandlers_ = 0;  // components that override a trigger step
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool keptAcrossScenes_ = false;

@@ -154,3 +154,60 @@ TEST(Lifecycle, ComponentDestroyRemovesOnlyThatComponent) {
     ASSERT_EQ(o.GetComponents<Recorder>().size(), 1u);
     EXPECT_EQ(world.ComponentCount(), 1u);
 }
+
+namespace {
+
+// Records the trigger steps it receives; Stay comes from a type below it.
+class TriggerListener : public Component {
+public:
+    TriggerListener(std::vector<std::string>& log, std::string label) : log_(log), label_(std::move(label)) {}
+    void OnTriggerEnter(GameObject& other) override { log_.push_back(label_ + ".Enter " + other.name()); }
+    void OnTriggerExit(GameObject& other) override { log_.push_back(label_ + ".Exit " + other.name()); }
+
+protected:
+    std::vector<std::string>& log_;
+    std::string label_;
+};
+
+class StayListener : public TriggerListener {
+public:
+    using TriggerListener::TriggerListener;
+    void OnTriggerStay(GameObject& other) override { log_.push_back(label_ + ".Stay " + other.name()); }
+};
+
+class Silent : public Component {};
+
+static_assert(!kHandlesTriggers<Silent>);
+static_assert(!kHandlesTriggers<Recorder>);
+static_assert(kHandlesTriggers<TriggerListener>);
+static_assert(kHandlesTriggers<StayListener>);
+
+}  // namespace
+
+// Trigger steps skip the components that have none; the rest get them on both sides, also
+// after a sibling listener is destroyed or one is added later.
+TEST(Lifecycle, TriggerStepsReachEveryListenerOnBothObjects) {
+    std::vector<std::string> log;
+    World world;
+    GameObject& zone = world.CreateObject("zone");
+    GameObject& shelf = world.CreateObject("shelf");
+    GameObject& player = world.CreateObject("player");
+    shelf.AddComponent<Silent>();
+    zone.AddComponent<Silent>();
+    auto& first = zone.AddComponent<StayListener>(log, "zone1");
+    zone.AddComponent<TriggerListener>(log, "zone2");
+    world.Tick(0.016f);
+
+    world.DeliverTrigger(World::TriggerPhase::Stay, zone, shelf);
+    EXPECT_EQ(log, (std::vector<std::string>{"zone1.Stay shelf"}));
+
+    log.clear();
+    world.Destroy(first);
+    player.AddComponent<StayListener>(log, "player");
+    world.Tick(0.016f);
+    world.DeliverTrigger(World::TriggerPhase::Enter, zone, player);
+    world.DeliverTrigger(World::TriggerPhase::Stay, zone, player);
+    world.DeliverTrigger(World::TriggerPhase::Exit, zone, player);
+    EXPECT_EQ(log, (std::vector<std::string>{"zone2.Enter player", "player.Enter zone", "player.Stay zone",
+                                             "zone2.Exit player", "player.Exit zone"}));
+}
