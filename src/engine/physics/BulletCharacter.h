@@ -8,6 +8,7 @@
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 
 #include "engine/physics/ColliderOwner.h"
+#include "engine/physics/MoveMemo.h"
 #include "platform/physics/CharacterDesc.h"
 #include "platform/physics/CharacterMoveResult.h"
 
@@ -38,6 +39,7 @@ class BulletCharacter {
     bool IsGrounded() const { return grounded_; }
 
     bool Enabled() const { return enabled_; }
+    MoveMemo& Memo() { return memo_; }
     void SetEnabledFlag(bool enabled) { enabled_ = enabled; }
 
     // The character pushes dynamic bodies and is pushed by nothing.
@@ -54,6 +56,7 @@ class BulletCharacter {
     CharacterCollision flags_ = CharacterCollision::None;
     bool grounded_ = false;
     bool enabled_;
+    MoveMemo memo_;
 };
 
 }  // namespace sup::bullet

@@ -5,6 +5,7 @@
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/ContactCollector.h"
+#include "engine/physics/PoseBits.h"
 #include "engine/physics/RayFilterCallback.h"
 #include "engine/physics/SweepFilterCallback.h"
 
@@ -44,6 +45,12 @@ CharacterMover::CharacterMover(btCollisionWorld& world, BulletCharacter& charact
 
 CharacterMoveResult CharacterMover::Move(Vec3 motion) {
     const Vec3 before = character_.CapsuleCentre();
+    if (const auto same = character_.Memo().Recall(world_, character_, before, motion)) {
+        // Standing still among things that stand still: the pose is put back as a move would.
+        character_.SetCapsuleCentre(before);
+        world_.updateSingleAabb(&character_.Object());
+        return *same;
+    }
     const Vec3 start = Depenetrate(before);
     const float stepOffset = std::max(0.0f, character_.Desc().stepOffset);
 
@@ -59,6 +66,11 @@ CharacterMoveResult CharacterMover::Move(Vec3 motion) {
     result.flags = outcome.flags;
     result.isGrounded = outcome.grounded;
     result.displacement = outcome.centre - before;
+    if (SameBits(start, before) && SameBits(outcome.centre, before)) {
+        character_.Memo().Remember(world_, character_, before, motion, result);
+    } else {
+        character_.Memo().Forget();
+    }
     return result;
 }
 

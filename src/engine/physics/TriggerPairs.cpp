@@ -1,21 +1,12 @@
 #include "engine/physics/TriggerPairs.h"
 
-#include <bit>
-#include <cstdint>
-#include <type_traits>
-
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "engine/physics/ColliderOwner.h"
+#include "engine/physics/PoseBits.h"
 
 namespace sup::bullet {
 namespace {
-
-bool SameBits(btScalar a, btScalar b) {
-    // Bits, not values: -0 and 0 may steer a narrowphase test apart.
-    using Bits = std::conditional_t<sizeof(btScalar) == 8, std::uint64_t, std::uint32_t>;
-    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
-}
 
 // The broadphase's own bounds (enlarged while an object moves): a pair is found again exactly
 // when these change and overlap, so a pair whose bounds parted can be dropped.
@@ -52,15 +43,6 @@ void TriggerPairs::Forget(const btCollisionObject& object) {
 
 bool TriggerPairs::BoundsOverlap(const btCollisionObject& a, const btCollisionObject& b) {
     return LeavesOverlap(a.getBroadphaseHandle(), b.getBroadphaseHandle());
-}
-
-bool TriggerPairs::SamePose(const btTransform& a, const btTransform& b) {
-    for (int r = 0; r < 3; ++r) {
-        if (!SameBits(a.getOrigin()[r], b.getOrigin()[r])) return false;
-        for (int c = 0; c < 3; ++c)
-            if (!SameBits(a.getBasis()[r][c], b.getBasis()[r][c])) return false;
-    }
-    return true;
 }
 
 }  // namespace sup::bullet

@@ -12,6 +12,8 @@
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include "engine/physics/PoseBits.h"
+
 namespace sup::bullet {
 
 class TriggerPairs final : public btOverlapFilterCallback {
@@ -48,7 +50,6 @@ class TriggerPairs final : public btOverlapFilterCallback {
         bool touching = false;
     };
     static bool BoundsOverlap(const btCollisionObject& a, const btCollisionObject& b);
-    static bool SamePose(const btTransform& a, const btTransform& b);
 
     // Filled from the broadphase's callbacks, which Bullet makes through a const interface.
     mutable std::unordered_map<Key, Memo, KeyHash> pairs_;

@@ -215,5 +215,48 @@ TEST_F(CharacterTest, PushedOutOfABodyPlacedOverlappingIt) {
     EXPECT_LE(world->Position(id).x, 0.1f - kRadius + 1e-3f);
 }
 
+enum class Change { Removed, Disabled, TurnedTrigger, Lowered, BoxPlacedInIt };
+
+struct StillCase {
+    const char* name;
+    Change change;
+};
+
+class CharacterStillTest : public CharacterTest, public ::testing::WithParamInterface<StillCase> {};
+
+// A character standing still keeps its last answer only while nothing around it changes.
+TEST_P(CharacterStillTest, StandingStillNoticesWhatChangesAroundIt) {
+    const BodyId platform = Box(BodyType::Static, {10, 0.5f, 0}, {1, 0.5f, 1});
+    const CharacterId id = Player({10, 1 + kSkin, 0});
+    Walk(id, {}, 0.5f);
+    ASSERT_TRUE(world->IsGrounded(id));
+    const Vec3 rest = world->Position(id);
+    for (int i = 0; i < 3; ++i) {
+        Walk(id, {}, kDt);
+        ASSERT_EQ(world->Position(id).y, rest.y) << "at rest";
+        ASSERT_TRUE(world->IsGrounded(id));
+    }
+    switch (GetParam().change) {
+        case Change::Removed: world->DestroyBody(platform); break;
+        case Change::Disabled: world->SetBodyEnabled(platform, false); break;
+        case Change::TurnedTrigger: world->SetTrigger(platform, true); break;
+        case Change::Lowered: world->SetPose(platform, {10, 0.2f, 0}, Quat{}); break;
+        case Change::BoxPlacedInIt: Box(BodyType::Static, {10.7f, 2, 0}, {0.5f, 0.5f, 1}); break;
+    }
+    Walk(id, {}, kDt);
+    EXPECT_GT((world->Position(id) - rest).Length(), 1e-3f);
+    if (GetParam().change != Change::BoxPlacedInIt) {
+        EXPECT_FALSE(world->IsGrounded(id));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, CharacterStillTest,
+                         ::testing::Values(StillCase{"Removed", Change::Removed},
+                                           StillCase{"Disabled", Change::Disabled},
+                                           StillCase{"TurnedTrigger", Change::TurnedTrigger},
+                                           StillCase{"Lowered", Change::Lowered},
+                                           StillCase{"BoxPlacedInIt", Change::BoxPlacedInIt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace sup::test
