@@ -373,6 +373,11 @@ void OpenAlAudioEngine::Update(float deltaSeconds) {
     // A long stall advances the sound by one second at most rather than mixing it all at once.
     pendingFrames_ += std::min(deltaSeconds, 1.0f) * device_->SampleRate();
     constexpr int kChunk = 2048;
+    if (!AnythingPlaying()) {
+        // Silence moves nothing: the owed whole frames go unmixed, the fraction is kept.
+        pendingFrames_ -= std::floor(pendingFrames_);
+        return;
+    }
     scratch_.resize(kChunk * 2);
     while (pendingFrames_ >= 1.0) {
         const int frames = static_cast<int>(std::min<double>(pendingFrames_, kChunk));
@@ -380,6 +385,18 @@ void OpenAlAudioEngine::Update(float deltaSeconds) {
         pendingFrames_ -= frames;
     }
     voices_->Recycle();
+}
+
+bool OpenAlAudioEngine::AnythingPlaying() const {
+    if (voices_->ActiveCount() > 0) return true;
+    bool playing = false;
+    sources_.ForEach([&](SourceId, const Source& source) {
+        if (playing) return;
+        ALint state = AL_STOPPED;
+        alGetSourcei(source.alSource, AL_SOURCE_STATE, &state);
+        playing = state == AL_PLAYING;
+    });
+    return playing;
 }
 
 int OpenAlAudioEngine::OutputSampleRate() const {

@@ -83,6 +83,8 @@ class OpenAlAudioEngine final : public AudioEngine {
     void Apply(const AudioSourceSettings& settings, std::uint32_t alSource, float volumeScale,
                bool isOwnVoice) const;
     void ApplyEverywhere(SourceId id, const Source& source) const;
+    // A one-shot voice or an own source is playing, so mixing moves something.
+    bool AnythingPlaying() const;
 
     std::unique_ptr<AlDevice> device_;
     std::unique_ptr<VoicePool> voices_;

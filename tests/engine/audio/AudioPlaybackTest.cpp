@@ -1,4 +1,7 @@
 // Playing, looping, stopping, pausing and one-shots, on the Capture and Null devices.
+#include <string>
+#include <utility>
+
 #include "engine/audio/AudioTestSupport.h"
 #include "platform/core/Log.h"
 
@@ -112,7 +115,12 @@ TEST_F(AudioPlayback, ChangingTheClipStopsTheSource) {
     EXPECT_EQ(engine->Settings(source).clip, shortClip);
 }
 
-TEST(NullAudioDevice, PlaybackKeepsTimeWithUpdate) {
+// Own source, one-shot, or both: each alone must keep the mixing going, and the silent time
+// before them is not spent on them.
+class NullAudioDevicePlayback : public ::testing::TestWithParam<std::pair<bool, bool>> {};
+
+TEST_P(NullAudioDevicePlayback, PlaybackKeepsTimeWithUpdate) {
+    const auto [ownSource, oneShot] = GetParam();
     auto engine = CreateOpenAlAudioEngine(AudioDeviceKind::Null);
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->Kind(), AudioDeviceKind::Null);
@@ -120,15 +128,25 @@ TEST(NullAudioDevice, PlaybackKeepsTimeWithUpdate) {
     const ClipId clip = engine->CreateClip(SineWave(440, 0.5f, rate), rate, "half second");
     const SourceId source = engine->CreateSource();
     engine->SetClip(source, clip);
-    engine->Play(source);
-    engine->PlayOneShot(source, clip);
+    for (int frame = 0; frame < 60; ++frame) engine->Update(1.0f / 60);  // a silent second
+    if (ownSource) engine->Play(source);
+    if (oneShot) engine->PlayOneShot(source, clip);
     for (int frame = 0; frame < 24; ++frame) engine->Update(1.0f / 60);  // 0.4 s
-    EXPECT_TRUE(engine->IsPlaying(source));
-    EXPECT_EQ(static_cast<OpenAlAudioEngine&>(*engine).ActiveOneShotCount(), 1u);
+    EXPECT_EQ(engine->IsPlaying(source), ownSource);
+    EXPECT_EQ(static_cast<OpenAlAudioEngine&>(*engine).ActiveOneShotCount(), oneShot ? 1u : 0u);
     for (int frame = 0; frame < 12; ++frame) engine->Update(1.0f / 60);  // 0.6 s
     EXPECT_FALSE(engine->IsPlaying(source));
     EXPECT_EQ(static_cast<OpenAlAudioEngine&>(*engine).ActiveOneShotCount(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Plays, NullAudioDevicePlayback,
+                         ::testing::Values(std::pair{true, true}, std::pair{true, false},
+                                           std::pair{false, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.first && info.param.second ? "Both"
+                                                : info.param.first                    ? "OwnSource"
+                                                                                      : "OneShot");
+                         });
 
 TEST(CaptureAudioDevice, UpdateDoesNotMixOnItsOwn) {
     auto engine = CreateOpenAlAudioEngine(AudioDeviceKind::Capture);
