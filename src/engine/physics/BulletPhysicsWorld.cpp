@@ -9,12 +9,16 @@
 #include "engine/physics/ContactCollector.h"
 #include "engine/physics/DescValidation.h"
 #include "engine/physics/MessageText.h"
+#include "engine/physics/PoseBits.h"
 #include "engine/physics/RayFilterCallback.h"
 #include "platform/core/Log.h"
 
 namespace sup::bullet {
 
 namespace {
+
+// Beyond a query sphere: room for the contact thresholds of what touches it.
+constexpr float kQueryCushion = 0.1f;
 
 // Bullet needs a finite ray end; nothing in a store is this far away.
 constexpr float kLongestRay = 1.0e5f;
@@ -456,6 +460,16 @@ std::vector<OverlapHit> BulletPhysicsWorld::Overlap(Vec3 centre, float radius,
         Refuse(operation, "sphere needs a finite centre and a positive radius");
         return {};
     }
+    // The same sphere among the same objects in the same poses: the same answer.
+    const btVector3 reach(radius + kQueryCushion, radius + kQueryCushion, radius + kQueryCushion);
+    std::vector<Seen> around =
+        Surroundings(*world_, ToBt(centre) - reach, ToBt(centre) + reach, nullptr);
+    for (const SphereMemo& memo : sphereMemos_) {
+        if (memo.valid && SameBits(memo.centre, centre) && SameBits(memo.radius, radius) &&
+            memo.layerMask == layerMask && memo.withCharacters == withCharacters &&
+            SameSurroundings(memo.around, around))
+            return memo.hits;
+    }
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
@@ -476,6 +490,9 @@ std::vector<OverlapHit> BulletPhysicsWorld::Overlap(Vec3 centre, float radius,
     hits.reserve(owners.size());
     for (const ColliderOwner* o : owners)
         hits.push_back({o->AsBody(), o->AsCharacter(), o->userData});
+    SphereMemo& memo = sphereMemos_[nextSphereMemo_];
+    nextSphereMemo_ = (nextSphereMemo_ + 1) % sphereMemos_.size();
+    memo = {true, centre, radius, layerMask, withCharacters, std::move(around), hits};
     return hits;
 }
 

@@ -3,6 +3,7 @@
 // overlaps found after each step among the pairs the broadphase tracks (tested again only when
 // a pair moved) and characters moved by sweeps.
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "engine/physics/BulletBody.h"
 #include "engine/physics/BulletCharacter.h"
 #include "engine/core/SlotPool.h"
+#include "engine/physics/Surroundings.h"
 #include "engine/physics/TriggerPairs.h"
 #include "engine/physics/TriggerTracker.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -108,6 +110,18 @@ class BulletPhysicsWorld final : public PhysicsWorld {
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    // The last few sphere overlaps and what was around them.
+    struct SphereMemo {
+        bool valid = false;
+        Vec3 centre;
+        float radius = 0;
+        std::uint32_t layerMask = 0;
+        bool withCharacters = false;
+        std::vector<Seen> around;
+        std::vector<OverlapHit> hits;
+    };
+    mutable std::array<SphereMemo, 4> sphereMemos_;
+    mutable std::size_t nextSphereMemo_ = 0;
     SlotPool<BodyId, BulletBody> bodies_;
     SlotPool<CharacterId, BulletCharacter> characters_;
     TriggerTracker triggers_;

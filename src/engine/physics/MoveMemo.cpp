@@ -5,7 +5,6 @@
 
 #include "engine/physics/BulletCharacter.h"
 #include "engine/physics/BulletConvert.h"
-#include "engine/physics/ColliderOwner.h"
 #include "engine/physics/PoseBits.h"
 
 namespace sup::bullet {
@@ -15,25 +14,10 @@ namespace {
 // a step's edge.
 constexpr float kCushion = 0.25f;
 
-class Collect : public btBroadphaseAabbCallback {
-  public:
-    explicit Collect(const btCollisionObject* self) : self_(self) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object != self_) objects.push_back(object);
-        return true;
-    }
-    std::vector<const btCollisionObject*> objects;
-
-  private:
-    const btCollisionObject* self_;
-};
-
 }  // namespace
 
-std::vector<MoveMemo::Seen> MoveMemo::Around(btCollisionWorld& world,
-                                            const BulletCharacter& character, Vec3 centre,
-                                            Vec3 motion) {
+std::vector<Seen> MoveMemo::Around(btCollisionWorld& world, const BulletCharacter& character,
+                                  Vec3 centre, Vec3 motion) {
     btTransform at;
     at.setIdentity();
     at.setOrigin(ToBt(centre));
@@ -44,40 +28,14 @@ std::vector<MoveMemo::Seen> MoveMemo::Around(btCollisionWorld& world,
                         std::max(desc.stepOffset, 0.0f) + std::max(desc.skinWidth, 1e-4f) +
                         kCushion;
     const btVector3 grow(reach, reach, reach);
-    Collect near(&character.Object());
-    world.getBroadphase()->aabbTest(aabbMin - grow, aabbMax + grow, near);
-
-    std::vector<Seen> seen;
-    seen.reserve(near.objects.size());
-    for (const btCollisionObject* object : near.objects) {
-        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-        const ColliderOwner* owner = ColliderOwner::Of(object);
-        seen.push_back({object, proxy, object->getCollisionShape(),
-                        proxy ? proxy->m_collisionFilterGroup : 0,
-                        proxy ? proxy->m_collisionFilterMask : 0, object->getCollisionFlags(),
-                        owner ? owner->layer : 0, owner && owner->isTrigger,
-                        object->getWorldTransform()});
-    }
-    // The broadphase tree reshapes itself as it goes; the set is what counts.
-    std::sort(seen.begin(), seen.end(), [](const Seen& a, const Seen& b) {
-        return std::less<const btCollisionObject*>{}(a.object, b.object);
-    });
-    return seen;
-}
-
-bool MoveMemo::Same(const std::vector<Seen>& a, const std::vector<Seen>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Seen& x, const Seen& y) {
-        return x.object == y.object && x.proxy == y.proxy && x.shape == y.shape &&
-               x.group == y.group && x.mask == y.mask && x.flags == y.flags &&
-               x.layer == y.layer && x.isTrigger == y.isTrigger && SamePose(x.pose, y.pose);
-    });
+    return Surroundings(world, aabbMin - grow, aabbMax + grow, &character.Object());
 }
 
 std::optional<CharacterMoveResult> MoveMemo::Recall(btCollisionWorld& world,
                                                     const BulletCharacter& character,
                                                     Vec3 centre, Vec3 motion) const {
     if (!valid_ || !SameBits(centre, centre_) || !SameBits(motion, motion_)) return std::nullopt;
-    if (!Same(Around(world, character, centre, motion), around_)) return std::nullopt;
+    if (!SameSurroundings(Around(world, character, centre, motion), around_)) return std::nullopt;
     return result_;
 }
 

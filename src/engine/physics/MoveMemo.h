@@ -8,6 +8,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
+#include "engine/physics/Surroundings.h"
 #include "platform/physics/CharacterMoveResult.h"
 
 namespace sup::bullet {
@@ -26,21 +27,8 @@ class MoveMemo {
     void Forget() { valid_ = false; }
 
   private:
-    // What a sweep or contact test reads of an object near the character.
-    struct Seen {
-        const btCollisionObject* object;
-        const btBroadphaseProxy* proxy;
-        const btCollisionShape* shape;
-        int group;
-        int mask;
-        int flags;
-        std::uint32_t layer;
-        bool isTrigger;
-        btTransform pose;
-    };
     static std::vector<Seen> Around(btCollisionWorld& world, const BulletCharacter& character,
                                     Vec3 centre, Vec3 motion);
-    static bool Same(const std::vector<Seen>& a, const std::vector<Seen>& b);
 
     bool valid_ = false;
     Vec3 centre_;

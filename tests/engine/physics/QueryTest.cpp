@@ -142,5 +142,51 @@ TEST_F(OverlapTest, SphereFindsBodiesOnMaskAndNeverTriggers) {
     EXPECT_FALSE(all[2].body.IsValid());
 }
 
+enum class Around { Moved, Removed, Added, Relabelled, Relayered, TurnedTrigger };
+
+struct RepeatCase {
+    const char* name;
+    Around change;
+};
+
+class OverlapRepeatTest : public PhysicsFixture, public ::testing::WithParamInterface<RepeatCase> {};
+
+// The same sphere asked again keeps its answer only while nothing around it changes.
+TEST_P(OverlapRepeatTest, AskedAgainAfterAChangeAnswersAfresh) {
+    const std::uint32_t mask = kAll & ~Bit(4);
+    const BodyId box = Box(BodyType::Static, {0.3f, 0, 0}, {0.2f, 0.2f, 0.2f}, 7);
+    ASSERT_EQ(world->OverlapSphereAll({0, 0, 0}, 0.5f, mask).size(), 1u);
+    ASSERT_EQ(world->OverlapSphereAll({0, 0, 0}, 0.5f, mask).size(), 1u);
+    std::size_t expected = 0;
+    switch (GetParam().change) {
+        case Around::Moved: world->SetPose(box, {3, 0, 0}, Quat{}); break;
+        case Around::Removed: world->DestroyBody(box); break;
+        case Around::Added:
+            Box(BodyType::Static, {-0.3f, 0, 0}, {0.2f, 0.2f, 0.2f}, 8);
+            expected = 2;
+            break;
+        case Around::Relabelled:
+            world->SetUserData(box, 9);
+            expected = 1;
+            break;
+        case Around::Relayered: world->SetLayer(box, 4); break;
+        case Around::TurnedTrigger: world->SetTrigger(box, true); break;
+    }
+    const std::vector<OverlapHit> again = world->OverlapSphereAll({0, 0, 0}, 0.5f, mask);
+    ASSERT_EQ(again.size(), expected);
+    if (GetParam().change == Around::Relabelled) {
+        EXPECT_EQ(again[0].userData, 9u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, OverlapRepeatTest,
+                         ::testing::Values(RepeatCase{"Moved", Around::Moved},
+                                           RepeatCase{"Removed", Around::Removed},
+                                           RepeatCase{"Added", Around::Added},
+                                           RepeatCase{"Relabelled", Around::Relabelled},
+                                           RepeatCase{"Relayered", Around::Relayered},
+                                           RepeatCase{"TurnedTrigger", Around::TurnedTrigger}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace sup::test
