@@ -39,12 +39,12 @@ void World::Tick(float realDelta) {
     RunFixedSteps();
     dispatcher_.Drain();
     RunStarts();
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    ForEachLiveComponent(frame_steps::kUpdate, [](Component& c) { c.Update(); });
     routines_.ResumeDue();
     RunDelayedCalls();
     tweens_->Update(scaled, realDelta);
     RunSystems(FramePhase::AfterUpdate, scaled);
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachLiveComponent(frame_steps::kLateUpdate, [](Component& c) { c.LateUpdate(); });
     RunSystems(FramePhase::Draw, realDelta);
     routines_.ResumeEndOfFrame();
     ProcessDestroys();
@@ -96,19 +96,20 @@ void World::RunFixedSteps() {
         fixedAccumulator_ -= step;
         time_.fixedTime += step;
         time_.deltaTime = time_.fixedDeltaTime;
-        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        ForEachLiveComponent(frame_steps::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         RunSystems(FramePhase::FixedStep, time_.fixedDeltaTime);
     }
     time_.deltaTime = frameDelta;
 }
 
 template <class Fn>
-void World::ForEachLiveComponent(Fn&& fn) {
-    // Components added during the pass wait for the next frame.
+void World::ForEachLiveComponent(std::uint8_t step, Fn&& fn) {
+    // Components added during the pass wait for the next frame; those whose type leaves the
+    // step empty are not called.
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) fn(*c);
+        if (c && (c->frameSteps_ & step) != 0 && c->started_ && c->isActiveAndEnabled()) fn(*c);
     }
 }
 

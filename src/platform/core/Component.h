@@ -4,6 +4,7 @@
 // Update, LateUpdate, FixedUpdate on each physics step, the trigger steps, OnDisable and
 // OnDestroy. A component also owns routines and delayed calls, which end with it.
 
+#include <cstdint>
 #include <type_traits>
 #include <functional>
 #include <string>
@@ -72,9 +73,40 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool handlesTriggers_ = true;  // set from the type by GameObject::AddComponent
+    std::uint8_t frameSteps_ = 0xff;  // likewise: which of the frame's steps it overrides
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable ran and OnDisable has not
 };
+
+// The frame's steps a component type overrides, as bits; a step whose name cannot be taken
+// (hidden, overloaded) counts as overridden.
+namespace frame_steps {
+inline constexpr std::uint8_t kUpdate = 1;
+inline constexpr std::uint8_t kLateUpdate = 2;
+inline constexpr std::uint8_t kFixedUpdate = 4;
+}  // namespace frame_steps
+
+template <class T>
+constexpr std::uint8_t kFrameSteps = [] {
+    using Inherited = void (Component::*)();
+    std::uint8_t steps = 0;
+    if constexpr (requires { &T::Update; }) {
+        if (!std::is_same_v<decltype(&T::Update), Inherited>) steps |= frame_steps::kUpdate;
+    } else {
+        steps |= frame_steps::kUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if (!std::is_same_v<decltype(&T::LateUpdate), Inherited>) steps |= frame_steps::kLateUpdate;
+    } else {
+        steps |= frame_steps::kLateUpdate;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if (!std::is_same_v<decltype(&T::FixedUpdate), Inherited>) steps |= frame_steps::kFixedUpdate;
+    } else {
+        steps |= frame_steps::kFixedUpdate;
+    }
+    return steps;
+}();
 
 // Whether a component type overrides a trigger step; a type whose steps cannot be named
 // (an overload, say) counts as one that does.

@@ -50,6 +50,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         owned->handlesTriggers_ = kHandlesTriggers<T>;
+        owned->frameSteps_ = kFrameSteps<T>;
         T& component = *owned;
         Attach(std::move(owned));
         return component;

@@ -191,7 +191,7 @@ private:
     void RunStarts();
     void RunFixedSteps();
     template <class Fn>
-    void ForEachLiveComponent(Fn&& fn);
+    void ForEachLiveComponent(std::uint8_t step, Fn&& fn);
     void RunSystems(FramePhase phase, float dt);
     void RunDelayedCalls();
     void ProcessDestroys();

@@ -181,6 +181,11 @@ static_assert(!kHandlesTriggers<Silent>);
 static_assert(!kHandlesTriggers<Recorder>);
 static_assert(kHandlesTriggers<TriggerListener>);
 static_assert(kHandlesTriggers<StayListener>);
+// The frame's steps are called only on the types that override them.
+static_assert(kFrameSteps<Silent> == 0);
+static_assert(kFrameSteps<StayListener> == 0);
+static_assert(kFrameSteps<Recorder> ==
+              (frame_steps::kUpdate | frame_steps::kLateUpdate | frame_steps::kFixedUpdate));
 
 }  // namespace
 
