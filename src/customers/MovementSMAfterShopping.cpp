@@ -1,0 +1,154 @@
+// After the first pass over the shelves: to a waiting point when products were missing, else
+// to the queue, or out with nothing picked.
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <string>
+
+#include "checkout/GameManager.h"
+#include "common/Analytics.h"
+#include "customers/CustomerProgress.h"
+#include "customers/CustomersManager.h"
+#include "customers/MovementSM.h"
+#include "customers/states/MovingToOutSideSuperMarket.h"
+#include "customers/states/MovingToPartiallyVisitedShelves.h"
+#include "customers/states/MovingToWaitingState.h"
+#include "platform/core/Log.h"
+
+namespace sup {
+
+namespace {
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+bool MovementSM::AnyListedShelfSignalled() const {
+    return std::any_of(partiallyVisitedShelvesIndexes.begin(), partiallyVisitedShelvesIndexes.end(),
+                       [this](int i) {
+                           return customer.shelvesToVisit[static_cast<std::size_t>(i)]
+                               .hasCustomerReceivedInventorySignal;
+                       });
+}
+
+void MovementSM::AppendExitPoint() {
+    npc_Path.push_back(CustomerGoBackPosition());
+}
+
+void MovementSM::MoveToPartiallyVisitedShelves() {
+    for (std::size_t i = 0; i < customer.shelvesToVisit.size(); ++i)
+        if (customer.shelvesToVisit[i].shelfIsNotCompletelyVisited &&
+            !Contains(partiallyVisitedShelvesIndexes, static_cast<int>(i)))
+            partiallyVisitedShelvesIndexes.push_back(static_cast<int>(i));
+
+    BaseState* next = nullptr;
+    if (!partiallyVisitedShelvesIndexes.empty()) {
+        customerIsVisitingPartiallyVisitedShelves = true;
+        if (GameManager* game = GameManager::instance.get()) {
+            auto& list = game->movementSMList;
+            if (std::find(list.begin(), list.end(), this) == list.end()) list.emplace_back(this);
+        }
+        const bool signalled = AnyListedShelfSignalled();
+        if (signalled) {
+            DeactiveTheHud();
+            AddNextShelfPointIn_NPC_Path_List();
+            next = movingToPartiallyVisitedShelves.get();
+        } else {
+            AddWaitingPointIn_NPC_Path_List();
+            next = movingToWaitingState.get();
+        }
+    } else {
+        if (HasPickedAnything() && !hasCustomerGoneToCounterQueue) {
+            hasCustomerGoneToCounterQueue = true;
+            StartRoutine(GoToQueue());
+            return;
+        }
+        AppendExitPoint();
+        next = movingToOutSideSuperMarket.get();
+    }
+    ++nextTargetPositionIndex;
+    ChangeState(next);
+}
+
+int MovementSM::GetNearestWaitingPoint() const {
+    const CustomersManager* manager = CustomersManager::Instance.get();
+    if (!manager) return -1;
+    const Vec3 here = transform().position();
+    int nearest = -1;
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < manager->customersWaitingPoints.size(); ++i) {
+        const GameObject* point = manager->customersWaitingPoints[i].get();
+        if (!point || !Contains(manager->availableWatingPointsIndexes, static_cast<int>(i)))
+            continue;
+        const float d = (here - point->transform().position()).LengthSquared();
+        if (d < best) {  // strictly nearer: on equal distances the lower index stays
+            best = d;
+            nearest = static_cast<int>(i);
+        }
+    }
+    return nearest;
+}
+
+bool MovementSM::isNearestPointAvailable(int nearestWaitngPointIndex) const {
+    const CustomersManager* manager = CustomersManager::Instance.get();
+    return manager && Contains(manager->availableWatingPointsIndexes, nearestWaitngPointIndex);
+}
+
+void MovementSM::AddWaitingPointIn_NPC_Path_List() {
+    const int nearest = GetNearestWaitingPoint();
+    CustomersManager* manager = CustomersManager::Instance.get();
+    if (nearest < 0 || !manager || !isNearestPointAvailable(nearest)) {
+        log::Error("No Nearest Point Available " + std::to_string(nearest));
+        return;
+    }
+    customerNearestWaitingPoint = nearest;
+    auto& free = manager->availableWatingPointsIndexes;
+    free.erase(std::find(free.begin(), free.end(), nearest));
+    npc_Path.push_back(manager->customersWaitingPoints[static_cast<std::size_t>(nearest)]);
+}
+
+void MovementSM::AddCustomerNearestWaitingPointBackToAvailableWaitingPointsList() {
+    CustomersManager* manager = CustomersManager::Instance.get();
+    if (!manager || Contains(manager->availableWatingPointsIndexes, customerNearestWaitingPoint))
+        return;
+    manager->availableWatingPointsIndexes.push_back(customerNearestWaitingPoint);
+}
+
+void MovementSM::AddNextShelfPointIn_NPC_Path_List() {
+    ++partiallyVisitedShelfIndex;
+    if (partiallyVisitedShelfIndex >= static_cast<int>(partiallyVisitedShelvesIndexes.size())) {
+        partiallyVisitedShelfIndex = -1;
+        return;
+    }
+    const int entry = partiallyVisitedShelvesIndexes[static_cast<std::size_t>(partiallyVisitedShelfIndex)];
+    npc_Path.push_back(customer.shelvesToVisit[static_cast<std::size_t>(entry)].shelfPoint);
+}
+
+void MovementSM::LookAtPlayer() {
+    const GameManager* game = GameManager::instance.get();
+    const GameObject* player = game ? game->player.get() : nullptr;
+    if (!player || stopLookigAtPlayer) return;
+    Vec3 target = player->transform().position();
+    target.y = transform().position().y;
+    transform().LookAt(target);
+}
+
+void MovementSM::StopLookingAtPlayer() {
+    stopLookigAtPlayer = true;
+}
+
+void MovementSM::DeactiveTheHud() {
+    if (GameObject* hud = outOfStockItemsHud.get()) hud->SetActive(false);
+}
+
+void MovementSM::StopCustomerWaitingSound() {
+    AudioSource* voice = audioSource.get();
+    if (!voice) return;
+    voice->SetLoop(false);
+    voice->Stop();
+}
+
+}  // namespace sup

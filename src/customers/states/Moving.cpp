@@ -1,0 +1,56 @@
+#include "customers/states/Moving.h"
+
+#include "customers/states/Idle.h"
+
+namespace sup {
+
+bool Moving::DestinationReached(const NavigationAgent& agent, Vec3 actualPosition) {
+    float remaining = agent.remainingDistance();
+    if (agent.pathPending()) {
+        remaining = Distance(actualPosition, agent.pathEndPosition());
+    }
+    return remaining <= agent.stoppingDistance();
+}
+
+void Moving::UpdateLogic() {
+    Grounded::UpdateLogic();
+    sm.ChangeState(sm.idleState.get());
+    if (NavigationAgent* agent = sm.naveMeshAgent.get()) agent->SetStopped(true);
+}
+
+bool Moving::MayStartLeg(bool wrap, bool legFlag) const {
+    const int length = static_cast<int>(sm.npc_Path.size());
+    if (wrap && sm.nextTargetPositionIndex >= length) sm.nextTargetPositionIndex = 0;
+    if (sm.nextTargetPositionIndex >= length || sm.nextTargetPositionIndex < 0) return false;
+    return !legFlag;
+}
+
+void Moving::StartAgent(bool levelUpStop) const {
+    NavigationAgent* agent = sm.naveMeshAgent.get();
+    if (!agent) return;
+    agent->SetEnabled(true);
+    agent->SetStopped(false);
+    if (levelUpStop && sm.IsLevelUp()) agent->SetStopped(true);
+}
+
+void Moving::SendAgentTo(const Ref<GameObject>& point) const {
+    sm.currentDestinationPoint = point;
+    NavigationAgent* agent = sm.naveMeshAgent.get();
+    if (!agent || !point) return;
+    agent->SetDestination(point->transform().position());
+}
+
+GameObject* Moving::TargetPoint() const {
+    const int i = sm.nextTargetPositionIndex;
+    if (i < 0 || i >= static_cast<int>(sm.npc_Path.size())) return nullptr;
+    return sm.npc_Path[static_cast<std::size_t>(i)].get();
+}
+
+bool Moving::ArrivedAtTarget() const {
+    const NavigationAgent* agent = sm.naveMeshAgent.get();
+    const GameObject* point = TargetPoint();
+    if (!agent || !point) return false;
+    return DestinationReached(*agent, point->transform().position());
+}
+
+}  // namespace sup

@@ -1,0 +1,32 @@
+#include "customers/states/MovingToPartiallyVisitedShelves.h"
+
+namespace sup {
+
+void MovingToPartiallyVisitedShelves::Enter() {
+    Moving::Enter();
+    if (!MayStartLeg(false, sm.isMovedToPartiallyVisitedShelves)) return;
+    sm.isMovedToPartiallyVisitedShelves = true;
+    StartAgent(true);
+    sm.StopCustomerWaitingSound();
+    sm.customerIsVisitingPartiallyVisitedShelves = false;
+    SendAgentTo(sm.npc_Path[static_cast<std::size_t>(sm.nextTargetPositionIndex)]);
+    sm.RequestMovingPose(sm.customer.customerType);
+    if (sm.customer.customerType >= 1 && sm.customer.customerType <= 5) {
+        sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_HANDCART_WALK, true);
+        sm.stopingDistance = MovementSM::kStoppingDistance;
+    }
+}
+
+// No arrival step: the state stays current while the customer picks at the shelf.
+void MovingToPartiallyVisitedShelves::UpdateLogic() {
+    if (!sm.isMovedToPartiallyVisitedShelves || !ArrivedAtTarget()) return;
+    sm.isMovedToPartiallyVisitedShelves = false;
+    sm.customerIsVisitingPartiallyVisitedShelves = true;
+    if (NavigationAgent* agent = sm.naveMeshAgent.get()) agent->SetStopped(true);
+    sm.RequestIdlePose(sm.customer.customerType);
+    sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_HANDCART_WALK, false);
+    sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_TROLLYCART_WALK, false);
+    sm.EnableItemsOnHUD();
+}
+
+}  // namespace sup
