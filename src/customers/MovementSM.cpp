@@ -1,5 +1,7 @@
 #include "customers/MovementSM.h"
 
+#include <utility>
+
 #include "customers/CustomersManager.h"
 #include "customers/states/Idle.h"
 #include "customers/states/Moving.h"
@@ -41,6 +43,24 @@ void MovementSM::Start() {
     if (NavigationAgent* agent = naveMeshAgent.get()) agent->SetAvoidanceQuality(AvoidanceType);
     navigation::SetAvoidancePredictionTime(world(), AvoidancePredictionTime);
     navigation::SetPathfindingIterationsPerFrame(world(), PathfindingIterationsPerFrame);
+}
+
+std::string_view MovementSM::CurrentStateName() const {
+    if (!currentState) return {};
+    const std::pair<const BaseState*, std::string_view> named[] = {
+        {idleState.get(), "Idle"},
+        {movingToCartState.get(), "MovingToCart"},
+        {movingToAvoidanceTarget.get(), "MovingToAvoidanceTarget"},
+        {movingToShelvesState.get(), "MovingToShelves"},
+        {movingToWaitingState.get(), "MovingToWaitingState"},
+        {movingToPartiallyVisitedShelves.get(), "MovingToPartiallyVisitedShelves"},
+        {movingToBeforeQueueTopPoint.get(), "MovingToBeforeQueueTopPoint"},
+        {movingToCashierState.get(), "MovingToCashier"},
+        {movingToOutSideSuperMarket.get(), "MovingToOutSideSuperMarket"},
+    };
+    for (const auto& [state, name] : named)
+        if (state == currentState) return name;
+    return currentState->name;
 }
 
 BaseState* MovementSM::GetInitialState() {

@@ -198,6 +198,9 @@ class MovementSM : public StateMachine, public CartContents {
     void RequestIdlePose(int cartType) const;
     void ResetHands() const;
 
+    // The current state by its class ("Idle", "MovingToCart", ...); empty before the first leg.
+    std::string_view CurrentStateName() const;
+
     // ---- StateMachine
     void Timer() override;
     BaseState* GetInitialState() override;

@@ -6,6 +6,7 @@
 #include "common/StaticVariables.h"
 #include "checkout/FirstPersonController.h"
 #include "checkout/GameManager.h"
+#include "customers/MovementSM.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "save/CartsManager.h"
@@ -35,6 +36,45 @@ OJson Records(const std::vector<T>& list) {
 }
 
 OJson Vec(Vec3 v) { return {v.x, v.y, v.z}; }
+
+OJson CustomerState(const GameObject& npc) {
+    OJson out = {{"name", npc.name()}, {"position", Vec(npc.transform().position())}};
+    const MovementSM* sm = npc.GetComponent<MovementSM>();
+    if (!sm) return out;
+    out["customerName"] = sm->customer.customerName;
+    out["customerType"] = sm->customer.customerType;
+    if (const std::string_view state = sm->CurrentStateName(); !state.empty())
+        out["state"] = state;
+    else
+        out["state"] = nullptr;
+    out["nextTargetPositionIndex"] = sm->nextTargetPositionIndex;
+    out["routeLength"] = sm->npc_Path.size();
+    out["currentShelfIndex"] = sm->currentShelfIndex;
+    out["totalPickedItemsCount"] = sm->totalPickedItemsCount;
+    out["itemsInCart"] = sm->itemsInCart.size();
+    out["flags"] = {{"isMovedToCart", sm->isMovedToCart},
+                    {"isMovedToAvoidanceTarget", sm->isMovedToAvoidanceTarget},
+                    {"isMovedToShelves", sm->isMovedToShelves},
+                    {"isMovedToWaitingState", sm->isMovedToWaitingState},
+                    {"isMovedToPartiallyVisitedShelves", sm->isMovedToPartiallyVisitedShelves},
+                    {"isMovedToBeforeQueueTop", sm->isMovedToBeforeQueueTop},
+                    {"isMovedToCashier", sm->isMovedToCashier},
+                    {"isMovedToOutSideSuperMarket", sm->isMovedToOutSideSuperMarket},
+                    {"isCartPickedUp", sm->isCartPickedUp},
+                    {"isCustomerWaitingForCart", sm->isCustomerWaitingForCart},
+                    {"isCustomerDeniedAtCartPickUpPosition", sm->isCustomerDeniedAtCartPickUpPosition},
+                    {"hasCustomerGoneToCounterQueue", sm->hasCustomerGoneToCounterQueue},
+                    {"isCustomerServed", sm->customer.isCustomerServed},
+                    {"isCustomerRefused", sm->customer.isCustomerRefused}};
+    out["countdowns"] = {{"timeRemaining", sm->timeRemaining},
+                         {"timerIsRunning", sm->timerIsRunning},
+                         {"cartWaitTimerIsRunning", sm->cartWaitTimerIsRunning},
+                         {"customerWaitTime", sm->customerWaitTime},
+                         {"totalWaitTimeAtCart", sm->totalWaitTimeAtCart},
+                         {"totalOutOfStockTime", sm->totalOutOfStockTime},
+                         {"outOfStockTimerIsRunning", sm->outOfStockTimerIsRunning}};
+    return out;
+}
 
 OJson Player(World& world) {
     GameObject* player = world.FindWithTag(StaticVariables::tagPlayer);
@@ -86,7 +126,7 @@ void AddGameState(World& world, OJson& state) {
         state["levelWiseCustomersDataList"] = Records(customers->levelWiseCustomersDataList);
     OJson customers = OJson::array();
     for (GameObject* npc : world.FindGameObjectsWithTag(StaticVariables::NPC))
-        customers.push_back({{"name", npc->name()}, {"position", Vec(npc->transform().position())}});
+        customers.push_back(CustomerState(*npc));
     state["customers"] = customers;
     state["player"] = Player(world);
     OJson events = OJson::array();
