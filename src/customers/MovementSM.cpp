@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "checkout/GameManager.h"
 #include "customers/CustomersManager.h"
 #include "customers/states/Idle.h"
 #include "customers/states/Moving.h"
@@ -106,6 +107,15 @@ Ref<GameObject> MovementSM::CustomerGoBackPosition() const {
 bool MovementSM::IsLevelUp() const {
     const UIManager* ui = UIManager::instance.get();
     return ui && ui->isLevelUp;
+}
+
+void MovementSM::SetShown(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.get()) o->SetActive(shown);
+}
+
+const GameObject* MovementSM::Player() {
+    const GameManager* game = GameManager::instance.get();
+    return game ? game->player.get() : nullptr;
 }
 
 void MovementSM::SetAnimatorBool(std::string_view parameter, bool value) const {

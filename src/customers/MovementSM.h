@@ -192,6 +192,12 @@ class MovementSM : public StateMachine, public CartContents {
     // The level-completion overlay is up.
     bool IsLevelUp() const;
     void SetAnimatorBool(std::string_view parameter, bool value) const;
+    // Customer types 1 to 5 walk with a cart.
+    bool IsShopperType() const { return customer.customerType >= 1 && customer.customerType <= 5; }
+    // Shows or hides the object when it exists.
+    static void SetShown(const Ref<GameObject>& object, bool shown);
+    // The player's object, or none.
+    static const GameObject* Player();
     // Carrying poses asked of the rig: walking with the cart (or the bag, type 1), standing
     // with it, and free hands. Nothing without a rig.
     void RequestMovingPose(int cartType) const;

@@ -128,8 +128,7 @@ void MovementSM::AddNextShelfPointIn_NPC_Path_List() {
 }
 
 void MovementSM::LookAtPlayer() {
-    const GameManager* game = GameManager::instance.get();
-    const GameObject* player = game ? game->player.get() : nullptr;
+    const GameObject* player = Player();
     if (!player || stopLookigAtPlayer) return;
     Vec3 target = player->transform().position();
     target.y = transform().position().y;

@@ -13,10 +13,6 @@ namespace sup {
 
 namespace {
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->SetActive(shown);
-}
-
 void SetWaitingForCart(int cartType, bool waiting) {
     CartsManager* carts = CartsManager::Instance.get();
     if (!carts || cartType < 1) return;

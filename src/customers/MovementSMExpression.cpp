@@ -11,15 +11,6 @@ namespace {
 
 constexpr float kEmojiTurnSeconds = 0.1f;
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* o = object.get()) o->SetActive(shown);
-}
-
-const GameObject* Player() {
-    const GameManager* game = GameManager::instance.get();
-    return game ? game->player.get() : nullptr;
-}
-
 }  // namespace
 
 void MovementSM::SetExpession(int i) {

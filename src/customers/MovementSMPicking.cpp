@@ -54,6 +54,7 @@ Routine MovementSM::PickUpItemsInCartAnimation() {
         // Copies: the list may not change under the flights, but the entry is marked as we go.
         const std::vector<int> wanted = customer.shelvesToVisit[shelfAt].itemToBuyIndex;
         for (const int id : wanted) {
+            if (shelfAt >= customer.shelvesToVisit.size()) break;  // the customer was emptied
             hasItemReachedAtDestination = false;
             ShelvesToVisit& shelf = customer.shelvesToVisit[shelfAt];
             // On the first level every wanted product is picked whatever the stock; past the

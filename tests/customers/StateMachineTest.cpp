@@ -18,7 +18,7 @@
 #include "customers/states/MovingToPartiallyVisitedShelves.h"
 #include "customers/states/MovingToShelves.h"
 #include "customers/states/MovingToWaitingState.h"
-#include "support/CaseName.h"
+#include "screens/UIManager.h"
 
 namespace sup {
 namespace {
@@ -181,6 +181,69 @@ INSTANTIATE_TEST_SUITE_P(Exits, ExitLookTest,
                                            ExitCase{"Refused", true, false, false, true},
                                            ExitCase{"GaveUpAtTheCart", false, true, false, true}),
                          [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace sup
+
+namespace sup {
+namespace {
+
+struct LevelUpCase {
+    std::string name;
+    std::function<BaseState*(MovementSM&)> state;
+    bool stops;
+};
+
+class LevelUpTest : public test::CustomerScene,
+                    public ::testing::WithParamInterface<LevelUpCase> {
+  protected:
+    void SetUp() override {
+        CustomerScene::SetUp();
+        world.BeginBatch();
+        ui = &managers->AddComponent<UIManager>();
+        world.EndBatch();
+        ui->isLevelUp = true;
+    }
+    UIManager* ui = nullptr;
+};
+
+// While the level-completion overlay is up, a cart, shelf or revisit leg counts as started but
+// the customer stands; the other legs walk.
+TEST_P(LevelUpTest, TheOverlayHoldsOnlyTheCartShelfAndRevisitLegs) {
+    MovementSM& sm = AddCustomer();
+    sm.nextTargetPositionIndex = 1;
+    sm.ChangeState(GetParam().state(sm));
+    ASSERT_TRUE(sm.currentDestinationPoint);
+    EXPECT_EQ(sm.naveMeshAgent->isStopped(), GetParam().stops);
+    test::StepFrames(world, 1);  // the agent takes its place on the mesh
+    const Vec3 before = sm.transform().position();
+    test::StepSeconds(world, 1);
+    const float moved = Distance(before, sm.transform().position());
+    if (GetParam().stops)
+        EXPECT_LT(moved, 0.01f);
+    else
+        EXPECT_GT(moved, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Legs, LevelUpTest,
+    ::testing::Values(
+        LevelUpCase{"Cart", [](MovementSM& m) -> BaseState* { return m.movingToCartState.get(); }, true},
+        LevelUpCase{"Shelves",
+                    [](MovementSM& m) -> BaseState* { return m.movingToShelvesState.get(); }, true},
+        LevelUpCase{"PartiallyVisitedShelves",
+                    [](MovementSM& m) -> BaseState* {
+                        return m.movingToPartiallyVisitedShelves.get();
+                    },
+                    true},
+        LevelUpCase{"AvoidanceTarget",
+                    [](MovementSM& m) -> BaseState* { return m.movingToAvoidanceTarget.get(); },
+                    false},
+        LevelUpCase{"WaitingState",
+                    [](MovementSM& m) -> BaseState* { return m.movingToWaitingState.get(); }, false},
+        LevelUpCase{"Cashier",
+                    [](MovementSM& m) -> BaseState* { return m.movingToCashierState.get(); }, true}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace sup

@@ -11,7 +11,7 @@ void MovingToPartiallyVisitedShelves::Enter() {
     sm.customerIsVisitingPartiallyVisitedShelves = false;
     SendAgentTo(sm.npc_Path[static_cast<std::size_t>(sm.nextTargetPositionIndex)]);
     sm.RequestMovingPose(sm.customer.customerType);
-    if (sm.customer.customerType >= 1 && sm.customer.customerType <= 5) {
+    if (sm.IsShopperType()) {
         sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_HANDCART_WALK, true);
         sm.stopingDistance = MovementSM::kStoppingDistance;
     }

@@ -4,12 +4,6 @@
 
 namespace sup {
 
-namespace {
-bool IsShopperType(int type) {
-    return type >= 1 && type <= 5;
-}
-}  // namespace
-
 void MovingToShelves::Enter() {
     Moving::Enter();
     if (!MayStartLeg(false, sm.isMovedToShelves)) return;
@@ -20,7 +14,7 @@ void MovingToShelves::Enter() {
     agent->ResetPath();
     SendAgentTo(sm.npc_Path[static_cast<std::size_t>(sm.nextTargetPositionIndex)]);
     sm.RequestMovingPose(sm.customer.customerType);
-    if (IsShopperType(sm.customer.customerType)) {
+    if (sm.IsShopperType()) {
         sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_HANDCART_WALK, true);
         sm.stopingDistance = MovementSM::kStoppingDistance;
         agent->SetStoppingDistance(MovementSM::kStoppingDistance);
