@@ -6,6 +6,7 @@
 
 #include "boot/ItemsManager.h"
 #include "checkout/GameManager.h"
+#include "customers/CubicBezier.h"
 #include "customers/CustomerProgress.h"
 #include "customers/MovementSM.h"
 #include "platform/core/Log.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr float kWaitBeforePicking = 0.5f;
 constexpr float kWaitAfterPicking = 1;
 constexpr float kScaleInCart = 0.5f;
-
-Vec3 Bezier(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
-    const float u = 1 - t;
-    return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
-}
 
 template <class T>
 const T* At(const std::vector<T>& list, int index) {
@@ -141,7 +137,7 @@ Routine MovementSM::GoByTheRout(Ref<GameObject> moveAbleObject) {
         }
         tParam += time().deltaTime * 2;
         if (tParam < 1) {
-            moverPosition = Bezier(a, b, c, d, tParam);
+            moverPosition = CubicBezier(a, b, c, d, tParam);
             object->transform().SetPosition(moverPosition);
             continue;
         }
