@@ -53,4 +53,17 @@ bool Moving::ArrivedAtTarget() const {
     return DestinationReached(*agent, point->transform().position());
 }
 
+void Moving::WalkWithCart() const {
+    sm.RequestMovingPose(sm.customer.customerType);
+    if (!sm.IsShopperType()) return;
+    sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_HANDCART_WALK, true);
+    sm.stopingDistance = MovementSM::kStoppingDistance;
+}
+
+void Moving::StandWithCart() const {
+    sm.RequestIdlePose(sm.customer.customerType);
+    sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_HANDCART_WALK, false);
+    sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_TROLLYCART_WALK, false);
+}
+
 }  // namespace sup

@@ -30,6 +30,10 @@ class Moving : public Grounded {
     GameObject* TargetPoint() const;
     // The arrival test toward the route point being walked to.
     bool ArrivedAtTarget() const;
+    // The walking pose; a shopper also walks with its cart and the usual stopping distance.
+    void WalkWithCart() const;
+    // The idle-with-cart pose, both cart walks off.
+    void StandWithCart() const;
 };
 
 }  // namespace sup

@@ -10,11 +10,7 @@ void MovingToPartiallyVisitedShelves::Enter() {
     sm.StopCustomerWaitingSound();
     sm.customerIsVisitingPartiallyVisitedShelves = false;
     SendAgentTo(sm.npc_Path[static_cast<std::size_t>(sm.nextTargetPositionIndex)]);
-    sm.RequestMovingPose(sm.customer.customerType);
-    if (sm.IsShopperType()) {
-        sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_HANDCART_WALK, true);
-        sm.stopingDistance = MovementSM::kStoppingDistance;
-    }
+    WalkWithCart();
 }
 
 // No arrival step: the state stays current while the customer picks at the shelf.
@@ -23,9 +19,7 @@ void MovingToPartiallyVisitedShelves::UpdateLogic() {
     sm.isMovedToPartiallyVisitedShelves = false;
     sm.customerIsVisitingPartiallyVisitedShelves = true;
     if (NavigationAgent* agent = sm.naveMeshAgent.get()) agent->SetStopped(true);
-    sm.RequestIdlePose(sm.customer.customerType);
-    sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_HANDCART_WALK, false);
-    sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_TROLLYCART_WALK, false);
+    StandWithCart();
     sm.EnableItemsOnHUD();
 }
 

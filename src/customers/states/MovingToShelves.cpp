@@ -13,12 +13,8 @@ void MovingToShelves::Enter() {
     StartAgent(true);
     agent->ResetPath();
     SendAgentTo(sm.npc_Path[static_cast<std::size_t>(sm.nextTargetPositionIndex)]);
-    sm.RequestMovingPose(sm.customer.customerType);
-    if (sm.IsShopperType()) {
-        sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_HANDCART_WALK, true);
-        sm.stopingDistance = MovementSM::kStoppingDistance;
-        agent->SetStoppingDistance(MovementSM::kStoppingDistance);
-    }
+    WalkWithCart();
+    if (sm.IsShopperType()) agent->SetStoppingDistance(MovementSM::kStoppingDistance);
 }
 
 void MovingToShelves::UpdateLogic() {
@@ -30,9 +26,7 @@ void MovingToShelves::UpdateLogic() {
     if (!ArrivedAtTarget()) return;
     Moving::UpdateLogic();
     sm.isMovedToShelves = false;
-    sm.RequestIdlePose(sm.customer.customerType);
-    sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_HANDCART_WALK, false);
-    sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_TROLLYCART_WALK, false);
+    StandWithCart();
     sm.PickUpItemsInCart();
 }
 

@@ -8,20 +8,14 @@ void MovingToWaitingState::Enter() {
     sm.isMovedToWaitingState = true;
     StartAgent(false);
     SendAgentTo(sm.npc_Path[static_cast<std::size_t>(sm.nextTargetPositionIndex)]);
-    sm.RequestMovingPose(sm.customer.customerType);
-    if (sm.IsShopperType()) {
-        sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_HANDCART_WALK, true);
-        sm.stopingDistance = MovementSM::kStoppingDistance;
-    }
+    WalkWithCart();
 }
 
 void MovingToWaitingState::UpdateLogic() {
     if (!sm.isMovedToWaitingState || !ArrivedAtTarget()) return;
     Moving::UpdateLogic();
     sm.isMovedToWaitingState = false;
-    sm.RequestIdlePose(sm.customer.customerType);
-    sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_HANDCART_WALK, false);
-    sm.SetAnimatorBool(MovementSM::ANIMATOR_PARAM_TROLLYCART_WALK, false);
+    StandWithCart();
     sm.ReachedAtWaitingPoint();
 }
 
