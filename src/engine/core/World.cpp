@@ -73,7 +73,8 @@ void World::RunSystems(FramePhase phase, float dt) {
 }
 
 void World::RunStarts() {
-    if (awaitingStart_.empty()) return;
+    if (awaitingStart_.empty() || !startsDue_) return;
+    startsDue_ = false;
     std::vector<Component*> ready;
     std::erase_if(awaitingStart_, [&](Component* c) {
         if (c->started_) return true;
@@ -321,6 +322,7 @@ void World::OnComponentAttached(Component& c) {
     for (auto& [type, cache] : typeCaches_)
         if (void* t = cache.match(c)) cache.entries.push_back({&c, t});
     awaitingStart_.push_back(&c);
+    startsDue_ = true;
     if (batchDepth_ > 0) {
         batchPending_.push_back(&c);
         return;
@@ -331,6 +333,7 @@ void World::OnComponentAttached(Component& c) {
 void World::Awaken(Component& c) {
     if (c.awoken_ || c.IsDestroyed()) return;
     c.awoken_ = true;
+    startsDue_ = true;
     c.Awake();
     if (c.enabled_ && c.gameObject().activeInHierarchy() && !c.IsDestroyed()) NotifyEnable(c);
 }
@@ -348,6 +351,7 @@ void World::NotifyDisable(Component& c) {
 }
 
 void World::OnActiveChanged(GameObject& object, bool nowActive) {
+    startsDue_ = true;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     std::vector<Component*> targets;
@@ -374,6 +378,7 @@ void World::OnActiveChanged(GameObject& object, bool nowActive) {
 }
 
 void World::OnComponentEnabledChanged(Component& c) {
+    startsDue_ = true;
     if (!c.awoken_) return;
     if (c.enabled_ && c.gameObject().activeInHierarchy())
         NotifyEnable(c);

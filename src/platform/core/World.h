@@ -214,6 +214,9 @@ private:
     std::vector<Component*> components_;  // creation order
     mutable std::unordered_map<std::type_index, TypeCache> typeCaches_;
     std::vector<Component*> awaitingStart_;
+    // Something may have become ready to start since the last look: a component added, awoken
+    // or enabled, an object activated.
+    bool startsDue_ = true;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Component*> pendingComponentDestroys_;
     std::uint64_t nextObjectId_ = 1;
