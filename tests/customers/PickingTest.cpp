@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "customers/CustomerScene.h"
 #include "customers/states/Idle.h"
 #include "customers/states/MovingToShelves.h"
+#include "save/CustomerJsonData.h"
+#include "save/GameEconomy.h"
+#include "save/ShelvesJsonData.h"
 
 namespace sup {
 namespace {
@@ -76,6 +81,68 @@ TEST_F(PickingTest, TheNextShelfLegStartsASecondAfterTheLastLanding) {
     EXPECT_EQ(sm.nextTargetPositionIndex, 2);
     EXPECT_EQ(sm.currentDestinationPoint, sm.customer.shelvesToVisit[1].shelfPoint);
 }
+
+}  // namespace
+}  // namespace sup
+
+namespace sup {
+namespace {
+
+struct StockCase {
+    std::string name;
+    int level;
+    int servedOnLevel1;
+    int stock;  // of the first wanted product; the second always has 5
+    bool picked;
+    int stockAfter;
+};
+
+class StockTest : public PickingTest, public ::testing::WithParamInterface<StockCase> {
+  protected:
+    void SetUp() override {
+        PickingTest::SetUp();
+        world.BeginBatch();
+        economy = &managers->AddComponent<GameEconomy>();
+        shelves = &managers->AddComponent<ShelvesJsonData>();
+        counters = &managers->AddComponent<CustomerJsonData>();
+        world.EndBatch();
+        economy->gameEconomyData.levelNumber = GetParam().level;
+        counters->levelWiseCustomersDataList.assign(13, LevelWiseCustomersData{});
+        counters->levelWiseCustomersDataList[1].totalServedCustomers = GetParam().servedOnLevel1;
+        ShelvesData shelf;
+        shelf.items.itemName = {"a", "b"};
+        shelf.items.itemPrice = {1, 1};
+        shelf.items.availableQuantity = {GetParam().stock, 5};
+        shelves->shelvesDataListHolder.assign(1, shelf);
+    }
+    GameEconomy* economy = nullptr;
+    ShelvesJsonData* shelves = nullptr;
+    CustomerJsonData* counters = nullptr;
+};
+
+// The first level picks whatever the stock says; past the tutorial each unit leaves the working
+// stock as it is picked; during it the stock waits for serving; out of stock is noted and
+// picking goes on.
+TEST_P(StockTest, WhatIsPickedAndWhatLeavesTheWorkingStock) {
+    const StockCase& c = GetParam();
+    MovementSM& sm = PickAtTheFirstShelf({.type = 1, .shelves = {0}, .items = {{0, 1}}});
+    ASSERT_TRUE(RunUntil([&] { return sm.currentShelfIndex == 1; }, 5));
+    const ShelvesToVisit& shelf = sm.customer.shelvesToVisit[0];
+    EXPECT_EQ(sm.totalPickedItemsCount, c.picked ? 2 : 1);
+    EXPECT_EQ(shelf.shelfIsNotCompletelyVisited, !c.picked);
+    EXPECT_EQ(shelf.unPickedItemsIndexes, c.picked ? std::vector<int>{} : std::vector<int>{0});
+    const auto& stock = shelves->shelvesDataListHolder[0].items.availableQuantity;
+    EXPECT_EQ(stock[0], c.stockAfter);
+    EXPECT_EQ(stock[1], c.servedOnLevel1 > 1 ? 4 : 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stock, StockTest,
+    ::testing::Values(StockCase{"FirstLevelPicksWithoutStock", 0, 0, 0, true, 0},
+                      StockCase{"TutorialKeepsTheStockForServing", 1, 1, 2, true, 2},
+                      StockCase{"PastTheTutorialTakesAUnit", 2, 3, 2, true, 1},
+                      StockCase{"OutOfStockIsNotedAndSkipped", 2, 3, 0, false, 0}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace sup
