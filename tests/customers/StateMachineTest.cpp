@@ -247,3 +247,95 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace sup
+
+namespace sup {
+namespace {
+
+class QueueRoadTest : public test::CustomerScene {};
+
+// Into an empty queue: slowly to the point before the head, 0.2 s there, then to the head place
+// with the short stopping distance; the products go on the counter as it arrives.
+TEST_F(QueueRoadTest, IntoAnEmptyQueueByThePointBeforeTheHead) {
+    MovementSM& sm = AddCustomer({.type = 1});
+    sm.nextTargetPositionIndex = 1;
+    sm.totalPickedItemsCount = 1;
+    sm.isCartPickedUp = true;
+    sm.MoveToPartiallyVisitedShelves();
+    ASSERT_TRUE(RunUntil([&] { return sm.currentState == sm.movingToBeforeQueueTopPoint.get(); }, 1));
+    EXPECT_FLOAT_EQ(sm.naveMeshAgent->speed(), MovementSM::kBeforeQueueTopSpeed);
+    EXPECT_EQ(customers->queueIndex, 1);
+    ASSERT_EQ(customers->customersInQueue.size(), 1u);
+
+    ASSERT_TRUE(RunUntil([&] { return sm.currentState == sm.idleState.get(); }, 60));
+    EXPECT_EQ(sm.npc_Path.back(), store.queuePositions[0]) << "the head place is next";
+    test::StepSeconds(world, 0.15f);
+    EXPECT_EQ(sm.currentState, sm.idleState.get());
+    test::StepSeconds(world, 0.1f);
+    ASSERT_EQ(sm.currentState, sm.movingToCashierState.get());
+    EXPECT_EQ(sm.currentDestinationPoint, store.queuePositions[0]);
+    EXPECT_FLOAT_EQ(sm.naveMeshAgent->stoppingDistance(), MovementSM::kCashierStoppingDistance);
+    EXPECT_FLOAT_EQ(sm.naveMeshAgent->speed(), MovementSM::kBeforeQueueTopSpeed) << "kept";
+
+    bool droppedBeforeStopping = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (sm.isItemsAreDroped && sm.isMovedToCashier) droppedBeforeStopping = true;
+            return !sm.isMovedToCashier;
+        },
+        60));
+    EXPECT_TRUE(droppedBeforeStopping);
+    EXPECT_TRUE(sm.stopLookigAtPlayer);
+    for (std::string_view p :
+         {MovementSM::ANIMATOR_PARAM_SIMPE_IDLE, MovementSM::ANIMATOR_PARAM_SIMPE_WALK,
+          MovementSM::ANIMATOR_PARAM_HANDCART_WALK, MovementSM::ANIMATOR_PARAM_TROLLYCART_WALK})
+        EXPECT_FALSE(test::Bool(sm, p)) << p;
+}
+
+// Behind others the customer walks straight to its place and waits there unsatisfied.
+TEST_F(QueueRoadTest, BehindOthersStraightToItsPlaceWithTheUnsatisfiedFace) {
+    customers->customersInQueue.emplace_back(managers);
+    customers->IncreaseOrDecreaseQueueIndex(true);
+    MovementSM& sm = AddCustomer({.type = 1});
+    sm.nextTargetPositionIndex = 1;
+    sm.totalPickedItemsCount = 1;
+    sm.MoveToPartiallyVisitedShelves();
+    ASSERT_TRUE(RunUntil([&] { return sm.currentState == sm.movingToCashierState.get(); }, 1));
+    EXPECT_EQ(sm.currentDestinationPoint, store.queuePositions[1]);
+    EXPECT_EQ(sm.customer.customerQueueIndex, 1);
+    ASSERT_TRUE(RunUntil([&] { return !sm.isMovedToCashier; }, 60));
+    EXPECT_TRUE(sm.Expression_Unsatisfactory->activeSelf());
+    EXPECT_FALSE(sm.angryExpression->activeSelf());
+}
+
+// At the exit the customer returns a cart it still holds and is removed 2 s after arriving; one
+// that never took a cart returns none.
+class ExitRoadTest : public test::CustomerScene, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ExitRoadTest, AtTheExitTheCartGoesBackAndTheCustomerIsRemovedTwoSecondsLater) {
+    const bool tookCart = GetParam();
+    SetFreeCarts({1, 1, 1, 1, 1});
+    MovementSM& sm = AddCustomer({.type = 2});
+    if (tookCart) {
+        carts->UseCart(2);
+        sm.isCartPickedUp = true;
+    }
+    const int freeBefore = carts->cartsList[1].availableCarts;
+    sm.AppendExitPoint();
+    sm.nextTargetPositionIndex = static_cast<int>(sm.npc_Path.size()) - 2;
+    sm.GoToOutSideSuperMarket();
+    Ref<GameObject> body = sm.gameObject();
+    ASSERT_TRUE(RunUntil([&] { return sm.customer.customerType == 0; }, 90));
+    EXPECT_EQ(carts->cartsList[1].availableCarts, freeBefore + (tookCart ? 1 : 0));
+    EXPECT_TRUE(sm.customer.isCustomerAvailable);
+    EXPECT_TRUE(sm.customer.shelvesToVisit.empty());
+    test::StepSeconds(world, 1.9f);
+    EXPECT_TRUE(body);
+    test::StepSeconds(world, 0.2f);
+    EXPECT_FALSE(body) << "removed 2 s after reaching the exit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Carts, ExitRoadTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithACart" : "WithoutACart"; });
+
+}  // namespace
+}  // namespace sup
