@@ -10,6 +10,7 @@ void MovingToOutSideSuperMarket::Enter() {
     sm.StopLookingAtPlayer();
     sm.isMovedToOutSideSuperMarket = true;
     if (sm.naveMeshAgent) {
+        // The arrival before this leg stopped the agent; it walks out like every other leg.
         StartAgent(false);
         SendAgentTo(sm.CustomerGoBackPosition());
     }
