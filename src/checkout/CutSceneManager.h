@@ -17,6 +17,8 @@ class CutSceneManager : public Component, public PurchaseCutScenes {
     std::vector<int> buyCartsListLocal;  // cart type indices just bought, one entry per cart
     int cartListCountlocal = 0;          // number of cart types
     bool isCutScenePlaying = false;
+    // The missing-items camera has zoomed to the tutorial customer (customers then draw freely).
+    bool isCameraZoomedForMissingItemsCustomer = false;
     int currentShelfIndex = -1;
 
     // A shelf was bought (started twice, at once and 0.5 s later).

@@ -138,6 +138,8 @@ class UIManager : public Component, public InventoryScreens {
     Ref<Image> rpFillerImage;
     Ref<Image> levelUpFiller;
     Ref<Text> numberOfItemsScannedText;
+    Ref<Text> customerGenerationTimer;  // the countdown to the next customer, "mm:ss"
+    Ref<Text> queueCurrentIndexText;    // the place the next customer takes in the queue
     Ads ads;
     Ref<SoundManager> soundManager;
 

@@ -62,6 +62,27 @@ CartsManager& AddCarts(World& world, const GameContent& content) {
     return carts;
 }
 
+CustomersManager& AddCustomersManager(World& world, const GameContent& content) {
+    CustomersManager& customers =
+        world.CreateObject("CustomersManager").AddComponent<CustomersManager>();
+    for (const LevelContent& level : content.levels.levels) {
+        customers.levelWiseCustomers.push_back(
+            {level.numberOfCustomersNeedToServe, level.nextCustomerType});
+        customers.customerGenerationWaitTime.push_back(
+            {level.initialWaitTime, level.customerGenerationWaitTime});
+        customers.waitTimeOfCustomerAtCartPosition.push_back(level.waitTimeOfCustomerAtCartPosition);
+        customers.waitTimeOfCustomerAtQueueTop.push_back(level.waitTimeOfCustomerAtQueueTop);
+    }
+    for (const CartType& type : content.carts.cartTypes)
+        customers.maxNumberOfItemsToPickOfEachCustomer.push_back(type.maxNumberOfItemsToPick);
+    customers.tutorialCustomerItemIds = content.tutorial.tutorialCustomerItemIds;
+    customers.tutorialItemsForCustomerTwo = content.tutorial.tutorialItemsForCustomerTwo;
+    customers.tutorialItemsForCustomerThree = content.tutorial.tutorialItemsForCustomerThree;
+    customers.refusedCustomersType = content.levels.refusedCustomersType;
+    customers.stopSendCustomers = content.levels.stopSendCustomers;
+    return customers;
+}
+
 CustomerJsonData& AddCustomerData(World& world, const GameContent& content) {
     CustomerJsonData& data =
         world.CreateObject("CustomerJsonData").AddComponent<CustomerJsonData>();
@@ -80,7 +101,7 @@ GameplayManagers BuildManagers(World& world, const GameContent& content) {
         AddItemsManager(world, content),
         AddGameManager(world, content),
         world.CreateObject("UIManager").AddComponent<UIManager>(),
-        world.CreateObject("CustomersManager").AddComponent<CustomersManager>(),
+        AddCustomersManager(world, content),
         world.CreateObject("CutSceneManager").AddComponent<CutSceneManager>(),
         AddGameEconomy(world, content),
         AddShelves(world, content),

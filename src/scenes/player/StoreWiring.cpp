@@ -4,6 +4,7 @@
 
 #include "boot/ItemsManager.h"
 #include "checkout/GameManager.h"
+#include "customers/CustomersManager.h"
 #include "save/CartsManager.h"
 #include "save/ShelvesJsonData.h"
 #include "scenes/boot/BuildManagers.h"
@@ -60,8 +61,28 @@ void WireStoreToGameManager(GameManager& gameManager, const StoreObjects& store)
             gameManager.curvePositions.push_back({route});
 }
 
+void WireStoreToCustomers(CustomersManager& customers, const StoreObjects& store) {
+    customers.customerSpawnPositions = store.customerSpawnPositions;
+    customers.cartPoints = store.cartRow.cartPoints;
+    customers.shelvesPoints.clear();
+    customers.shelvesAnimationPoints.clear();
+    for (const ShelfObjects& shelf : store.shelves) {
+        customers.shelvesPoints.push_back({shelf.standingPoints, 0});
+        customers.shelvesAnimationPoints.push_back({shelf.appearancePoints});
+    }
+    customers.customersWaitingPoints = store.waitingPoints;
+    customers.availableWatingPointsIndexes.clear();
+    for (std::size_t i = 0; i < store.waitingPoints.size(); ++i)
+        customers.availableWatingPointsIndexes.push_back(static_cast<int>(i));
+    customers.customerGoBackPosition = store.customerGoBackPosition;
+    customers.cutomers_Avoidance_Points = store.avoidancePoints;
+    customers.pointBeforeQueueTopPoint = store.pointBeforeQueueTopPoint;
+    customers.cutomers_Queue = store.queuePositions;
+}
+
 void WireStoreToManagers(const GameplayManagers& managers, const StoreObjects& store) {
     WireStoreToGameManager(managers.game, store);
+    WireStoreToCustomers(managers.customers, store);
 
     const CounterObjects& counter = store.counter;
     ItemsManager& items = managers.items;

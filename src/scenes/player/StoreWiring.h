@@ -5,12 +5,15 @@
 
 namespace sup {
 
+class CustomersManager;
 class GameManager;
 struct GameplayManagers;
 struct StoreObjects;
 
 // Fields already set are kept.
 void WireStoreToGameManager(GameManager& gameManager, const StoreObjects& store);
+// The spawn, cart, shelf, waiting, queue and exit points customers walk by.
+void WireStoreToCustomers(CustomersManager& customers, const StoreObjects& store);
 void WireStoreToManagers(const GameplayManagers& managers, const StoreObjects& store);
 
 }  // namespace sup
