@@ -9,12 +9,15 @@
 #include "boot/SoundManager.h"
 #include "checkout/GameManager.h"
 #include "content/GameContent.h"
+#include "customers/CustomersManager.h"
+#include "customers/WasherMan.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/boot/BuildManagers.h"
+#include "scenes/customers/CustomerTemplates.h"
 #include "scenes/player/PlayerBuilder.h"
 #include "scenes/player/PlayerControlsBuilder.h"
 #include "scenes/player/PlayerWiring.h"
@@ -49,6 +52,15 @@ Ref<Camera> BuildItemsCamera(World& world, const StoreObjects& store) {
     return camera;
 }
 
+// The cleaner's hire sign faces the player.
+void AddCleaner(const StoreObjects& store, const PlayerObjects& player) {
+    GameObject* cleaner = store.washerMan.get();
+    if (cleaner == nullptr) return;
+    WasherMan& washer = cleaner->AddComponent<WasherMan>();
+    washer.hireMe = store.washerManHireSign;
+    washer.player = player.player;
+}
+
 }  // namespace
 
 void BuildGameplayScene(World& world, const GameContent& content, const StoreLayout& layout) {
@@ -71,6 +83,8 @@ void BuildGameplayScene(World& world, const GameContent& content, const StoreLay
     const GameplayManagers managers = BuildManagers(world, content);
     WireStoreToManagers(managers, store);
     WirePlayerToManagers(managers, player, controls);
+    managers.customers.customers = RegisterCustomerTemplates(world, layout, content.carts);
+    AddCleaner(store, player);
     managers.game.itemsMainCamera = itemsCamera;
     managers.sound.audioClips = EffectClips();
     BuildGameplayUi(world, content, managers.ui);

@@ -151,6 +151,24 @@ struct CleanerLayout {
     std::vector<Vec3> handPoints;  // right hand first
 };
 
+// One customer template: its body colour. The first is the game's very first customer.
+struct CustomerTemplateLayout {
+    Color color;
+};
+
+// What every customer template is made of: a walking body, the cart it carries in front of it
+// (shown once it has taken a cart of its type) and where its right hand holds that cart.
+struct CustomerLookLayout {
+    std::vector<CustomerTemplateLayout> templates;  // at least 2
+    float radius = 0.3f;
+    float height = 1.8f;
+    float walkSpeed = 1.4f;  // metres per second
+    LayoutBox cart;          // in the body's space, facing its way
+    Vec3 idleHand;           // right-hand target in the cart's space, standing
+    Vec3 movingHand;         // and walking
+    float emojiHeight = 2.3f;  // mood emoji and cart-wait bubble above the feet
+};
+
 struct CustomerPointsLayout {
     std::vector<LayoutPoint> spawnPoints;
     std::vector<Vec3> avoidancePoints;  // exactly 3
@@ -158,6 +176,7 @@ struct CustomerPointsLayout {
     std::vector<LayoutPoint> queuePositions;  // head first
     LayoutPoint pointBeforeQueueTopPoint;
     LayoutPoint exitPoint;
+    CustomerLookLayout look;
 };
 
 struct PlayerPointsLayout {

@@ -107,6 +107,32 @@ CleanerLayout ReadCleaner(const Json& root, LayoutFieldReader& in) {
     return cleaner;
 }
 
+CustomerLookLayout ReadCustomerLook(const Json& customers, const std::string& customersPath,
+                                    LayoutFieldReader& in) {
+    CustomerLookLayout look;
+    ContentReader& c = in.content();
+    const Json* section = c.Object(customers, customersPath, "look");
+    if (section == nullptr) return look;
+    const std::string path = ContentReader::Field(customersPath, "look");
+    in.Objects(*section, path, "templates", 2, LayoutFieldReader::kAny,
+               [&](const Json& entry, const std::string& entryPath) {
+                   CustomerTemplateLayout one;
+                   if (std::optional<Color> color = c.HexColor(entry, entryPath, "color"))
+                       one.color = *color;
+                   look.templates.push_back(one);
+               });
+    look.radius = c.Float(*section, path, "radius", {0, 1, true});
+    look.height = c.Float(*section, path, "height", {0, 3, true});
+    if (look.height < 2 * look.radius)
+        c.Fail(ContentReader::Field(path, "height"), "must be at least twice the radius");
+    look.walkSpeed = c.Float(*section, path, "walkSpeed", {0, 10, true});
+    look.cart = in.Box(*section, path, "cart");
+    look.idleHand = in.Vector(*section, path, "idleHand");
+    look.movingHand = in.Vector(*section, path, "movingHand");
+    look.emojiHeight = c.Float(*section, path, "emojiHeight", {0, 5, true});
+    return look;
+}
+
 CustomerPointsLayout ReadCustomerPoints(const Json& root, LayoutFieldReader& in) {
     CustomerPointsLayout points;
     const Json* section = Section(root, "customers", in);
@@ -121,6 +147,12 @@ CustomerPointsLayout ReadCustomerPoints(const Json& root, LayoutFieldReader& in)
         in.Points(*section, path, "queuePositions", StoreLayout::kMinQueuePositions);
     points.pointBeforeQueueTopPoint = in.Point(*section, path, "pointBeforeQueueTopPoint");
     points.exitPoint = in.Point(*section, path, "exitPoint");
+    points.look = ReadCustomerLook(*section, path, in);
+    // A template starts at, and belongs under, the spawn point of its own index.
+    if (!points.look.templates.empty() && points.look.templates.size() != points.spawnPoints.size())
+        in.content().Fail(ContentReader::Field(path, "look.templates"),
+                          "must have one template per spawn point (" +
+                              std::to_string(points.spawnPoints.size()) + ")");
     return points;
 }
 

@@ -1,0 +1,149 @@
+#include "scenes/customers/CustomerTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "customers/MovementSM.h"
+#include "customers/RigControl.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/HumanoidController.h"
+#include "platform/anim/HumanoidRig.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/scene/NavigationAgent.h"
+
+namespace sup {
+
+namespace {
+
+constexpr Color kSatisfied{1.0f, 0.84f, 0.2f, 1};
+constexpr Color kAngry{0.9f, 0.2f, 0.15f, 1};
+constexpr Color kUnsatisfied{0.95f, 0.55f, 0.1f, 1};
+constexpr Color kBubble{1, 1, 1, 1};
+constexpr float kEmojiSize = 0.28f;
+constexpr float kIconSize = 0.18f;
+
+GameObject& Child(GameObject& parent, std::string name, Vec3 local) {
+    GameObject& child = parent.world().CreateObject(std::move(name), &parent);
+    child.transform().SetLocalPosition(local);
+    return child;
+}
+
+GameObject& Shape(GameObject& parent, std::string name, Vec3 local, const char* model, Vec3 size,
+                  Color color) {
+    GameObject& shape = Child(parent, std::move(name), local);
+    auto& look = shape.AddComponent<MeshRenderer>();
+    look.model = model;
+    look.size = size;
+    look.color = color;
+    return shape;
+}
+
+// Slots in rows across the basket, a layer higher when a row is full.
+std::vector<Ref<GameObject>> Slots(GameObject& cart, const LayoutBox& box, int count) {
+    std::vector<Ref<GameObject>> slots;
+    const int perRow = std::max(1, static_cast<int>(std::ceil(std::sqrt(double(count)))));
+    const float dx = box.size.x / float(perRow + 1);
+    const float dz = box.size.z / float(perRow + 1);
+    for (int i = 0; i < count; ++i) {
+        const int row = (i / perRow) % perRow;
+        const int layer = i / (perRow * perRow);
+        const Vec3 local{-box.size.x / 2 + dx * float(i % perRow + 1), box.size.y * 0.25f + 0.08f * float(layer),
+                         -box.size.z / 2 + dz * float(row + 1)};
+        slots.emplace_back(Child(cart, "slot" + std::to_string(i), local));
+    }
+    return slots;
+}
+
+// What the templates read, kept with them: they build customers long after the scene was made.
+struct TemplateData {
+    CustomerLookLayout look;
+    NavigationLayout navigation;
+    CartCatalogue catalogue;
+};
+
+void BuildCustomer(GameObject& root, const CustomerTemplateLayout& body, const TemplateData& data) {
+    const CustomerLookLayout& look = data.look;
+    const CartCatalogue& catalogue = data.catalogue;
+    auto& model = root.AddComponent<MeshRenderer>();
+    model.model = "customer";
+    model.size = {look.radius * 2, look.height, look.radius * 2};
+    model.color = body.color;
+    HumanoidRig::Build(root, look.height);
+    Animator& animator = root.AddComponent<Animator>(HumanoidController::Create());
+    NavigationAgent& agent = root.AddComponent<NavigationAgent>();
+    agent.params.radius = look.radius;
+    agent.params.height = look.height;
+    agent.params.speed = look.walkSpeed;
+    agent.params.stoppingDistance = MovementSM::kStoppingDistance;
+    RigControl& rig = root.AddComponent<RigControl>();
+    rig.animator = animator;
+    MovementSM& sm = root.AddComponent<MovementSM>();
+    rig.movementSM = sm;
+    sm.naveMeshAgent = agent;
+    sm.customerAnimator = animator;
+    sm.rigControl = rig;
+    sm.AvoidancePredictionTime = data.navigation.avoidancePredictionTime;
+    sm.PathfindingIterationsPerFrame = data.navigation.pathfindingIterationsPerFrame;
+
+    const Color cartColor = look.cart.color.value_or(Color::White());
+    for (std::size_t k = 0; k < catalogue.cartTypes.size(); ++k) {
+        GameObject& cart = Shape(root, "cart" + std::to_string(k + 1), look.cart.position, "cart",
+                                 look.cart.size, cartColor);
+        cart.SetActive(false);
+        sm.carts.emplace_back(cart);
+        sm.itemPositionsInsideCart.push_back(
+            {Slots(cart, look.cart, catalogue.cartTypes[k].cartItemsCapacity)});
+        // Type 1 has its own targets; every larger type uses the second set.
+        if (k < 2) {
+            RigControl::Carts targets;
+            targets.idleCase_IKPoints.emplace_back(Child(cart, "idleHand", look.idleHand));
+            targets.movingCase_IKPoints.emplace_back(Child(cart, "movingHand", look.movingHand));
+            rig.carts.push_back(std::move(targets));
+        }
+    }
+
+    const Vec3 above{0, look.emojiHeight, 0};
+    GameObject& bubble = Shape(root, "cartWaitTimer", above, "box", {0.5f, 0.3f, 0.04f}, kBubble);
+    bubble.SetActive(false);
+    sm.cartWaitTimer = bubble;
+    for (std::size_t k = 0; k < catalogue.cartTypes.size(); ++k) {
+        GameObject& icon = Shape(bubble, "waitingCartsImage" + std::to_string(k), {0, 0, -0.03f},
+                                 "cart", {kIconSize, kIconSize, kIconSize}, cartColor);
+        icon.SetActive(false);
+        sm.waitingCartsImage.emplace_back(icon);
+    }
+    const Vec3 emojiSize{kEmojiSize, kEmojiSize, kEmojiSize};
+    GameObject& satisfied = Shape(root, "satisfied", above, "sphere", emojiSize, kSatisfied);
+    GameObject& angry = Shape(root, "angryExpression", above, "sphere", emojiSize, kAngry);
+    GameObject& unsatisfied =
+        Shape(root, "Expression_Unsatisfactory", above, "sphere", emojiSize, kUnsatisfied);
+    for (GameObject* emoji : {&satisfied, &angry, &unsatisfied}) emoji->SetActive(false);
+    sm.expressionsAtCartAvailability.emplace_back(satisfied);
+    sm.angryExpression = angry;
+    sm.Expression_Unsatisfactory = unsatisfied;
+    // Shown when generation sends it off.
+    root.SetActive(false);
+}
+
+}  // namespace
+
+std::vector<std::string> RegisterCustomerTemplates(World& world, const StoreLayout& layout,
+                                                   const CartCatalogue& carts) {
+    std::vector<std::string> names;
+    const auto data = std::make_shared<const TemplateData>(
+        TemplateData{layout.customers.look, layout.navigation, carts});
+    const auto& templates = data->look.templates;
+    for (std::size_t t = 0; t < templates.size(); ++t) {
+        std::string name = "Customer " + std::to_string(t);
+        world.RegisterTemplate(name, [body = templates[t], data](GameObject& root) {
+            BuildCustomer(root, body, *data);
+        });
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+}  // namespace sup
