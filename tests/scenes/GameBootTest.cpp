@@ -18,7 +18,12 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "customers/CustomersManager.h"
+#include "customers/MovementSM.h"
+#include "platform/core/Transform.h"
+#include "save/CartsManager.h"
 #include "save/GameEconomy.h"
+#include "save/ShelvesJsonData.h"
 #include "support/Steps.h"
 
 using namespace sup;
@@ -106,4 +111,45 @@ TEST_F(GameFixture, LeavingTheStoreReleasesEveryPhysicsNavigationAndSoundHandle)
     Seconds(4.5f);  // and the boot runs again into a fresh store
     EXPECT_EQ(host->world().sceneIndex(), 1);
     EXPECT_TRUE(GameEconomy::Instance);
+}
+
+TEST_F(GameFixture, AFreshGameWithACartAndAShelfSendsItsFirstCustomerToTheCartAndTheShelf) {
+    Seconds(4.5f);
+    ASSERT_EQ(host->world().sceneIndex(), 1);
+    Seconds(1.5f);
+    CartsManager& carts = *CartsManager::Instance;
+    for (std::vector<Carts>* list : {&carts.cartsList, &carts.orignalCopyList}) {
+        (*list)[0].maxAvailableCarts = 1;
+        (*list)[0].availableCarts = 1;
+    }
+    ShelvesData& shelf = ShelvesJsonData::Instance->shelvesDataList[0];
+    shelf.lockedStatus = false;
+    shelf.isItemsAreAddedInShelf = true;
+    CustomersManager& generation = *CustomersManager::Instance;
+    ASSERT_EQ(generation.customers.size(), generation.customerSpawnPositions.size());
+    generation.SendCustomerOfNextLevel(true);
+    Seconds(generation.customerGenerationWaitTime[0].initialWaitTime + 0.1f);
+
+    ASSERT_EQ(generation.poolCustomers.size(), 1u);
+    GameObject& customer = *generation.poolCustomers[0];
+    EXPECT_TRUE(customer.activeInHierarchy());
+    const Vec3 spawn = generation.customerSpawnPositions[0]->transform().position();
+    Vec3 offset = customer.transform().position() - spawn;
+    offset.y = 0;  // the agent stands on the navigation mesh
+    EXPECT_LT(offset.Length(), 0.05f) << "template 0 at spawn 0";
+    MovementSM& sm = *customer.GetComponent<MovementSM>();
+    ASSERT_EQ(sm.customer.shelvesToVisit.size(), 1u);
+    EXPECT_EQ(sm.customer.shelvesToVisit[0].shelfIndex, 0);
+    EXPECT_TRUE(generation.isCustomerGeneratedForTutorial) << "alone in the store";
+
+    const auto frame = [this](float dt) { host->Frame(dt); };
+    ASSERT_TRUE(test::StepUntil(frame, [&] { return sm.isCartPickedUp; }, 60))
+        << "walks to the cart point over the navigation mesh and takes the cart";
+    EXPECT_TRUE(sm.carts[0]->activeSelf());
+    EXPECT_EQ(carts.cartsList[0].availableCarts, 0);
+    const Vec3 standing = sm.customer.shelvesToVisit[0].shelfPoint->transform().position();
+    EXPECT_TRUE(test::StepUntil(
+        frame, [&] { return Distance(customer.transform().position(), standing) < 0.6f; }, 60))
+        << "and goes on to its shelf";
+    EXPECT_EQ(generation.poolCustomers.size(), 1u) << "the gate holds the next one back";
 }

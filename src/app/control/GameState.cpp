@@ -6,6 +6,7 @@
 #include "common/StaticVariables.h"
 #include "checkout/FirstPersonController.h"
 #include "checkout/GameManager.h"
+#include "customers/CustomersManager.h"
 #include "customers/MovementSM.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -109,6 +110,24 @@ OJson CartLists(const CartsManager& carts) {
     return c;
 }
 
+OJson Generation(const CustomersManager& m) {
+    OJson g;
+    g["level_number"] = m.level_number;
+    g["total_CustomerNeedTobeServed"] = m.total_CustomerNeedTobeServed;
+    g["customersSentToStore"] = m.customersSentToStore;
+    g["nextCustomerTypeIndex"] = m.nextCustomerTypeIndex;
+    g["currentSpawnedCustomer"] = m.currentSpawnedCustomer;
+    g["customerWaitTime"] = m.customerWaitTime;
+    g["poolCustomers"] = m.poolCustomers.size();
+    g["sentToStoreCustomers"] = m.sentToStoreCustomers.size();
+    g["queueIndex"] = m.queueIndex;
+    g["isCustomerGeneratedForTutorial"] = m.isCustomerGeneratedForTutorial;
+    g["stopCustomerGeneration"] = m.stopCustomerGeneration;
+    g["generateCustomers"] = m.generateCustomers;
+    g["generateCustomersTimer"] = m.generateCustomersTimer;
+    return g;
+}
+
 }  // namespace
 
 void AddGameState(World& world, OJson& state) {
@@ -128,6 +147,8 @@ void AddGameState(World& world, OJson& state) {
     for (GameObject* npc : world.FindGameObjectsWithTag(StaticVariables::NPC))
         customers.push_back(CustomerState(*npc));
     state["customers"] = customers;
+    if (CustomersManager* generation = CustomersManager::Instance.get())
+        state["customerGeneration"] = Generation(*generation);
     state["player"] = Player(world);
     OJson events = OJson::array();
     if (FirebaseManager* analytics = FirebaseManager::Instance.get())

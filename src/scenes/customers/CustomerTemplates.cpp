@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/StaticVariables.h"
 #include "customers/MovementSM.h"
 #include "customers/RigControl.h"
 #include "platform/anim/Animator.h"
@@ -67,6 +68,7 @@ struct TemplateData {
 void BuildCustomer(GameObject& root, const CustomerTemplateLayout& body, const TemplateData& data) {
     const CustomerLookLayout& look = data.look;
     const CartCatalogue& catalogue = data.catalogue;
+    root.SetTag(std::string(StaticVariables::NPC));
     auto& model = root.AddComponent<MeshRenderer>();
     model.model = "customer";
     model.size = {look.radius * 2, look.height, look.radius * 2};
