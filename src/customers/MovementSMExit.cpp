@@ -44,7 +44,8 @@ Routine MovementSM::RemoveCustomer() {
     }
     npc_Path.clear();
     itemsInCart.clear();
-    world().Destroy(gameObject());
+    if (CustomersManager* manager = CustomersManager::Instance.get())
+        manager->RemoveCustomerFromPool(gameObject());
 }
 
 }  // namespace sup

@@ -110,6 +110,7 @@ MovementSM& CustomerScene::AddCustomer(const CustomerSpec& spec) {
         sm.customer.shelvesToVisit.push_back(entry);
         sm.npc_Path.push_back(entry.shelfPoint);
     }
+    customers->poolCustomers.emplace_back(&body);
     world.EndBatch();
     return sm;
 }
