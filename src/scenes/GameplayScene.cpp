@@ -10,7 +10,11 @@
 #include "checkout/GameManager.h"
 #include "content/GameContent.h"
 #include "customers/CustomersManager.h"
+#include "customers/RigControl.h"
 #include "customers/WasherMan.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/HumanoidController.h"
+#include "platform/anim/HumanoidRig.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -52,10 +56,16 @@ Ref<Camera> BuildItemsCamera(World& world, const StoreObjects& store) {
     return camera;
 }
 
-// The cleaner's hire sign faces the player.
+// The cleaner holds his machine with both hands; his hire sign faces the player.
 void AddCleaner(const StoreObjects& store, const PlayerObjects& player) {
     GameObject* cleaner = store.washerMan.get();
     if (cleaner == nullptr) return;
+    HumanoidRig::Build(*cleaner);
+    Animator& animator = cleaner->AddComponent<Animator>(HumanoidController::Create());
+    RigControl& rig = cleaner->AddComponent<RigControl>();
+    rig.animator = animator;
+    rig.isClearnerMan = true;
+    rig.washerMan.IdleCaseWasherMachine_IKPoints = store.washerManHandPoints;
     WasherMan& washer = cleaner->AddComponent<WasherMan>();
     washer.hireMe = store.washerManHireSign;
     washer.player = player.player;

@@ -20,6 +20,9 @@
 #include "platform/core/Log.h"
 #include "customers/CustomersManager.h"
 #include "customers/MovementSM.h"
+#include "customers/RigControl.h"
+#include "customers/WasherMan.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Transform.h"
 #include "save/CartsManager.h"
 #include "save/GameEconomy.h"
@@ -152,4 +155,24 @@ TEST_F(GameFixture, AFreshGameWithACartAndAShelfSendsItsFirstCustomerToTheCartAn
         frame, [&] { return Distance(customer.transform().position(), standing) < 0.6f; }, 60))
         << "and goes on to its shelf";
     EXPECT_EQ(generation.poolCustomers.size(), 1u) << "the gate holds the next one back";
+}
+
+TEST_F(GameFixture, TheCleanerHoldsHisMachineAndHisSignFacesThePlayer) {
+    Seconds(5);
+    ASSERT_EQ(host->world().sceneIndex(), 1);
+    GameObject* cleaner = host->world().Find("WasherMan");
+    ASSERT_NE(cleaner, nullptr);
+    const Animator* animator = cleaner->GetComponent<Animator>();
+    const RigControl* rig = cleaner->GetComponent<RigControl>();
+    ASSERT_TRUE(animator && rig);
+    EXPECT_TRUE(rig->ikActive);
+    const auto& hands = rig->washerMan.IdleCaseWasherMachine_IKPoints;
+    ASSERT_EQ(hands.size(), 2u);
+    EXPECT_LT(Distance(animator->GetIKPosition(IKGoal::RightHand), hands[0]->transform().position()), 1e-4f);
+    EXPECT_LT(Distance(animator->GetIKPosition(IKGoal::LeftHand), hands[1]->transform().position()), 1e-4f);
+    const WasherMan* washer = cleaner->GetComponent<WasherMan>();
+    ASSERT_TRUE(washer && washer->hireMe && washer->player);
+    Vec3 toPlayer = washer->player->transform().position() - washer->hireMe->transform().position();
+    toPlayer.y = 0;
+    EXPECT_GT(Dot(washer->hireMe->transform().forward(), toPlayer.Normalized()), 0.999f);
 }
