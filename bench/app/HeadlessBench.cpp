@@ -9,6 +9,7 @@
 #include "app/GameHost.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Log.h"
+#include "support/ScratchFolder.h"
 
 using namespace sup;
 
@@ -22,8 +23,7 @@ double CpuSeconds() {
 
 void BM_HeadlessIdleStore(benchmark::State& state) {
     log::SetConsoleLevel(LogLevel::Error);
-    const auto data = std::filesystem::temp_directory_path() / "superette-bench-headless";
-    std::filesystem::remove_all(data);
+    const auto data = ScratchFolder("superette-bench-headless");
     AppOptions options;
     options.headless = true;
     options.dataDir = data.string();

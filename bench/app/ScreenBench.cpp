@@ -19,6 +19,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiElements.h"
 #include "platform/window/CreateWindowFrontEnd.h"
+#include "support/ScratchFolder.h"
 
 using namespace sup;
 
@@ -27,9 +28,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 std::filesystem::path FreshDataFolder(const std::string& name) {
-    const auto data = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(data);
-    return data;
+    return ScratchFolder(name);
 }
 
 AppOptions Options(const std::filesystem::path& data, int width, int height, bool headless) {

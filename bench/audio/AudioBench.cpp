@@ -11,6 +11,7 @@
 #include "assets/sounds/SoundRecipes.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/OpenAlAudioEngine.h"
+#include "support/ScratchFolder.h"
 
 namespace sup {
 namespace {
@@ -32,8 +33,7 @@ BENCHMARK(BM_Recipe)->DenseRange(0, 22)->Unit(benchmark::kMillisecond);
 
 // Every built-in clip: synthesised, read back from the cache folder, or silent stand-ins.
 void LoadClips(benchmark::State& state, ClipSamples samples, bool cached) {
-    const auto folder = std::filesystem::temp_directory_path() / "superette-bench-clips";
-    std::filesystem::remove_all(folder);
+    const auto folder = ScratchFolder("superette-bench-clips");
     if (cached) {
         auto engine = CreateOpenAlAudioEngine(AudioDeviceKind::Null);
         LoadBuiltInClips(*engine, samples, folder.string());  // fills the cache
