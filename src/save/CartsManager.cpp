@@ -83,13 +83,20 @@ bool CartsManager::IsCartAvailable(int cartType) const {
     return cartsList[static_cast<std::size_t>(k)].availableCarts > 0;
 }
 
-void CartsManager::UseCart(int cartType) {
+Carts* CartsManager::CartsOfType(int cartType) {
     const int k = cartType - 1;
     if (k < 0 || k >= kMaxCartTypes || k >= static_cast<int>(cartsList.size())) {
         log::Error("cartTypeIndex : " + std::to_string(k));
-        return;
+        return nullptr;
     }
-    Carts& live = cartsList[static_cast<std::size_t>(k)];
+    return &cartsList[static_cast<std::size_t>(k)];
+}
+
+void CartsManager::UseCart(int cartType) {
+    Carts* const found = CartsOfType(cartType);
+    if (!found) return;
+    Carts& live = *found;
+    const int k = cartType - 1;
     const int a = live.availableCarts;
     if (a < 1 || a > kMaxCartsPerType) {
         log::Error("cartNumber : " + std::to_string(a - 1));
@@ -102,12 +109,10 @@ void CartsManager::UseCart(int cartType) {
 }
 
 void CartsManager::FreeCart(int cartType) {
+    Carts* const found = CartsOfType(cartType);
+    if (!found) return;
+    Carts& live = *found;
     const int k = cartType - 1;
-    if (k < 0 || k >= kMaxCartTypes || k >= static_cast<int>(cartsList.size())) {
-        log::Error("cartTypeIndex : " + std::to_string(k));
-        return;
-    }
-    Carts& live = cartsList[static_cast<std::size_t>(k)];
     const int a = live.availableCarts;
     // Only up to 3 free carts take a returned one back; with 4 or more it stays uncounted until
     // the next level's reset.

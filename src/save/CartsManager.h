@@ -63,6 +63,8 @@ class CartsManager : public Component {
   private:
     bool CompleteFromDefaults(std::vector<Carts>& list) const;
     void SizePerTypeLists();
+    // The live record of a cart type (1 to 5); logs the bad index and answers null.
+    Carts* CartsOfType(int cartType);
     void ShowModel(int typeIndex, int modelIndex, bool shown) const;
     void ShowAvailableCount(int typeIndex) const;
     void ScheduleRedraw();
