@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "content/LoadGameContent.h"
-#include "engine/storage/SpecialFiles.h"
+#include "engine/storage/RefusedFiles.h"
 #include "support/ContentCopy.h"
 #include "support/JsonPath.h"
 
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BrokenContent, ::testing::ValuesIn(Cases()),
                              return std::string(info.param.name);
                          });
 
-class SpecialContentFile : public ::testing::TestWithParam<storage_test::SpecialFile> {};
+class SpecialContentFile : public ::testing::TestWithParam<storage_test::RefusedFile> {};
 
 // A folder, FIFO or device where a content file belongs is named for what it is, at once.
 TEST_P(SpecialContentFile, IsRejectedSayingWhatItIs) {
@@ -281,7 +281,7 @@ TEST_P(SpecialContentFile, IsRejectedSayingWhatItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialContentFile,
-                         ::testing::ValuesIn(storage_test::SpecialFiles()),
+                         ::testing::ValuesIn(storage_test::RefusedFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BrokenContentReport, NamesEveryBrokenFileInOneRun) {

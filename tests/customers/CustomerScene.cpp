@@ -58,7 +58,7 @@ void CustomerScene::SetUp() {
     world.EndBatch();
 }
 
-MovementSM& CustomerScene::AddCustomer(const CustomerSpec& spec) {
+MovementSM& CustomerScene::AddCustomer(const CustomerSetup& setup) {
     world.BeginBatch();
     GameObject& body = world.CreateObject("customer");
     body.transform().SetPosition(store.customerSpawnPositions[0]->transform().position());
@@ -71,14 +71,14 @@ MovementSM& CustomerScene::AddCustomer(const CustomerSpec& spec) {
     sm.customerAnimator = animator;
     sm.rigControl = rig;
     rig.animator = animator;
-    sm.customer.customerType = spec.type;
+    sm.customer.customerType = setup.type;
     sm.customer.isCustomerAvailable = false;
     for (int t = 1; t <= 5; ++t) {
         GameObject& cart = *Child(body, "cart" + std::to_string(t), {0, 0.5f, 0.8f});
         cart.SetActive(false);
         sm.carts.emplace_back(&cart);
         ItemPositionsInCart slots;
-        for (int s = 0; s < spec.slots; ++s)
+        for (int s = 0; s < setup.slots; ++s)
             slots.itemsPositionsInCart.push_back(
                 Child(cart, "slot" + std::to_string(s), {0.1f * float(s), 0.2f, 0}));
         sm.itemPositionsInsideCart.push_back(slots);
@@ -98,12 +98,12 @@ MovementSM& CustomerScene::AddCustomer(const CustomerSpec& spec) {
          {sm.expressionsAtCartAvailability[0], sm.angryExpression, sm.Expression_Unsatisfactory})
         emoji->SetActive(false);
 
-    sm.npc_Path.push_back(store.cartRow.cartPoints[static_cast<std::size_t>(spec.type - 1)]);
-    for (std::size_t i = 0; i < spec.shelves.size(); ++i) {
-        const ShelfObjects& shelf = store.shelves[static_cast<std::size_t>(spec.shelves[i])];
+    sm.npc_Path.push_back(store.cartRow.cartPoints[static_cast<std::size_t>(setup.type - 1)]);
+    for (std::size_t i = 0; i < setup.shelves.size(); ++i) {
+        const ShelfObjects& shelf = store.shelves[static_cast<std::size_t>(setup.shelves[i])];
         ShelvesToVisit entry;
-        entry.shelfIndex = spec.shelves[i];
-        entry.itemToBuyIndex = spec.items[i];
+        entry.shelfIndex = setup.shelves[i];
+        entry.itemToBuyIndex = setup.items[i];
         entry.quantityToBuyOfEachItem.assign(entry.itemToBuyIndex.size(), 1);
         entry.shelfPoint = shelf.standingPoints[0];
         entry.animationPoint = shelf.appearancePoints[0];

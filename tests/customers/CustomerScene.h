@@ -14,7 +14,7 @@
 
 namespace sup::test {
 
-struct CustomerSpec {
+struct CustomerSetup {
     int type = 1;
     std::vector<int> shelves = {0};  // shelf ids, one entry of the list each
     std::vector<std::vector<int>> items = {{0}};
@@ -26,7 +26,7 @@ class CustomerScene : public StoreFixture {
     void SetUp() override;
 
     // A customer at the first spawn point with its route filled, not yet sent off.
-    MovementSM& AddCustomer(const CustomerSpec& spec = {});
+    MovementSM& AddCustomer(const CustomerSetup& setup = {});
     // Free carts of each type 1 to 5.
     void SetFreeCarts(std::vector<int> freeByType);
     // The product template the shelves' items are made from.

@@ -20,10 +20,10 @@ namespace {
 class PickingTest : public test::CustomerScene {
   protected:
     // The customer stands at its first shelf with its cart and starts picking.
-    MovementSM& PickAtTheFirstShelf(const test::CustomerSpec& spec) {
-        MovementSM& sm = AddCustomer(spec);
+    MovementSM& PickAtTheFirstShelf(const test::CustomerSetup& setup) {
+        MovementSM& sm = AddCustomer(setup);
         sm.isCartPickedUp = true;
-        sm.carts[static_cast<std::size_t>(spec.type - 1)]->SetActive(true);
+        sm.carts[static_cast<std::size_t>(setup.type - 1)]->SetActive(true);
         sm.nextTargetPositionIndex = 1;
         sm.PickUpItemsInCart();
         return sm;

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElements.h"
 #include "save/CartsManager.h"
+#include "save/GameEconomy.h"
 #include "save/ShelvesJsonData.h"
 #include "scenes/boot/BuildManagers.h"
 #include "screens/UIManager.h"
@@ -115,6 +116,13 @@ void GameRun::WireStandIns(const GameplayManagers& managers) const {
     managers.ui.availableCartsOfEachType = refs.availableCartsOfEachType;
     managers.ui.tutorial.curvePoints = refs.tutorial.curvePoints;
     managers.ui.tutorial.curves = refs.tutorial.curves;
+}
+
+void SaveAGameWithCash(const std::string& folder, int cash) {
+    GameRun first(folder);
+    first.LoadGamePlay();
+    GameEconomy::Instance->gameEconomyData.totalCash = cash;
+    GameEconomy::Instance->UpdateJsonFile();
 }
 
 }  // namespace sup::save_test

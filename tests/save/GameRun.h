@@ -91,4 +91,8 @@ class GameRun {
     void WireStandIns(const GameplayManagers& managers) const;
 };
 
+// Plays once in `folder` and saves a cash total that is not the first-run one, so a later run
+// shows which records came from the file and which from the defaults.
+void SaveAGameWithCash(const std::string& folder, int cash);
+
 }  // namespace sup::save_test

@@ -42,12 +42,7 @@ size_t RecordsHeld(const std::string& file) {
 class DamagedSave : public ::testing::TestWithParam<DamageCase> {
   protected:
     TempDataFolder folder;
-    void SetUp() override {
-        GameRun first(folder.path());
-        first.LoadGamePlay();
-        GameEconomy::Instance->gameEconomyData.totalCash = 99;  // not the default
-        GameEconomy::Instance->UpdateJsonFile();
-    }
+    void SetUp() override { save_test::SaveAGameWithCash(folder.path(), 99); }
 };
 
 TEST_P(DamagedSave, IsKeptAsideAndTheOwnerStartsFromTheDefaults) {

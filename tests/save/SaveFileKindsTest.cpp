@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "GameRun.h"
-#include "engine/storage/SpecialFiles.h"
+#include "engine/storage/RefusedFiles.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Json.h"
 #include "save/GameEconomy.h"
@@ -21,23 +21,18 @@ namespace {
 namespace fs = std::filesystem;
 using save_test::GameRun;
 using save_test::TempDataFolder;
-using storage_test::SpecialFile;
+using storage_test::RefusedFile;
 
-class SpecialSaveFile
-    : public ::testing::TestWithParam<std::tuple<const char*, SpecialFile>> {
+class RefusedSaveFile
+    : public ::testing::TestWithParam<std::tuple<const char*, RefusedFile>> {
   protected:
     TempDataFolder folder;
-    void SetUp() override {
-        GameRun first(folder.path());
-        first.LoadGamePlay();
-        GameEconomy::Instance->gameEconomyData.totalCash = 99;  // not the default
-        GameEconomy::Instance->UpdateJsonFile();
-    }
+    void SetUp() override { save_test::SaveAGameWithCash(folder.path(), 99); }
 };
 
-TEST_P(SpecialSaveFile, IsKeptAsideAndTheOwnerStartsFromTheDefaults) {
+TEST_P(RefusedSaveFile, IsKeptAsideAndTheOwnerStartsFromTheDefaults) {
     const std::string file = std::get<0>(GetParam());
-    const SpecialFile& kind = std::get<1>(GetParam());
+    const RefusedFile& kind = std::get<1>(GetParam());
     fs::remove(folder.File(file));
     kind.make(folder.File(file));
     ScopedLogCapture logs;
@@ -53,10 +48,10 @@ TEST_P(SpecialSaveFile, IsKeptAsideAndTheOwnerStartsFromTheDefaults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, SpecialSaveFile,
+    Kinds, RefusedSaveFile,
     ::testing::Combine(::testing::Values("GameEconomy", "ShelvesData", "CartsData",
                                          "customersData"),
-                       ::testing::ValuesIn(storage_test::SpecialFiles())),
+                       ::testing::ValuesIn(storage_test::RefusedFiles())),
     [](const auto& info) {
         return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
     });

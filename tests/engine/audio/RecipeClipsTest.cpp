@@ -9,7 +9,7 @@
 #include "engine/audio/AudioTestSupport.h"
 #include "engine/audio/ClipCacheKey.h"
 #include "engine/audio/ClipSynth.h"
-#include "engine/storage/SpecialFiles.h"
+#include "engine/storage/RefusedFiles.h"
 #include "platform/audio/RecipeClips.h"
 #include "platform/core/Log.h"
 
@@ -120,7 +120,7 @@ TEST_F(RecipeClipsTest, ADamagedCacheFileIsDrawnAgain) {
 }
 
 class SpecialCacheFile : public RecipeClipsTest,
-                         public ::testing::WithParamInterface<storage_test::SpecialFile> {};
+                         public ::testing::WithParamInterface<storage_test::RefusedFile> {};
 
 // What stands in the cache file's place is never read (a FIFO would block, /dev/zero is
 // endless): the clip is drawn again, and kept as a regular file where the name can be taken.
@@ -136,7 +136,7 @@ TEST_P(SpecialCacheFile, IsDrawnAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialCacheFile,
-                         ::testing::ValuesIn(storage_test::SpecialFiles()),
+                         ::testing::ValuesIn(storage_test::RefusedFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecipeClipsTest, ANameAlreadyLoadedIsKept) {

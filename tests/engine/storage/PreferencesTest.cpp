@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "SpecialFiles.h"
+#include "RefusedFiles.h"
 #include "TempFolder.h"
 #include "engine/storage/DiskFileStore.h"
 #include "platform/core/Log.h"
@@ -15,7 +15,7 @@ namespace sup {
 namespace {
 
 namespace fs = std::filesystem;
-using storage_test::SpecialFile;
+using storage_test::RefusedFile;
 using storage_test::TempFolder;
 
 // The disk store, with writes that can be made to fail.
@@ -148,12 +148,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, PreferencesDamaged,
                                            DamagedCase{"NotAnObject", "[1,2,3]"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class PreferencesSpecialFile : public PreferencesTest,
-                               public ::testing::WithParamInterface<SpecialFile> {};
+class PreferencesRefusedFile : public PreferencesTest,
+                               public ::testing::WithParamInterface<RefusedFile> {};
 
 // Opening the store neither blocks nor runs out of memory: what stands there is kept aside like
 // any damaged file, and a regular file replaces it on the next write.
-TEST_P(PreferencesSpecialFile, IsKeptAsideAndTheStoreStartsEmpty) {
+TEST_P(PreferencesRefusedFile, IsKeptAsideAndTheStoreStartsEmpty) {
     GetParam().make(folder / "preferences.json");
     ScopedLogCapture capture;
     auto prefs = Open();
@@ -169,8 +169,8 @@ TEST_P(PreferencesSpecialFile, IsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(Open()->GetInt("TutorialCompleted"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PreferencesSpecialFile,
-                         ::testing::ValuesIn(storage_test::SpecialFiles()),
+INSTANTIATE_TEST_SUITE_P(Kinds, PreferencesRefusedFile,
+                         ::testing::ValuesIn(storage_test::RefusedFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, ASecondDamagedFileDoesNotOverwriteTheFirst) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "SpecialFiles.h"
+#include "RefusedFiles.h"
 #include "TempFolder.h"
 #include "engine/storage/DiskFileStore.h"
 
@@ -13,18 +13,18 @@ namespace sup {
 namespace {
 
 namespace fs = std::filesystem;
-using storage_test::SpecialFile;
-using storage_test::SpecialFiles;
+using storage_test::RefusedFile;
+using storage_test::RefusedFiles;
 using storage_test::TempFolder;
 
-class SpecialFileRead : public ::testing::TestWithParam<SpecialFile> {
+class RefusedFileRead : public ::testing::TestWithParam<RefusedFile> {
 protected:
     TempFolder folder;
 };
 
 // Both the reader and the store over it (which saves and preferences go through) refuse it at
 // once, saying what stands there.
-TEST_P(SpecialFileRead, IsRefusedWithWhatItIs) {
+TEST_P(RefusedFileRead, IsRefusedWithWhatItIs) {
     GetParam().make(folder / "GameEconomy");
     const TextRead direct = ReadWholeFile(folder / "GameEconomy");
     const TextRead stored = DiskFileStore(folder.path()).ReadText("GameEconomy");
@@ -36,7 +36,7 @@ TEST_P(SpecialFileRead, IsRefusedWithWhatItIs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFileRead, ::testing::ValuesIn(SpecialFiles()),
+INSTANTIATE_TEST_SUITE_P(Kinds, RefusedFileRead, ::testing::ValuesIn(RefusedFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ReadCase {

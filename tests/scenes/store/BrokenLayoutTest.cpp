@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/storage/SpecialFiles.h"
+#include "engine/storage/RefusedFiles.h"
 #include "scenes/store/StoreLayout.h"
 #include "support/ContentCopy.h"
 #include "support/JsonPath.h"
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                    nullptr, "player.scanning: must lie inside counter.particleVolume"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
 
-class SpecialLayoutFile : public ::testing::TestWithParam<storage_test::SpecialFile> {};
+class SpecialLayoutFile : public ::testing::TestWithParam<storage_test::RefusedFile> {};
 
 TEST_P(SpecialLayoutFile, IsRejectedSayingWhatItIs) {
     ContentCopy copy;
@@ -126,7 +126,7 @@ TEST_P(SpecialLayoutFile, IsRejectedSayingWhatItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialLayoutFile,
-                         ::testing::ValuesIn(storage_test::SpecialFiles()),
+                         ::testing::ValuesIn(storage_test::RefusedFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

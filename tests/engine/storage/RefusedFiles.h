@@ -15,16 +15,16 @@
 
 namespace sup::storage_test {
 
-struct SpecialFile {
+struct RefusedFile {
     const char* name;
     void (*make)(const std::string& path);
     const char* reason;  // expected in the message
 };
 
-inline void PrintTo(const SpecialFile& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const RefusedFile& c, std::ostream* os) { *os << c.name; }
 
-inline const std::vector<SpecialFile>& SpecialFiles() {
-    static const std::vector<SpecialFile> cases = {
+inline const std::vector<RefusedFile>& RefusedFiles() {
+    static const std::vector<RefusedFile> cases = {
         {"Folder", [](const std::string& p) { std::filesystem::create_directory(p); },
          "it is a folder"},
         // A read that blocked on the FIFO would wait for a writer that never comes.
