@@ -3,21 +3,17 @@
 // from the layout's templates, with every shelf bought and stocked and carts for every type.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
-#include "app/AppOptions.h"
-#include "app/GameHost.h"
 #include "customers/CustomersManager.h"
 #include "customers/MovementSM.h"
-#include "platform/audio/AudioEngine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "save/CartsManager.h"
 #include "save/GameEconomy.h"
 #include "save/ShelvesJsonData.h"
-#include "support/ScratchFolder.h"
+#include "support/HeadlessGame.h"
 
 using namespace sup;
 
@@ -26,12 +22,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kLevel = 7;  // the first level whose sequence has all five customer types
 constexpr int kLevelsWorth = 0;  // the level's own number of customers
-
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 constexpr int kStock = 100000;  // units of every product: nobody meets an empty shelf
 
@@ -94,13 +84,9 @@ Counts CountCustomers(const CustomersManager& generation) {
 
 void BM_ShoppingCustomers(benchmark::State& state) {
     log::SetConsoleLevel(LogLevel::Error);
-    const auto data = ScratchFolder("superette-bench-customers");
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = data.string();
-    options.contentDir = SUPERETTE_CONTENT;
+    std::filesystem::path data;
     std::string error;
-    auto host = GameHost::Create(options, AudioDeviceKind::Null, error);
+    auto host = test::StartHeadlessGame("superette-bench-customers", SUPERETTE_CONTENT, data, error);
     if (!host) {
         state.SkipWithError(error.c_str());
         return;
@@ -129,10 +115,10 @@ void BM_ShoppingCustomers(benchmark::State& state) {
     std::int64_t ticks = 0;
     for (auto _ : state) {
         RefillCarts();
-        const double c0 = CpuSeconds();
+        const double c0 = test::CpuSeconds();
         const double g0 = host->world().time().time;
         host->Frame(kFrame);
-        cpu += CpuSeconds() - c0;
+        cpu += test::CpuSeconds() - c0;
         game += host->world().time().time - g0;
         ++ticks;
     }
