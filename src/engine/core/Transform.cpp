@@ -34,6 +34,17 @@ void Transform::SetRotation(Quat worldRotation) {
     Change(localRotation_, (p ? p->rotation().Inverse() * worldRotation : worldRotation).Normalized());
 }
 
+void Transform::SetPositionAndRotation(Vec3 worldPosition, Quat worldRotation) {
+    const Transform* p = parent();
+    const Vec3 position = p ? p->InverseTransformPoint(worldPosition) : worldPosition;
+    const Quat rotation =
+        (p ? p->rotation().Inverse() * worldRotation : worldRotation).Normalized();
+    if (localPosition_ == position && localRotation_ == rotation) return;
+    localPosition_ = position;
+    localRotation_ = rotation;
+    Touch();
+}
+
 void Transform::Touch() {
     ++version_;
     for (GameObject* child : owner_.children()) child->transform().Touch();

@@ -105,8 +105,10 @@ Vec3 NavigationAgent::velocity() const {
 void NavigationAgent::PullPose() {
     NavigationWorld* n = nav();
     if (!n || !agent_.IsValid() || !n->IsEnabled(agent_)) return;
-    transform().SetPosition(n->Position(agent_));
-    if (updateRotation) transform().SetRotation(n->Rotation(agent_));
+    if (updateRotation)
+        transform().SetPositionAndRotation(n->Position(agent_), n->Rotation(agent_));
+    else
+        transform().SetPosition(n->Position(agent_));
 }
 
 namespace navigation {

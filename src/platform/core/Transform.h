@@ -32,10 +32,8 @@ public:
     Vec3 worldScale() const;
     void SetPosition(Vec3 worldPosition);
     void SetRotation(Quat worldRotation);
-    void SetPositionAndRotation(Vec3 p, Quat r) {
-        SetPosition(p);
-        SetRotation(r);
-    }
+    // Both at once: the transform and its descendants are marked changed once, not twice.
+    void SetPositionAndRotation(Vec3 worldPosition, Quat worldRotation);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
 

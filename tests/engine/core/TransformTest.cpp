@@ -97,6 +97,8 @@ TEST(Transform, VersionMovesWithEveryChangeOfTheWorldPose) {
         {"own rotation", [&] { t.SetLocalRotation(Quat::Euler(0, 30, 0)); }, true},
         {"own scale", [&] { t.SetLocalScale({2, 2, 2}); }, true},
         {"world position", [&] { t.SetPosition({0, 5, 0}); }, true},
+        {"world pose at once", [&] { t.SetPositionAndRotation({0, 6, 0}, Quat::Euler(0, 45, 0)); }, true},
+        {"the same world pose again", [&] { t.SetPositionAndRotation({0, 6, 0}, Quat::Euler(0, 45, 0)); }, false},
         {"parent position", [&] { parent.transform().SetPosition({3, 0, 0}); }, true},
         {"parent rotation", [&] { parent.transform().Rotate({0, 10, 0}); }, true},
         {"parent scale", [&] { parent.transform().SetLocalScale({1, 3, 1}); }, true},
@@ -109,4 +111,26 @@ TEST(Transform, VersionMovesWithEveryChangeOfTheWorldPose) {
         change.apply();
         EXPECT_EQ(t.version() != before, change.moves) << change.what;
     }
+}
+
+// Setting both at once lands where setting one after the other does, under a turned, scaled
+// and moved parent.
+TEST(Transform, PositionAndRotationAtOnceMatchOneAfterTheOther) {
+    World world;
+    GameObject& parent = world.CreateObject("p");
+    parent.transform().SetPosition({2, 1, -3});
+    parent.transform().SetRotation(Quat::Euler(10, 70, 0));
+    parent.transform().SetLocalScale({2, 1, 0.5f});
+    Transform& once = world.CreateObject("once", &parent).transform();
+    Transform& apart = world.CreateObject("apart", &parent).transform();
+
+    const Vec3 at{4, 0.5f, 7};
+    const Quat facing = Quat::Euler(0, -35, 5);
+    once.SetPositionAndRotation(at, facing);
+    apart.SetPosition(at);
+    apart.SetRotation(facing);
+
+    EXPECT_EQ(once.localPosition(), apart.localPosition());
+    EXPECT_EQ(once.localRotation(), apart.localRotation());
+    EXPECT_NEAR((once.position() - at).Length(), 0, 1e-4f);
 }
