@@ -31,7 +31,7 @@ struct Boot : ::testing::Test {
     int gamePlayLoads = 0;
     void SetUp() override {
         world.RegisterScene(0, "Loading",
-                            [](World& w) { BuildLoadingScene(w, save_test::ShippedContent()); });
+                            [](World& w) { BuildLoadingScene(w, test::ShippedContent()); });
         world.RegisterScene(1, "GamePlay", [this](World& w) {
             ++gamePlayLoads;
             w.CreateObject("store").AddComponent<Marker>();

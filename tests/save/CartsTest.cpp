@@ -25,7 +25,7 @@ using save_test::TempDataFolder;
 constexpr int kOwned[5] = {5, 3, 0, 2, 1};
 
 GameContent OwnedCartsContent() {
-    GameContent content = save_test::ShippedContent();
+    GameContent content = test::ShippedContent();
     for (int i = 0; i < 5; ++i) content.carts.cartTypes[i].maxAvailableCarts = kOwned[i];
     return content;
 }

@@ -52,7 +52,7 @@ TEST_F(FirstRun, EconomyFileHoldsTheFirstRunRecordCompactAndInOrder) {
 }
 
 TEST_F(FirstRun, ListFilesHoldEveryDefaultRecordWithKeysInDeclarationOrder) {
-    const GameContent& content = save_test::ShippedContent();
+    const GameContent& content = test::ShippedContent();
     const Json shelves = ParseFile(folder, "ShelvesData");
     ASSERT_NE(shelves.Find("Items"), nullptr);
     EXPECT_EQ(shelves.Find("Items")->Size(), content.catalogue.shelves.size());

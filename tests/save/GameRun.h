@@ -50,9 +50,6 @@ class TempDataFolder {
     std::string path_;
 };
 
-// The shipped content of data/, loaded once.
-using test::ShippedContent;
-
 // The stand-in store objects and HUD labels a load gives the managers.
 struct StandIns {
     std::vector<ShelvesAndProductRenders> shelvesAndProductRenders;  // per shelf id, 2 models
@@ -69,7 +66,7 @@ class GameRun {
   public:
     static constexpr int kGamePlayScene = 1;
 
-    explicit GameRun(const std::string& folder, GameContent content = ShippedContent());
+    explicit GameRun(const std::string& folder, GameContent content = test::ShippedContent());
     ~GameRun();
 
     // Loads the gameplay scene: stand-ins, then the managers (their creation steps run).

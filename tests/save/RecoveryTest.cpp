@@ -112,7 +112,7 @@ TEST(Completion, ShortListsAreCompletedFromTheDefaultsAndKeepWhatTheyHeld) {
                  R"("items":{"itemName":["a"],"itemPrice":[7],"availableQuantity":[4]}}]})");
     auto run = std::make_unique<GameRun>(folder.path());
     run->LoadGamePlay();
-    const GameContent& content = save_test::ShippedContent();
+    const GameContent& content = test::ShippedContent();
 
     const auto& levels = CustomerJsonData::Instance->levelWiseCustomersDataList;
     ASSERT_EQ(levels.size(), 13u);
