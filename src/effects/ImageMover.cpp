@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "effects/RealTimeCall.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/tween/ObjectTweens.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/tween/UiTweens.h"
 
 namespace sup {
@@ -45,14 +45,9 @@ RectTransform* ImageMover::MakeIcon(Vec2 at) {
 
 void ImageMover::AfterRealSeconds(float seconds, void (ImageMover::*call)()) {
     const Ref<ImageMover> self(this);
-    world()
-        .tweens()
-        .Sequence()
-        .AppendInterval(seconds)
-        .AppendCallback([self, call] {
-            if (self) (self.get()->*call)();
-        })
-        .SetIgnoreTimeScale();
+    CallAfterRealSeconds(world(), seconds, [self, call] {
+        if (self) (self.get()->*call)();
+    });
 }
 
 void ImageMover::SpawnAndMoveCashFromCenterToTopRight() {

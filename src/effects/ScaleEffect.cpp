@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
+#include "effects/RealTimeCall.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/tween/ObjectTweens.h"
-#include "platform/tween/TweenManager.h"
 #include "save/CustomerJsonData.h"
 
 namespace sup {
@@ -46,17 +46,11 @@ void ScaleEffect::ScaleOut() {
     });
 }
 
-// A tween's interval rather than a routine: routines stop while the object is hidden.
 void ScaleEffect::AfterPause(void (ScaleEffect::*next)()) {
     const Ref<ScaleEffect> self(this);
-    world()
-        .tweens()
-        .Sequence()
-        .AppendInterval(delayBetweenScales)
-        .AppendCallback([self, next] {
-            if (self) (self.get()->*next)();
-        })
-        .SetIgnoreTimeScale();
+    CallAfterRealSeconds(world(), delayBetweenScales, [self, next] {
+        if (self) (self.get()->*next)();
+    });
 }
 
 }  // namespace sup
