@@ -112,6 +112,10 @@ public:
     void SetBasketCollider(bool enabled);
     // No product can be picked for kDragPauseSeconds.
     void StopDragForAMoment();
+    // Called as each product of the customer at the counter reaches the basket: once all are
+    // there the basket closes and the customer's bag stage starts, once per customer
+    // (GameManagerCheckout.cpp).
+    void ShouldItemsAreReadyToMoveInCart();
     // The items camera's field of view for a screen aspect; none below 1.3 (the camera keeps
     // its value).
     static std::optional<float> ItemsCameraFovForAspect(float aspect);

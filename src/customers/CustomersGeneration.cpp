@@ -9,6 +9,7 @@
 #include "customers/CustomerProgress.h"
 #include "customers/CustomersManager.h"
 #include "customers/MovementSM.h"
+#include "customers/ProductIdentity.h"
 #include "customers/ShelfChoice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -214,12 +215,20 @@ void CustomersManager::ClearAllCustomers() {
     StopAllRoutines();
     sendingLoop_ = {};
 
+    // What the customers still hold goes back to the working stock.
+    ShelvesJsonData* shelves = ShelvesJsonData::Instance.get();
     for (const Ref<GameObject>& live : poolCustomers) {
         MovementSM* sm = live ? live->GetComponent<MovementSM>() : nullptr;
         if (sm == nullptr) continue;
-        for (const Ref<GameObject>& product : sm->itemsInCart)
-            if (product) world().Destroy(*product);
+        for (const Ref<GameObject>& product : sm->itemsInCart) {
+            if (!product) continue;
+            int shelf = 0, item = 0;
+            if (shelves && ProductIds(*product, shelf, item))
+                shelves->AddItemQuantityInStock(shelf, item);
+            world().Destroy(*product);
+        }
         sm->itemsInCart.clear();
+        if (sm->shopingBag) world().Destroy(*sm->shopingBag);
     }
     for (const Ref<GameObject>& live : poolCustomers)
         if (live) world().Destroy(*live);

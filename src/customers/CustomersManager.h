@@ -134,6 +134,13 @@ class CustomersManager : public Component {
 
     void IncreaseOrDecreaseQueueIndex(bool status);
     Ref<GameObject> GetTopQueuePoint() const;
+    // The queue (CustomersQueue.cpp): the customer that left the head goes off the list and
+    // everyone behind walks one place up.
+    static constexpr float kPendingCheckSeconds = 5;
+    void MoveNextCusotmerToTopOfTheQueue();
+    Routine MoveNextCusotmerToTopOfTheQueueRoutine();
+    // Every 5 s, lets the first customer that found the queue full join it once a place is free.
+    Routine HandlePendingQueueCustomers();
 
     void Awake() override;
     void Start() override;

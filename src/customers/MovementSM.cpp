@@ -122,8 +122,4 @@ void MovementSM::SetAnimatorBool(std::string_view parameter, bool value) const {
     if (Animator* animator = customerAnimator.get()) animator->SetBool(parameter, value);
 }
 
-void MovementSM::Timer() {
-    CartWaitCountdown();
-}
-
 }  // namespace sup

@@ -139,6 +139,18 @@ class MovementSM : public StateMachine, public CartContents {
     Ref<Text> queueIndexText;
     Ref<Text> queuePointText;
 
+    // ---- at the counter (MovementSMQueue, MovementSMCounter, MovementSMBag)
+    static constexpr float kBlendShapeEnd = 100;
+    bool itemsArePlacing = false;  // products going onto the counter or into the bag
+    Ref<Text> timeText;                 // in the clock bubble, "mm:ss"
+    Ref<GameObject> countDownTimer;     // the clock's fill: its x scale is the time left
+    Ref<GameObject> shopingBag;
+    std::vector<Ref<GameObject>> shoppingBagPosition;  // entry 0: the hand the bag flies to
+    std::vector<Ref<GameObject>> cartSecondPosition;   // by type - 1: a big cart moved aside
+    std::vector<Vec3> cartOldPositions;                // by type - 1
+    float blendOne = 0;
+    bool playBlendShape = false;
+
     // ---- transitions: each advances the route index by 1, then changes state
     void GotoMoveToCartState();
     void GotoShelvesNow();  // also clears isMovedToAvoidanceTarget
@@ -183,6 +195,16 @@ class MovementSM : public StateMachine, public CartContents {
     void GoToQueueHelper();
     void GoToQueueTopFromJustBeforeQueuePoint();
     void PlaceItemsAtCounter();
+    void MoveItemsBackToCart() override;
+    void ActiveInstructionAtItems();
+    void CustomerRefused();
+    // The queue moves up, then the tutorial's gate and screens.
+    void MoveNextCusotmerToTopOfTheQueue();
+    void SendNextCustomerToSuperMarketInTutorial();
+    void UpdateCustomerJson();
+    void UpdateItemsStock();
+    void PlayShoppingBagBlendAnimaton();
+    void BlendShape() override;
     void DestroyCustomer();
     // Appends the exit point to the route (the leg out walks to it).
     void AppendExitPoint();
@@ -230,6 +252,14 @@ class MovementSM : public StateMachine, public CartContents {
     // Takes the unit from the working stock when takeStock, then flies the product into the cart.
     Routine PickUpOneItem(int shelfId, Ref<GameObject> animationPoint, int id, bool takeStock);
     Routine PlaceItemsAtCounterFromAir();
+    void PlaceBagOnCounter();
+    void PutProductsOnCounter();
+    Routine DropProductsOnCounter();
+    void StartCounterCountdown();
+    void CounterCountdown();
+    void DragHintCountdown();
+    Routine MoveItemsBackToCartRoutine();
+    Routine PackProductsIntoBag();
     Routine RemoveCustomer();
     Ref<GameObject> LastPlacedProduct() const;
 };

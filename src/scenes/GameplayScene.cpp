@@ -22,6 +22,8 @@
 #include "platform/ui/EventSystem.h"
 #include "scenes/boot/BuildManagers.h"
 #include "scenes/customers/CustomerTemplates.h"
+#include "scenes/customers/ShoppingBagTemplate.h"
+#include "save/CartsManager.h"
 #include "scenes/player/PlayerBuilder.h"
 #include "scenes/player/PlayerControlsBuilder.h"
 #include "scenes/player/PlayerWiring.h"
@@ -94,6 +96,7 @@ void BuildGameplayScene(World& world, const GameContent& content, const StoreLay
     WireStoreToManagers(managers, store);
     WirePlayerToManagers(managers, player, controls);
     managers.customers.customers = RegisterCustomerTemplates(world, layout, content.carts);
+    managers.carts.shoppingBags = {RegisterShoppingBagTemplate(world)};
     AddCleaner(store, player);
     managers.game.itemsMainCamera = itemsCamera;
     managers.sound.audioClips = EffectClips();

@@ -20,6 +20,7 @@ enum class HudCall {
     ButtonsReset,
     InterstitialAdRequest,
     UnlockShelfPanelOpening,
+    TutorialCompleteScreen,
 };
 
 class HudObserver {

@@ -49,6 +49,7 @@ struct Tutorial {
     Ref<Text> tutorialInstructionText;
     std::vector<InstructionPanel> instructionPanel;  // bubble sizes by InstructionSize
     std::vector<Ref<Cart>> cartLineViews;  // the order lines' Cart components (marketplace)
+    std::vector<Ref<GameObject>> dragHandPointers;  // the 2 hands over the counter's paths
 };
 
 // The gameplay widgets the player's controls show and hide.
@@ -256,6 +257,20 @@ class UIManager : public Component, public InventoryScreens {
     void ActiveDeactiveInterationButton(bool state);
     void SetUIForScanningView();
     void ResetSetUIAtExitFromScanningView();
+
+    // ---- the customers at the counter (UIManagerCounter.cpp)
+    bool areItemsAreDropedAtCounter = false;  // the customer at the counter placed its products
+    bool dontShowWaitForCustomerInstruction = false;  // the game's first customer is at the counter
+    Ref<GameObject> handPointer;                      // shown with the drag instruction
+    void CustomerEnteredInSuperMarket();
+    void CustomerReachedAtCounter();
+    void HideInstruction();
+    // One bubble stays: the counter bubble at the counter, the tutorial bubble away from it.
+    void CheckIfTwoInstructionsAreOpened();
+    // The shop, pause, marketplace, unlock-shelf or level-complete panel is shown.
+    bool ArePanelsActive() const;
+    void ShowTutorialCompleteScreen();
+    void SetMarketPlaceAndStoreButton();
 
     // A watcher of the requests above, or none (as in play); not owned.
     HudObserver* observer = nullptr;

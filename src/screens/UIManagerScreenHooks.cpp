@@ -150,6 +150,7 @@ void UIManager::ShowInstruction(int instructionId) {
         log::Warning("UIManager: no counter instruction " + std::to_string(instructionId));
         return;
     }
+    if (instructionId == 0) Show(handPointer, true);
     if (Text* label = TextAt(TextEnum::instructionText))
         label->text = instructionsText[static_cast<std::size_t>(instructionId)];
     Show(InstructionPanel, true);

@@ -25,6 +25,11 @@ constexpr Color kUnsatisfied{0.95f, 0.55f, 0.1f, 1};
 constexpr Color kBubble{1, 1, 1, 1};
 constexpr float kEmojiSize = 0.28f;
 constexpr float kIconSize = 0.18f;
+constexpr Color kClockFill{0.3f, 0.75f, 0.35f, 1};
+constexpr Vec3 kClockSize{0.5f, 0.16f, 0.04f};
+constexpr float kClockRise = 0.3f;
+constexpr Vec3 kBagHand{0.28f, 0.85f, 0.1f};
+constexpr Vec3 kCartAside{-0.9f, 0, 0.2f};
 
 GameObject& Child(GameObject& parent, std::string name, Vec3 local) {
     GameObject& child = parent.world().CreateObject(std::move(name), &parent);
@@ -56,6 +61,24 @@ std::vector<Ref<GameObject>> Slots(GameObject& cart, const LayoutBox& box, int c
         slots.emplace_back(Child(cart, "slot" + std::to_string(i), local));
     }
     return slots;
+}
+
+// At the counter: the clock above the head with its shrinking fill, the hand the bag flies to,
+// and where a big cart is pushed aside while the products come off it.
+void BuildCounterParts(GameObject& root, MovementSM& sm, const CustomerLookLayout& look,
+                       const CartCatalogue& catalogue) {
+    GameObject& clock = Shape(root, "customerClockTimer", {0, look.emojiHeight + kClockRise, 0},
+                              "box", kClockSize, kBubble);
+    GameObject& fill = Child(clock, "countDownTimer", {0, 0, -kClockSize.z});
+    Shape(fill, "countDownTimerBar", {}, "box",
+          {kClockSize.x * 0.9f, kClockSize.y * 0.5f, kClockSize.z}, kClockFill);
+    clock.SetActive(false);
+    sm.customerClockTimer = clock;
+    sm.countDownTimer = fill;
+    sm.shoppingBagPosition.emplace_back(Child(root, "shoppingBagPosition", kBagHand));
+    for (std::size_t k = 0; k < catalogue.cartTypes.size(); ++k)
+        sm.cartSecondPosition.emplace_back(
+            Child(root, "cartSecondPosition" + std::to_string(k + 1), kCartAside));
 }
 
 // What the templates read, kept with them: they build customers long after the scene was made.
@@ -126,6 +149,7 @@ void BuildCustomer(GameObject& root, const CustomerTemplateLayout& body, const T
     sm.expressionsAtCartAvailability.emplace_back(satisfied);
     sm.angryExpression = angry;
     sm.Expression_Unsatisfactory = unsatisfied;
+    BuildCounterParts(root, sm, look, catalogue);
     // Shown when generation sends it off.
     root.SetActive(false);
 }

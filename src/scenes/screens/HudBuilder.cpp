@@ -1,5 +1,6 @@
 // The HUD: cash box, respect points with their bar, level badge with the served count and its
-// bar, the scanned-products count and the flying labels of the checkout.
+// bar, the scanned-products count, the queue place and next-customer countdown, and the flying
+// labels of the checkout.
 
 #include <cstddef>
 #include <string>
@@ -77,6 +78,27 @@ void BuildScannedCount(World& world, GameObject& hud, UIManager& ui) {
     ui.numberOfItemsScannedText = count;
 }
 
+// Under the scanned count: the place the last customer took in the queue and the countdown
+// to the next customer.
+void BuildQueueAndCountdown(World& world, GameObject& hud, UIManager& ui) {
+    GameObject& queue = Place(world, "queueBox", hud, kTop, {-170, -175}, {300, 80});
+    Paint(queue, kCard, 40);
+    Label(world, "queueCaption", queue, {0, 0.5f}, {90, 0}, {160, 70}, "QUEUE", 30).bold = true;
+    Text& place =
+        Label(world, "queueCurrentIndexText", queue, {1, 0.5f}, {-60, 0}, {100, 70}, "0", 44);
+    place.bold = true;
+    ui.queueCurrentIndexText = place;
+
+    GameObject& next = Place(world, "nextCustomerBox", hud, kTop, {170, -175}, {300, 80});
+    Paint(next, kCard, 40);
+    Label(world, "nextCustomerCaption", next, {0, 0.5f}, {80, 0}, {140, 70}, "NEXT", 30).bold =
+        true;
+    Text& timer =
+        Label(world, "customerGenerationTimer", next, {1, 0.5f}, {-85, 0}, {150, 70}, "00:00", 40);
+    timer.bold = true;
+    ui.customerGenerationTimer = timer;
+}
+
 void BuildFlyingLabels(World& world, GameObject& hud, UIManager& ui) {
     ui.moveAbleCashForAnimation.clear();
     ui.moveAbleCashTextForAnimation.clear();
@@ -105,6 +127,7 @@ void BuildHud(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& hud = Stretch(world, "HUD", canvas);
     BuildLevelBox(world, hud, ui);
     BuildScannedCount(world, hud, ui);
+    BuildQueueAndCountdown(world, hud, ui);
     BuildRpBox(world, hud, ui);
     BuildCashBox(world, hud, ui);
     BuildFlyingLabels(world, hud, ui);

@@ -1,0 +1,9 @@
+#include "customers/ProductIdentity.h"
+
+namespace sup {
+
+bool ProductIds(const GameObject&, int&, int&) {
+    return false;
+}
+
+}  // namespace sup
