@@ -24,8 +24,9 @@ class CheckoutCustomer : public Component {
     virtual bool IsOutOfStockTimerRunning() const = 0;
     // Hides the hints over the customer's products on the counter.
     virtual void DeactiveInstructionAtItems() = 0;
-    // Every product is scanned or in the basket: bag them and hand the bag over.
-    virtual void MoveItemsBackToCart() = 0;
+    // Every product is scanned or in the basket: bag them and hand the bag over (the customer
+    // agent does; a customer without a bag stage has nothing to do).
+    virtual void MoveItemsBackToCart() {}
 };
 
 }  // namespace sup

@@ -67,6 +67,14 @@ OJson CustomerState(const GameObject& npc) {
                     {"hasCustomerGoneToCounterQueue", sm->hasCustomerGoneToCounterQueue},
                     {"isCustomerServed", sm->customer.isCustomerServed},
                     {"isCustomerRefused", sm->customer.isCustomerRefused}};
+    out["counter"] = {{"customerQueueIndex", sm->customer.customerQueueIndex},
+                      {"isAtTopOfTheQueue", sm->isAtTopOfTheQueue},
+                      {"isItemsAreDroped", sm->isItemsAreDroped},
+                      {"itemsArePlacing", sm->itemsArePlacing},
+                      {"freeThisCart", sm->freeThisCart},
+                      {"hasScanningStarted", sm->hasScanningStarted},
+                      {"moveItemsBackToCart", sm->moveItemsBackToCart},
+                      {"hasShoppingBag", static_cast<bool>(sm->shopingBag)}};
     out["countdowns"] = {{"timeRemaining", sm->timeRemaining},
                          {"timerIsRunning", sm->timerIsRunning},
                          {"cartWaitTimerIsRunning", sm->cartWaitTimerIsRunning},
@@ -121,6 +129,9 @@ OJson Generation(const CustomersManager& m) {
     g["poolCustomers"] = m.poolCustomers.size();
     g["sentToStoreCustomers"] = m.sentToStoreCustomers.size();
     g["queueIndex"] = m.queueIndex;
+    g["customersInQueue"] = m.customersInQueue.size();
+    g["readyToMoveIntoQueueList"] = m.readyToMoveIntoQueueList.size();
+    g["movingQueueCustomersOneStepFoward"] = m.movingQueueCustomersOneStepFoward;
     g["isCustomerGeneratedForTutorial"] = m.isCustomerGeneratedForTutorial;
     g["stopCustomerGeneration"] = m.stopCustomerGeneration;
     g["generateCustomers"] = m.generateCustomers;
