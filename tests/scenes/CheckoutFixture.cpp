@@ -1,16 +1,13 @@
 #include "scenes/CheckoutFixture.h"
 
-#include <random>
-
-#include "app/AppOptions.h"
 #include "boot/ItemsManager.h"
 #include "customers/ProductIdentity.h"
-#include "platform/audio/AudioEngine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/MeshRenderer.h"
 #include "save/CartsManager.h"
+#include "support/HeadlessGame.h"
 #include "support/Steps.h"
 
 namespace sup::test {
@@ -36,14 +33,8 @@ void EnsureProductTemplates(World& world) {
 }  // namespace
 
 void CheckoutFixture::SetUp() {
-    data = std::filesystem::temp_directory_path() /
-           ("superette-checkout-" + std::to_string(std::random_device{}()));
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = data.string();
-    options.contentDir = SUPERETTE_CONTENT;
     std::string error;
-    host = GameHost::Create(options, AudioDeviceKind::Null, error);
+    host = StartHeadlessGame("superette-checkout", SUPERETTE_CONTENT, data, error);
     ASSERT_TRUE(host) << error;
     Seconds(kBootSeconds);
     ASSERT_EQ(host->world().sceneIndex(), 1);
