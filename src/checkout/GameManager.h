@@ -116,6 +116,9 @@ public:
     // there the basket closes and the customer's bag stage starts, once per customer
     // (GameManagerCheckout.cpp).
     void ShouldItemsAreReadyToMoveInCart();
+    // The next basket route for a product: 0, 1, ... up to the last route, then 0 twice
+    // (GameManagerDrag.cpp).
+    int GetCurrentCurveIndex();
     // The items camera's field of view for a screen aspect; none below 1.3 (the camera keeps
     // its value).
     static std::optional<float> ItemsCameraFovForAspect(float aspect);

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "boot/ItemsManager.h"
+#include "checkout/DragDrop.h"
 #include "checkout/GameManager.h"
 #include "customers/CubicBezier.h"
 #include "customers/CustomerProgress.h"
 #include "customers/MovementSM.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/scene/AudioSource.h"
 #include "save/ShelvesJsonData.h"
 
 namespace sup {
@@ -20,6 +22,18 @@ namespace {
 constexpr float kWaitBeforePicking = 0.5f;
 constexpr float kWaitAfterPicking = 1;
 constexpr float kScaleInCart = 0.5f;
+
+// The product lands in the cart with a sound heard near the cart only.
+void PlayDropSound(DragDrop& drag) {
+    AudioSource* sound = drag.scanAudioSource.get();
+    if (!sound) sound = drag.GetComponent<AudioSource>();
+    if (!sound) return;
+    sound->SetClip(drag.itemDropingInCart);
+    sound->SetSpatialBlend(1);
+    sound->SetVolume(1);
+    sound->SetMinMaxDistance(1, 5);
+    sound->Play();
+}
 
 template <class T>
 const T* At(const std::vector<T>& list, int index) {
@@ -101,6 +115,10 @@ Routine MovementSM::PickUpOneItem(int shelfId, Ref<GameObject> animationPoint, i
     product->SetLayer(kProductsInCartLayer);
     product->SetActive(true);
     product->SetParent(cart->get());
+    if (DragDrop* drag = product->GetComponent<DragDrop>()) {
+        drag->productId += std::to_string(GetUniqueItemId());
+        PlayDropSound(*drag);
+    }
     itemsInCart.emplace_back(product);
 
     const std::size_t slot = static_cast<std::size_t>(cartPositionIndex) %
@@ -113,8 +131,10 @@ Routine MovementSM::PickUpOneItem(int shelfId, Ref<GameObject> animationPoint, i
     StartRoutine(GoByTheRout(Ref<GameObject>(product)));
     co_await WaitUntil{[this] { return hasItemReachedAtDestination; }};
 
-    if (GameObject* landed = itemsInCart.back().get())
+    if (GameObject* landed = itemsInCart.back().get()) {
         landed->transform().SetLocalScale(Vec3{kScaleInCart, kScaleInCart, kScaleInCart});
+        if (AudioSource* sound = landed->GetComponent<AudioSource>()) sound->SetSpatialBlend(0);
+    }
     ++cartPositionIndex;
     if (cartPositionIndex >= static_cast<int>(slots->itemsPositionsInCart.size()))
         cartPositionIndex = 0;

@@ -25,6 +25,7 @@
 #include "scenes/customers/ShoppingBagTemplate.h"
 #include "save/CartsManager.h"
 #include "scenes/player/PlayerBuilder.h"
+#include "scenes/products/ProductTemplates.h"
 #include "scenes/player/PlayerControlsBuilder.h"
 #include "scenes/player/PlayerWiring.h"
 #include "scenes/player/StoreWiring.h"
@@ -97,6 +98,7 @@ void BuildGameplayScene(World& world, const GameContent& content, const StoreLay
     WirePlayerToManagers(managers, player, controls);
     managers.customers.customers = RegisterCustomerTemplates(world, layout, content.carts);
     managers.carts.shoppingBags = {RegisterShoppingBagTemplate(world)};
+    RegisterProductTemplates(world, content.catalogue, layout.counter.dragBounds);
     AddCleaner(store, player);
     managers.game.itemsMainCamera = itemsCamera;
     managers.sound.audioClips = EffectClips();

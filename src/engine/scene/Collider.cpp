@@ -45,6 +45,7 @@ void Collider::CreateBody() {
         desc.continuousCollision = rb->continuousCollision();
     }
     body_ = p->CreateBody(desc);
+    bodyLayer_ = gameObject().layer();
     lastPosition_ = desc.position;
     lastRotation_ = desc.rotation;
     syncedVersion_ = transform().version();
@@ -92,7 +93,13 @@ void Collider::NoteSynced() {
 
 void Collider::SyncBody() {
     EnsureBody();
-    if (!body_.IsValid() || syncedVersion_ == transform().version()) return;
+    if (!body_.IsValid()) return;
+    // The game moves products between layers while they are held; queries must see it.
+    if (bodyLayer_ != gameObject().layer()) {
+        bodyLayer_ = gameObject().layer();
+        if (PhysicsWorld* p = physics()) p->SetLayer(body_, static_cast<std::uint32_t>(bodyLayer_));
+    }
+    if (syncedVersion_ == transform().version()) return;
     if (!IsSimulated()) PushPose();
 }
 

@@ -39,8 +39,9 @@ public:
     void PullPose();
     // A body the simulation moves: a rigidbody that is not kinematic.
     bool IsSimulated() const;
-    // Before a step or query: makes a missing body and moves a static or kinematic one to the
-    // transform, looking at nothing else when the transform has not changed since.
+    // Before a step or query: makes a missing body, gives it the object's layer when that
+    // changed, and moves a static or kinematic one to the transform, looking at nothing else
+    // when the transform has not changed since.
     void SyncBody();
 
 protected:
@@ -55,6 +56,7 @@ private:
     // GetComponent<Rigidbody>(), looked up again only when the object's components changed.
     const Rigidbody* rigidbody() const;
     BodyId body_;
+    int bodyLayer_ = 0;  // the object's layer when the body last took it
     bool wantBody_ = false;
     Vec3 lastPosition_;
     Quat lastRotation_;
