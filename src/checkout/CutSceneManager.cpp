@@ -1,6 +1,7 @@
 #include "checkout/CutSceneManager.h"
 
 #include "common/Singleton.h"
+#include "screens/UIManager.h"
 
 namespace sup {
 
@@ -25,5 +26,15 @@ void CutSceneManager::PlayCartsBoughtCutScene(const std::vector<int>& buyCartsLi
     buyCartsListLocal = buyCartsList;
     PlayCartCutScene(cartListCount);
 }
+
+// Keeps the order, records the start and shows the selling prices.
+void CutSceneManager::PlayItemsPlacingCutScene(const std::vector<CartItems>& order) {
+    cartItems = order;
+    isCutScenePlaying = true;
+    stockingCutScenes_.push_back(order);
+    if (UIManager::instance) UIManager::instance->ClearTheCartList();
+}
+
+void CutSceneManager::DeleteItems() {}
 
 }  // namespace sup

@@ -128,6 +128,7 @@ class MovementSM : public StateMachine, public CartContents {
     bool isPartiallyVisitedShelvesAnimationsStarted = false;
     std::vector<int> pickedItemsIndexes;
     bool outOfStockTimerIsRunning = false;
+    bool isMissingItemsPanelOpened = false;  // the missing-items panel shows this customer
     bool stopLookigAtPlayer = false;
     Ref<GameObject> outOfStockItemsHud;
     Ref<AudioSource> audioSource;  // the customer's voice

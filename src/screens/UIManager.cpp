@@ -42,10 +42,6 @@ void UIManager::UpdateShelfCards(int shelfNumber, bool updateCash) {
         ShelvesJsonData::Instance->ActivateShelfInSuperMarket(shelfNumber);
 }
 
-void UIManager::UpdateItemsQuantity() {
-    Tell(HudCall::ItemsQuantityRefresh);
-}
-
 void UIManager::UpdateCartsUI() {
     Tell(HudCall::CartsUiRefresh);
 }
@@ -81,11 +77,6 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 }  // namespace
-
-void UIManager::OpenMarketPlace() {
-    Tell(HudCall::MarketPlaceOpening);
-    if (GameObject* panel = Panel(Panels::MarketPlace)) panel->SetActive(true);
-}
 
 void UIManager::OpenAlertAtSuperMarketDoor() {
     Tell(HudCall::DoorAlertOpening);

@@ -4,6 +4,7 @@
 // start panel with its loading bar, and the entry points of the other screens. Bodies are
 // split by screen: UIManagerHud, UIManagerLevel, UIManagerStart, UIManagerScreenHooks.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,9 +25,13 @@
 #include "content/UiTexts.h"
 #include "screens/Ads.h"
 #include "screens/HudObserver.h"
+#include "screens/CartItems.h"
 #include "screens/InstructionSize.h"
+#include "screens/ItemCard.h"
 #include "save/InventoryScreens.h"
 #include "screens/LoadingView.h"
+#include "screens/MissingItems.h"
+#include "screens/NotEnoughCashPanelOpened.h"
 
 namespace sup {
 
@@ -50,6 +55,8 @@ struct Tutorial {
     std::vector<InstructionPanel> instructionPanel;  // bubble sizes by InstructionSize
     std::vector<Ref<Cart>> cartLineViews;  // the order lines' Cart components (marketplace)
     std::vector<Ref<GameObject>> dragHandPointers;  // the 2 hands over the counter's paths
+    Ref<GameObject> bottomBgOfMakretPlace;  // backdrop of the marketplace's Next button
+    Ref<Canvas> paymentButtonCanvas;        // the order cart's Pay button sits on it
 };
 
 // The gameplay widgets the player's controls show and hide.
@@ -188,6 +195,81 @@ class UIManager : public Component, public InventoryScreens {
     void SetSettingSliderValuesAtGameStart();
     void AdjustScreenResolution();
 
+    // ---- marketplace: opening, cards and selection (UIManagerMarketPlace.cpp)
+    static constexpr int kLaptopScreenPriority = 101;
+    static constexpr float kMarketPlaceOpenSeconds = 0.35f;
+    static constexpr int kNextButtonLiftedOrder = 5;
+    static constexpr int kSellingPriceMarkup = 25;  // a scan earns the buying price + 25
+    std::vector<ItemCard> itemCard;            // by shelf
+    std::vector<CartItems> selectedCartItems;  // by shelf, in the order tapped
+    std::vector<Ref<GameObject>> shelvesSelectedIcon;    // tab markers, by shelf
+    std::vector<Ref<GameObject>> shelfContentScrollView;  // tab contents, by shelf
+    Ref<GameObject> NextButton;
+    Ref<Canvas> nextButtonCanvas;
+    Color itemNameColor = Color::White();  // names and prices of unselected cards
+    MissingItems missingItem;
+    bool openMPFromMissingItemsPanel = false;
+    void OpenMarketPlace();
+    Routine OpenMarketPlaceCoRoutine();
+    void BackButtonOfMarketPalce();
+    void ShelfClicked(int shelf_Id);
+    void ItemClicked(const std::string& itemId);
+    // "s_i" as the cards pass it; quantity 1. Null for text that is not two whole numbers.
+    static std::optional<Item> ParseItemId(const std::string& id);
+    int FindIndexOfAlreadyAddedItem(const Item& item) const;
+    void UpdateItemQuantity(const Item& item);
+    void CheckCartItemsCount();
+    void ClearSelectedCardIds();
+    void ResetArrowIndicators();
+    // Products selected over all shelves.
+    int SelectedItemsCount() const;
+
+    // ---- marketplace: the order cart and payment (UIManagerOrderCart.cpp)
+    std::string cartLineTemplate = "CartItem";                    // a line with its Cart
+    std::string sellingPriceRowTemplate = "ItemSellingPriceTemplate";  // a row with its SellingPrice
+    std::vector<Ref<GameObject>> cartsInstantiatedItems;
+    std::vector<Ref<Cart>> carts;
+    float cartTotalPrice = 0;
+    Ref<Button> payButton;
+    Ref<GameObject> NotEnoughCashPanel;
+    NotEnoughCashPanelOpened NECPanelOpened = NotEnoughCashPanelOpened::None;
+    int cartLineCount = 0;
+    int cartLineIndex = 0;
+    void MoveToCart(int shelf_Id);
+    void MP_Event(int count, int shelf_Id);
+    void UpdateCartButtonPrice();
+    void MoveFromCartToMarketPlace();
+    void ClearCartData();
+    void SetCartForNormalGame();
+    void CartPayment();
+    void OpenOutOfCashPanel(int requiredAmount);
+    void CloseNotEnoughCashPanel();
+    void MoveToNextItemInCart();
+    void OpenAlertAtItems();
+
+    // ---- marketplace: after payment (UIManagerStocking.cpp)
+    static constexpr float kProgressStepSeconds = 0.15f;
+    Ref<GameObject> sellingScreenPanel;
+    Ref<GameObject> cutSceneProgressBar;
+    Ref<Image> cutSceneProgressBarFiller;
+    void ActiveProgressBar();
+    void DoProgressOfCutscene(float fillAmount);
+    void DeactiveProgressBar();
+    void ClearTheCartList();
+    void SetSellingPriceScreen();
+    void OpenSellingPriceScreen();
+    void DeleteAllPreviousSellingPriceItems();
+    void TapToContinue();
+    void AfterItemsPalcingCutSceneEnds();
+    Routine GoToShelvesWhoReceiveSignals();
+
+    // ---- gameplay buttons and the customer-wait bubble (UIManagerGamePlayButtons.cpp)
+    void EnableGamePlayButtons();
+    void DisableGamePlayButtons();
+    void SetSortingOrderOfGamePlayButtons();
+    void EnableCustomerWaitInstruction();
+    void ResetMissingItemPanelStatus();
+
     // ---- entry points of the other screens (UIManagerScreenHooks.cpp)
     Ref<GameObject> UnlockShelfPanel;
     Ref<GameObject> AlertPanel;
@@ -251,7 +333,6 @@ class UIManager : public Component, public InventoryScreens {
     GameObject* Panel(Panels panel) const;
 
     // Calls of the player's controls.
-    void OpenMarketPlace();
     void OpenAlertAtSuperMarketDoor();
     void ActiveHandForWasherMan(bool state);
     void ActiveDeactiveInterationButton(bool state);
@@ -286,12 +367,20 @@ class UIManager : public Component, public InventoryScreens {
     void StartRPCount(float to);
     void ShowFlyingLabel(GameObject& label);
     int ServedAt(int levelIndex) const;
+    bool TutorialCompleted() const;
+    // A product's display name, buying price and icon sprite; none (0) when it does not exist.
+    const std::string* CatalogueName(int shelf, int item) const;
+    float CataloguePrice(int shelf, int item) const;
+    const std::string* CatalogueIcon(int shelf, int item) const;
+    void SetCardSelected(int shelf, int item, bool selected);
+    void ShowJoystickAwayFromCounter();
     void Tell(HudCall call, int id = -1, bool flag = false) const {
         if (observer) observer->OnHudCall(call, id, flag);
     }
 
     RoutineHandle cashCount_;
     RoutineHandle rpCount_;
+    float progressBarTarget_ = 0;  // where the progress bar's fill is heading
     bool loadingGamePlay_ = false;
 };
 

@@ -50,20 +50,11 @@ int UIManager::ServedAt(int levelIndex) const {
     return index < records.size() ? records[index].totalServedCustomers : 0;
 }
 
-void UIManager::UpdateTextOfCards() {
-    Tell(HudCall::TextOfCardsRefresh);
-}
-
 void UIManager::UpdateShelvesLockedStatusAtShop() {
     const ShelvesJsonData* shelves = ShelvesJsonData::Instance.get();
     if (!shelves) return;
     for (std::size_t s = 0; s < shelves->shelvesDataList.size(); ++s)
         if (!shelves->shelvesDataList[s].lockedStatus) UpdateShelfCards(static_cast<int>(s), false);
-}
-
-void UIManager::ClearCartAtLevelComplete() {
-    Tell(HudCall::CartClearAtLevelComplete);
-    UpdateTextOfCards();
 }
 
 void UIManager::OpenPanelOfUnlockNewShelf() {

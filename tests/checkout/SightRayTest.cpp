@@ -93,7 +93,7 @@ TEST_F(SightRays, LaptopOpensTheMarketplaceOnceUntilItsAreaIsLeft) {
     input.look = {0, 61};  // about 18 degrees down, at it
     Frames(1);
     input.look = {};
-    Frames(3);
+    Frames(25);  // the marketplace shows 0.35 s after the laptop opens it
     EXPECT_TRUE(fpc().playerIsInLaptopArea);
     EXPECT_TRUE(marketPlace.activeSelf()) << "the marketplace is on screen";
     EXPECT_EQ(calls.Count(HudCall::MarketPlaceOpening), 1);
@@ -111,14 +111,14 @@ TEST_F(SightRays, LaptopOpensTheMarketplaceOnceUntilItsAreaIsLeft) {
     EXPECT_EQ(calls.Count(HudCall::MarketPlaceOpening), 1) << "out of the area the ray is off";
 
     Place({0, 0.02f, 0});
-    Frames(2);
+    Frames(25);
     EXPECT_TRUE(marketPlace.activeSelf()) << "back in the area, the laptop opens it again";
     EXPECT_EQ(calls.Count(HudCall::MarketPlaceOpening), 2);
 
     marketPlace.SetActive(false);
     fpc().ResetLaptopState();
     EXPECT_FALSE(outline.enabled());
-    Frames(2);
+    Frames(25);
     EXPECT_TRUE(marketPlace.activeSelf());
     EXPECT_EQ(calls.Count(HudCall::MarketPlaceOpening), 3);
 }

@@ -9,8 +9,11 @@ namespace sup {
 class GameObject;
 class UIManager;
 class World;
+struct GameContent;
 
 void BuildHud(World& world, GameObject& canvas, UIManager& ui);
 void BuildPanels(World& world, GameObject& canvas, UIManager& ui, GameplayCanvas& built);
+// The marketplace, its order cart, the stocking progress bar and the selling-price screen.
+void BuildMarketPlace(World& world, GameObject& canvas, const GameContent& content, UIManager& ui);
 
 }  // namespace sup

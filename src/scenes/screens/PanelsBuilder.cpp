@@ -12,6 +12,7 @@
 #include "platform/ui/UiElements.h"
 #include "scenes/screens/GameplayUiParts.h"
 #include "scenes/screens/UiKit.h"
+#include "scenes/screens/UiSlots.h"
 #include "screens/UIManager.h"
 
 namespace sup {
@@ -24,30 +25,12 @@ using RichTextSlot = UIManager::RichTextSlot;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kTopRight{1, 1};
 constexpr int kMoreGamesSortingOrder = 20;
 constexpr float kLoadingBarWidth = 1200;
 constexpr float kLoadingBarHeight = 36;
 constexpr float kLoadingBarY = -300;
 constexpr float kLoadingIconSize = 72;
 
-void Keep(UIManager& ui, Panels panel, GameObject& object) {
-    ui.UIPanels[static_cast<std::size_t>(panel)] = object;
-}
-void Keep(UIManager& ui, TextEnum slot, Text& label) {
-    ui.text[static_cast<std::size_t>(slot)] = label;
-}
-void Keep(UIManager& ui, RichTextSlot slot, Text& label) {
-    ui.richTexts[static_cast<std::size_t>(slot)] = label;
-}
-
-// A hidden full-screen panel: a dimming backdrop that takes the touches behind it.
-GameObject& Screen(World& world, std::string name, GameObject& parent) {
-    GameObject& panel = Stretch(world, std::move(name), parent);
-    Paint(panel, kBackdrop, 0);
-    panel.SetActive(false);
-    return panel;
-}
 
 GameObject& Card(World& world, std::string name, GameObject& parent, Vec2 size) {
     GameObject& card = Place(world, std::move(name), parent, kCentre, {0, 0}, size);
@@ -63,67 +46,8 @@ Text& Title(World& world, GameObject& card, std::string name, std::string words,
     return title;
 }
 
-// A cash box of a screen: the cash icon and the balance label.
-Text& CashBox(World& world, GameObject& panel, std::string labelName) {
-    GameObject& box = Place(world, labelName + "Box", panel, kTopRight, {-230, -70}, {380, 96});
-    Paint(box, kCard, 48);
-    Label(world, labelName + "Icon", box, {0, 0.5f}, {56, 0}, {80, 80}, "<sprite=0>", 60);
-    Text& cash = Label(world, std::move(labelName), box, kCentre, {36, 0}, {260, 80}, "0", 54);
-    cash.bold = true;
-    cash.alignment = TextAnchor::MiddleRight;
-    return cash;
-}
-
 // The other screens' panels: named, hidden, with the labels the controller indexes.
 void BuildScreenPanels(World& world, GameObject& canvas, UIManager& ui) {
-    GameObject& market = Screen(world, "MarketPlace", canvas);
-    Keep(ui, Panels::MarketPlace, market);
-    Keep(ui, TextEnum::TotalEarnedCashAtMarketPlace,
-         CashBox(world, market, "TotalEarnedCashAtMarketPlace"));
-    Keep(ui, TextEnum::CustomerName,
-         Label(world, "CustomerName", market, kTop, {0, -200}, {800, 70}, "", 44));
-    GameObject& outOfStock = Place(world, "OutOfStock", market, kCentre, {0, 0}, {400, 120});
-    outOfStock.SetActive(false);
-    Keep(ui, Panels::OutOfStock, outOfStock);
-    GameObject& selling = Stretch(world, "SellingScreenContentPanel", market);
-    selling.SetActive(false);
-    Keep(ui, Panels::SellingScreenContentPanel, selling);
-    GameObject& sellingRow =
-        Place(world, "ItemSellingPriceTemplate", selling, kTop, {0, -300}, {1200, 110});
-    Paint(sellingRow, kCard, 30);
-    sellingRow.SetActive(false);
-    Keep(ui, Panels::ItemSellingPriceTemplate, sellingRow);
-
-    GameObject& cart = Screen(world, "CartPanel", canvas);
-    Keep(ui, Panels::CartPanel, cart);
-    Keep(ui, TextEnum::TotalEarnedCashAtCart, CashBox(world, cart, "TotalEarnedCashAtCart"));
-    GameObject& holder = Place(world, "CartItemHolder", cart, kCentre, {0, 60}, {1300, 620});
-    Keep(ui, Panels::CartItemHolder, holder);
-    GameObject& line = Place(world, "CartItem", holder, kTop, {0, -70}, {1260, 120});
-    Paint(line, kCard, 30);
-    line.SetActive(false);
-    Keep(ui, Panels::CartItem, line);
-    Keep(ui, TextEnum::ItemName,
-         Label(world, "ItemName", line, {0, 0.5f}, {220, 0}, {400, 70}, "", 40));
-    Keep(ui, TextEnum::ItemNameAtQuantity,
-         Label(world, "ItemNameAtQuantity", line, kCentre, {0, 0}, {300, 70}, "", 40));
-    Keep(ui, TextEnum::ItemQuantityValue,
-         Label(world, "ItemQuantityValue", line, kCentre, {240, 0}, {120, 70}, "", 40));
-    Keep(ui, TextEnum::ItemPrice,
-         Label(world, "ItemPrice", line, {1, 0.5f}, {-140, 0}, {220, 70}, "", 40));
-    Keep(ui, RichTextSlot::PaymentButtonRewardAmount_AtCartScreen,
-         Label(world, "PaymentButtonRewardAmount_AtCartScreen", cart, {0.5f, 0}, {300, 110},
-               {500, 90}, "", 48));
-    Keep(ui, RichTextSlot::RewardedVideoRewardAmount_AtCartScreen,
-         Label(world, "RewardedVideoRewardAmount_AtCartScreen", cart, {0.5f, 0}, {-300, 110},
-               {500, 90}, "", 48));
-    Keep(ui, RichTextSlot::NotEnoughCashText,
-         Label(world, "NotEnoughCashText", cart, kCentre, {0, -320}, {1200, 80}, "", 44));
-    ui.ads.cartgetCashButton =
-        Label(world, "cartgetCashButton", cart, {0.5f, 0}, {-300, 200}, {500, 80}, "", 44);
-    ui.ads.notEnougghCashPanelCashAmount =
-        Label(world, "notEnougghCashPanelCashAmount", cart, kCentre, {0, -400}, {600, 80}, "", 44);
-
     GameObject& store = Screen(world, "StorePanel", canvas);
     Keep(ui, Panels::StorePanel, store);
     Keep(ui, TextEnum::TotalEarnedCashAtShop, CashBox(world, store, "TotalEarnedCashAtShop"));

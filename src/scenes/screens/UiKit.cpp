@@ -77,4 +77,22 @@ Button& RoundButton(World& world, std::string name, GameObject& parent, Vec2 anc
     return button;
 }
 
+GameObject& Screen(World& world, std::string name, GameObject& parent) {
+    GameObject& panel = Stretch(world, std::move(name), parent);
+    Paint(panel, kBackdrop, 0);
+    panel.SetActive(false);
+    return panel;
+}
+
+Text& CashBox(World& world, GameObject& panel, std::string labelName) {
+    GameObject& box = Place(world, labelName + "Box", panel, {1, 1}, {-230, -70}, {380, 96});
+    Paint(box, kCard, 48);
+    Label(world, labelName + "Icon", box, {0, 0.5f}, {56, 0}, {80, 80}, "<sprite=0>", 60);
+    Text& cash =
+        Label(world, std::move(labelName), box, {0.5f, 0.5f}, {36, 0}, {260, 80}, "0", 54);
+    cash.bold = true;
+    cash.alignment = TextAnchor::MiddleRight;
+    return cash;
+}
+
 }  // namespace sup::uikit

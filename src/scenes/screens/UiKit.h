@@ -41,6 +41,10 @@ Text& Label(World& world, std::string name, GameObject& parent, Vec2 anchor, Vec
 // A horizontal bar: a dark track and a filled image inside it, starting empty.
 Image& Bar(World& world, std::string name, GameObject& parent, Vec2 anchor, Vec2 position,
            Vec2 size, Color fill);
+// A hidden full-screen panel: a dimming backdrop that takes the touches behind it.
+GameObject& Screen(World& world, std::string name, GameObject& parent);
+// A screen's cash box at its top right: the cash icon and the balance label.
+Text& CashBox(World& world, GameObject& panel, std::string labelName);
 // A rounded button with a centred caption.
 Button& RoundButton(World& world, std::string name, GameObject& parent, Vec2 anchor, Vec2 position,
                     Vec2 size, Color color, std::string caption, float fontSize);
