@@ -2,7 +2,9 @@
 // The one screen controller of the gameplay scene, reached through `instance`: the HUD economy
 // (cash, respect points, level progress and their counting animations), level completion, the
 // start panel with its loading bar, and the entry points of the other screens. Bodies are
-// split by screen: UIManagerHud, UIManagerLevel, UIManagerStart, UIManagerScreenHooks.
+// split by screen: UIManagerHud, UIManagerLevel, UIManagerStart, UIManagerScreenHooks,
+// UIManagerLayout (layout by device), UIManagerSettings (settings, pause, small panels) and
+// UIManagerRewarded (rewarded-video cash and the test cash buttons).
 
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -28,6 +31,9 @@
 #include "screens/CartItems.h"
 #include "screens/InstructionSize.h"
 #include "screens/ItemCard.h"
+#include "screens/LayoutEdits.h"
+#include "screens/RVPath.h"
+#include "screens/ScreenLayoutTargets.h"
 #include "save/InventoryScreens.h"
 #include "screens/LoadingView.h"
 #include "screens/MissingItems.h"
@@ -36,6 +42,8 @@
 namespace sup {
 
 class Cart;
+class FirstPersonController;
+class ImageMover;
 class SoundManager;
 struct GameEconomyData;
 
@@ -63,12 +71,16 @@ struct Tutorial {
 struct GamePlay {
     Ref<GameObject> handIntractionButton;  // opens the missing-items panel of a waiting customer
     Ref<GameObject> touchPad;              // the look area
+    Ref<RectTransform> levelNumberBox;     // placed per device
+    Ref<RectTransform> pauseButton;        // placed per device
 };
 
 // The cleaner's hand button and panel.
 struct WashmerMan {
     Ref<GameObject> interactionHandOfWasherMan;
     Ref<GameObject> washerManPanel;
+    Ref<RectTransform> washerManPanelBg;
+    Ref<Button> okayButton;
 };
 
 class UIManager : public Component, public InventoryScreens {
@@ -193,7 +205,57 @@ class UIManager : public Component, public InventoryScreens {
     void OnMusicSliderValueChange(float musicValue);
     void OnSoundSliderValueChange(float soundValue);
     void SetSettingSliderValuesAtGameStart();
+
+    // ---- layout by device (UIManagerLayout.cpp)
+    MarketPlaceGridLayout marketPlaceGridLayouts;
+    StoreLayoutGroups storeLayoutGroups;
+    Ref<LayoutElement> gamePlayLayoutEement;  // holds the gameplay buttons' column
+    ScreenLayoutTargets layoutTargets;        // cards and rectangles the profiles move
+    SettingScreen settingScreen;
+    LevelUp levelUp;
+    // Lays the screens out for the screen as it is now; a second call first takes back the
+    // changes of the first, so it follows a window that changes size.
     void AdjustScreenResolution();
+    void SetItemsPosition();
+    void SetCarts();
+    void SetButtons();
+    void SetGamePlayButton(int deviceNumber);
+    void SetUIAccordingToAspectRatio();
+
+    // ---- settings, pause and small panels (UIManagerSettings.cpp)
+    Ref<Slider> lookSpeedSlider;
+    Ref<Text> sliderValue;  // shows the look speed
+    Ref<FirstPersonController> firstPersonController;
+    void OnSliderValueChange(float value);
+    void OpenCloseSettingPanel(bool buttonState);
+    void OpenClosePausePanel(bool buttonState);
+    void ResumeGame();
+    void Home();
+    void RateUS();
+    void MoreGames();
+    void OpenWasherManPanel();
+    void CloseWasherManPanel();
+    // Esc in the window: closes the pause panel when it is shown (as resume does), else opens it
+    // when the pause button is shown and can be pressed.
+    void TogglePauseFromKeyboard();
+
+    // ---- rewarded-video cash and the test cash buttons (UIManagerRewarded.cpp)
+    Ref<ImageMover> imageMover;
+    RVPath rvPath = RVPath::None;
+    void GetCash();
+    void GetCashFromStoreTopBar();
+    void GiveUserCashAfterWatchingRewardedVideo();
+    void CloseAdLoadingPanel();
+    void RetryToLoadAd();
+    void ResetSomeValuesAfterAdShown() {}
+    void GiveRVCash();
+    void GiveMinusRVCash();
+    void Give500Cash();
+    void Give1000Cash();
+    void GiveMinus500Cash();
+    void GiveMinus1000Cash();
+    // The rewarded amount of the current level (the last level's past it).
+    int RewardedVideoAmount() const;
 
     // ---- marketplace: opening, cards and selection (UIManagerMarketPlace.cpp)
     static constexpr int kLaptopScreenPriority = 101;
@@ -360,6 +422,7 @@ class UIManager : public Component, public InventoryScreens {
     void Start() override;
 
   private:
+    LayoutEdits layoutEdits_;
     GameEconomyData* Economy() const;
     SoundManager* Sound() const;
     void Play(SelectSound sound) const;

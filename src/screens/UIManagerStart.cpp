@@ -1,5 +1,5 @@
 // The controller's start step and the start of play: settings at start, the first refresh of
-// the cards 1 s in, the device profile, and the start panel's two-second loading bar.
+// the cards 1 s in, the device layout, and the start panel's two-second loading bar.
 
 #include <string>
 
@@ -20,10 +20,6 @@
 #include "services/FirebaseManager.h"
 
 namespace sup {
-
-namespace {
-constexpr float kNoProfileCounterFov = 61;
-}  // namespace
 
 void UIManager::Start() {
     if (instance.get() != this) return;
@@ -73,39 +69,6 @@ void UIManager::OnSoundSliderValueChange(float soundValue) {
     if (GameEconomyData* economy = Economy()) economy->soundValue = soundValue;
     SoundManager* player = Sound();
     if (player && player->buttonAudioSound) player->buttonAudioSound->SetVolume(soundValue);
-}
-
-// Picks the device profile of the screen size (deviceNumber), else a fallback by its aspect.
-void UIManager::AdjustScreenResolution() {
-    deviceNumber = -1;
-    const DeviceInfo* device = world().services().device;
-    screenWidth = device ? device->screenWidth : 0;
-    screenHeight = device ? device->screenHeight : 0;
-    for (std::size_t i = 0; i < screenResolutions.size(); ++i) {
-        if (screenResolutions[i].width == screenWidth &&
-            screenResolutions[i].height == screenHeight) {
-            deviceNumber = static_cast<int>(i);
-            break;
-        }
-    }
-    if (deviceNumber < 0 && screenHeight > 0) {
-        const double aspect = static_cast<double>(screenWidth) / screenHeight;
-        const float aspectSingle =
-            static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
-        if (aspectSingle >= 2.0f)
-            deviceNumber = DeviceProfiles::kWidePhoneFallback;
-        else if (aspect >= 1.7 || aspectSingle >= 1.5f)
-            deviceNumber = DeviceProfiles::kPhoneFallback;
-        else if (aspect >= 1.33)
-            deviceNumber = DeviceProfiles::kTabletFallback;
-    }
-    const bool hasProfile =
-        deviceNumber >= 0 && deviceNumber < static_cast<int>(screenResolutions.size());
-    GameManager* game = GameManager::instance.get();
-    if (game && game->counterVirtualCamera)
-        game->counterVirtualCamera->fieldOfView =
-            hasProfile ? screenResolutions[static_cast<std::size_t>(deviceNumber)].fov
-                       : kNoProfileCounterFov;
 }
 
 void UIManager::LoadGamePlay() {

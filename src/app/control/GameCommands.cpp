@@ -172,6 +172,20 @@ void RegisterGameCommands(ControlSession& session, CommandContext ctx) {
         return TimeAnswer(host);
     });
 
+    session.Register("key", [&host](const Wire& c) {
+        const std::string name = control::RequireString(c, "key");
+        Key key = Key::Unknown;
+        for (int k = 1; k < static_cast<int>(Key::Count); ++k)
+            if (name == ToString(static_cast<Key>(k))) key = static_cast<Key>(k);
+        if (key == Key::Unknown) throw CommandError("no key named \"" + control::Quote(name) + "\"");
+        // Down for one frame, up the next, as a quick press.
+        const InputEvent down = InputEvent::KeyEvent(key, true);
+        host.Frame(kFrame, std::span<const InputEvent>(&down, 1));
+        const InputEvent up = InputEvent::KeyEvent(key, false);
+        host.Frame(kFrame, std::span<const InputEvent>(&up, 1));
+        return TimeAnswer(host);
+    });
+
     session.Register("joystick", [&host](const Wire& c) {
         const Vec2 v = RequireVec2(c, "x", "y", {-1, 1});
         host.HoldMove(v == Vec2{} ? std::nullopt : std::optional<Vec2>(v));

@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiElements.h"
 #include "scenes/screens/GameplayUiParts.h"
+#include "scenes/screens/SettingsBuilder.h"
 #include "screens/UIManager.h"
 
 namespace sup {
@@ -44,8 +45,10 @@ GameplayCanvas BuildGameplayUi(World& world, const GameContent& content, UIManag
     GameObject& canvas = BuildCanvas(world, content);
     built.canvas = canvas;
     BuildHud(world, canvas, ui);
+    BuildGamePlayButtons(world, canvas, ui);
     BuildMarketPlace(world, canvas, content, ui);
     BuildPanels(world, canvas, ui, built);
+    BuildSettingsAndSmallPanels(world, canvas, ui);
 
     ui.ads.rewardedVideoCashAmount.rewardedVideoAmount = content.levels.RewardedVideoAmounts();
     ui.alertData = content.texts.alertData;

@@ -54,8 +54,6 @@ void BuildScreenPanels(World& world, GameObject& canvas, UIManager& ui) {
     ui.ads.storeCashAmount =
         Label(world, "storeCashAmount", store, kTop, {0, -70}, {600, 80}, "", 44);
 
-    Keep(ui, Panels::SettingPanel, Screen(world, "SettingPanel", canvas));
-    Keep(ui, Panels::PausePanel, Screen(world, "PausePanel", canvas));
     Keep(ui, Panels::tutorialCompletePanel, Screen(world, "tutorialCompletePanel", canvas));
 }
 

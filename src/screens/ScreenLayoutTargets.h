@@ -1,0 +1,67 @@
+#pragma once
+// What the device layout moves beyond the controller's own panels: the layout groups of the
+// marketplace and the shop, the cards inside them, and the few rectangles placed per device.
+// Each screen's builder fills the references of the widgets it builds; the layout skips the
+// ones left empty.
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace sup {
+
+struct MarketPlaceGridLayout {
+    std::vector<Ref<GridLayoutGroup>> gridLayoutGroup;  // one per shelf tab
+};
+
+struct StoreLayoutGroups {
+    Ref<HorizontalLayoutGroup> cartsLayoutGroup;  // the row of cart cards
+    Ref<GridLayoutGroup> shelvesLayoutGroup;      // the grid of shelf cards
+};
+
+// One product card of the marketplace: its price labels and its stock labels, walked in pairs.
+struct ItemCardLabels {
+    std::vector<Ref<RectTransform>> priceLabels;
+    std::vector<Ref<RectTransform>> quantityLabels;
+};
+
+// One shelf card of the shop: the marks moved up on tall screens.
+struct ShelfCardMarks {
+    Ref<RectTransform> requiredLevelText;
+    Ref<RectTransform> purchasedText;
+    Ref<RectTransform> priceText;
+};
+
+struct SettingScreen {
+    Ref<RectTransform> settingBg;
+};
+
+struct LevelUp {
+    Ref<RectTransform> levelUpText;
+    Ref<RectTransform> tapToContinue;
+};
+
+// Parts of the unlock-shelf panel placed on tablets.
+struct UnlockShelfLayout {
+    Ref<RectTransform> price;
+    Ref<RectTransform> buyButton;
+    Ref<RectTransform> title;
+};
+
+struct ScreenLayoutTargets {
+    std::vector<ItemCardLabels> itemCards;  // every product card of every shelf
+    std::vector<Ref<RectTransform>> cartHolders;  // every cart card of the shop
+    Ref<RectTransform> cartBuyButton;
+    std::vector<ShelfCardMarks> shelfCards;
+    Ref<RectTransform> missingPanelBg;  // the missing-items panel's background
+    UnlockShelfLayout unlockShelf;
+    Ref<RectTransform> marketPlaceButton;
+    Ref<RectTransform> storeButton;
+    Ref<RectTransform> handPointer;  // the counter hand
+};
+
+}  // namespace sup
