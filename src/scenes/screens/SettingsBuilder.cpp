@@ -300,8 +300,8 @@ void BuildGamePlayButtons(World& world, GameObject& canvas, UIManager& ui) {
 void BuildSettingsAndSmallPanels(World& world, GameObject& canvas, UIManager& ui) {
     JoinGamePlayColumn(ui);
     BuildWasherManPanel(world, canvas, ui);
-    BuildSettingPanel(world, canvas, ui);
     BuildPausePanel(world, canvas, ui);
+    BuildSettingPanel(world, canvas, ui);  // over the pause panel it opens from
     canvas.AddComponent<ScreenSizeFollower>();
     canvas.AddComponent<PauseShortcut>();
 }
