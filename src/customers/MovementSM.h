@@ -3,6 +3,7 @@
 // route (`npc_Path`) and, as a shopper, takes a cart, picks its products into it and leaves for
 // the checkout. The walking states live in customers/states/, one class each.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/scene/NavigationAgent.h"
 #include "platform/ui/Text.h"
 #include "screens/CartContents.h"
+#include "screens/RestockingSignal.h"
 
 namespace sup {
 
@@ -35,7 +37,13 @@ class MovingToBeforeQueueTopPoint;
 class MovingToCashier;
 class MovingToOutSideSuperMarket;
 
-class MovementSM : public StateMachine, public CartContents {
+// The out-of-stock bubble's size for a number of listed products, in centimetres.
+struct HudDimentions {
+    int width = 0;
+    int height = 0;
+};
+
+class MovementSM : public StateMachine, public CartContents, public RestockingSignal {
   public:
     MovementSM();
     ~MovementSM() override;
@@ -130,8 +138,18 @@ class MovementSM : public StateMachine, public CartContents {
     bool outOfStockTimerIsRunning = false;
     bool isMissingItemsPanelOpened = false;  // the missing-items panel shows this customer
     bool stopLookigAtPlayer = false;
+    // The bubble of missing products: one slot per product it can list, each holding its icon
+    // (a small model of the product); the bubble's box takes its size from hudDimention.
     Ref<GameObject> outOfStockItemsHud;
+    std::vector<Ref<GameObject>> outOfStockItemsIcon;  // each icon's parent is its slot
+    std::vector<std::string> outOfStockItemsNameText;  // the name each slot lists
+    std::vector<HudDimentions> hudDimention;           // entry n - 1 for n listed products
+    float outOfStockIconSize = 0.08f;                  // the icon picture's side, metres
     Ref<AudioSource> audioSource;  // the customer's voice
+    std::vector<std::string> waitingSoundClip_Male;
+    std::vector<std::string> waitingSoundClip_Female;
+    Ref<GameObject> lookAtForMissingItems;  // targets of the missing-items camera
+    Ref<GameObject> followForMissingItems;
     bool isAtTopOfTheQueue = false;
     bool hasCustomerGoneToCounterQueue = false;
     bool isItemsAreDroped = false;
@@ -182,6 +200,9 @@ class MovementSM : public StateMachine, public CartContents {
     void AddCustomerNearestWaitingPointBackToAvailableWaitingPointsList();
     void AddNextShelfPointIn_NPC_Path_List();
     void ReachedAtWaitingPoint();
+    // The restocking signal (RestockingSignal): back to the incomplete shelves.
+    void GoToShelvesWhoReceiveSignals() override;
+    void MoveToPartiallyVisitedShelvesAfterReceivingSignal();
     void EnableItemsOnHUD();
     Routine PickUpItemsOfPartiallyVisitedShelvesInCartAnimation();
     void CheckShelvesStatus();
@@ -191,6 +212,18 @@ class MovementSM : public StateMachine, public CartContents {
     void LookAtPlayer();
     void StopLookingAtPlayer();
     void DeactiveTheHud();
+    void EnableOutOfStockItemsHud(bool state);
+    // The bubble lists every product still missing, shelf by shelf, and takes its size.
+    void UpdateHudItemsDuringFirstRound();
+    void DisbaleHUDImages();
+    // Fills the missing-items panel with this customer's missing products and opens it.
+    void UpdateItemsInMissingPanel();
+    // The tutorial's view of the panel.
+    void SetMissingItemsPanelCameraView();
+    // valueToCheck occurs in the shelf's unpicked list below startIndex.
+    static bool CheckIfItemAlreadyAddedInMissingPanel(const MovementSM& customer, int shelfNumber,
+                                                      int startIndex, int valueToCheck);
+    void PlayCusotmerWaitingSound();
     void StopCustomerWaitingSound();
     Routine GoToQueue();
     void GoToQueueHelper();
@@ -247,6 +280,9 @@ class MovementSM : public StateMachine, public CartContents {
     void CartWaitCountdown();
     void OutOfStockCountdown();
     void TurnBubblesTowardPlayer();
+    void LayOutBubble(const HudDimentions& size, std::size_t listed);
+    // No free waiting point: the customer waits where it stands.
+    void WaitWhereItStands();
     // A shelf of the incomplete list was restocked while the customer waited.
     bool AnyListedShelfSignalled() const;
     bool HasPickedAnything() const { return totalPickedItemsCount > 0; }

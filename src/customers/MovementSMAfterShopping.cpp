@@ -57,7 +57,12 @@ void MovementSM::MoveToPartiallyVisitedShelves() {
             AddNextShelfPointIn_NPC_Path_List();
             next = movingToPartiallyVisitedShelves.get();
         } else {
+            const std::size_t routeBefore = npc_Path.size();
             AddWaitingPointIn_NPC_Path_List();
+            if (npc_Path.size() == routeBefore) {
+                WaitWhereItStands();
+                return;
+            }
             next = movingToWaitingState.get();
         }
     } else {
@@ -110,11 +115,15 @@ void MovementSM::AddWaitingPointIn_NPC_Path_List() {
     npc_Path.push_back(manager->customersWaitingPoints[static_cast<std::size_t>(nearest)]);
 }
 
+// The customer lets go of its point, so giving it back twice never frees a point another
+// customer has taken since.
 void MovementSM::AddCustomerNearestWaitingPointBackToAvailableWaitingPointsList() {
     CustomersManager* manager = CustomersManager::Instance.get();
-    if (!manager || Contains(manager->availableWatingPointsIndexes, customerNearestWaitingPoint))
-        return;
-    manager->availableWatingPointsIndexes.push_back(customerNearestWaitingPoint);
+    const int held = customerNearestWaitingPoint;
+    if (held < 0 || !manager) return;
+    customerNearestWaitingPoint = -1;
+    if (Contains(manager->availableWatingPointsIndexes, held)) return;
+    manager->availableWatingPointsIndexes.push_back(held);
 }
 
 void MovementSM::AddNextShelfPointIn_NPC_Path_List() {

@@ -78,6 +78,7 @@ Routine MovementSM::PickUpItemsInCartAnimation() {
             }
         }
     }
+    UpdateHudItemsDuringFirstRound();
     co_await WaitSeconds(kWaitAfterPicking);
     ++currentShelfIndex;
     if (static_cast<std::size_t>(currentShelfIndex) < customer.shelvesToVisit.size())

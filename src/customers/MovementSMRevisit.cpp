@@ -1,4 +1,4 @@
-// One revisit pass over the shelves where products were missing, after a restocking signal.
+// The restocking signal and the one revisit pass over the shelves where products were missing.
 
 #include <algorithm>
 #include <cstddef>
@@ -20,6 +20,42 @@ bool TutorialCompleted() {
 }
 
 }  // namespace
+
+// A customer already on its revisit pass keeps it: the pass walks every incomplete shelf
+// anyway, and a second pass would start while the first still picks. A signal for none of its
+// incomplete shelves leaves a waiting customer waiting, its countdown going on: it came for
+// those products and keeps what it holds.
+void MovementSM::GoToShelvesWhoReceiveSignals() {
+    if (currentState == movingToPartiallyVisitedShelves.get()) return;
+    if (!partiallyVisitedShelvesIndexes.empty() && !AnyListedShelfSignalled()) {
+        outOfStockTimerIsRunning = !isMovedToWaitingState && !isMissingItemsPanelOpened;
+        return;
+    }
+    MoveToPartiallyVisitedShelvesAfterReceivingSignal();
+}
+
+void MovementSM::MoveToPartiallyVisitedShelvesAfterReceivingSignal() {
+    AddCustomerNearestWaitingPointBackToAvailableWaitingPointsList();
+    partiallyVisitedShelfIndex = -1;
+    if (!partiallyVisitedShelvesIndexes.empty()) {
+        customerIsVisitingPartiallyVisitedShelves = true;
+        if (AnyListedShelfSignalled()) {
+            AddNextShelfPointIn_NPC_Path_List();
+            ++nextTargetPositionIndex;
+            ChangeState(movingToPartiallyVisitedShelves.get());
+            return;
+        }
+    }
+    if (partiallyVisitedShelvesIndexes.empty() && HasPickedAnything() &&
+        !hasCustomerGoneToCounterQueue) {
+        hasCustomerGoneToCounterQueue = true;
+        StartRoutine(GoToQueue());
+        return;
+    }
+    AppendExitPoint();
+    ++nextTargetPositionIndex;
+    ChangeState(movingToOutSideSuperMarket.get());
+}
 
 void MovementSM::EnableItemsOnHUD() {
     StartRoutine(PickUpItemsOfPartiallyVisitedShelvesInCartAnimation());
@@ -52,6 +88,7 @@ Routine MovementSM::PickUpItemsOfPartiallyVisitedShelvesInCartAnimation() {
                 shelf.unPickedItemsIndexes.erase(it);
         if (pickedItemsIndexes.size() == missing.size()) shelf.shelfIsNotCompletelyVisited = false;
     }
+    UpdateHudItemsDuringFirstRound();
     CheckShelvesStatus();
     isPartiallyVisitedShelvesAnimationsStarted = false;
 }

@@ -12,6 +12,13 @@ namespace sup {
 
 void MovementSM::ReachedAtWaitingPoint() {
     outOfStockTimerIsRunning = true;
+    PlayCusotmerWaitingSound();
+}
+
+// With every waiting point held the customer still waits, at the shelf it finished at, with its
+// countdown: a signal sends it back and the countdown's end sends it on, as from a point.
+void MovementSM::WaitWhereItStands() {
+    ReachedAtWaitingPoint();
 }
 
 void MovementSM::TimerForOutOfStockItems() {

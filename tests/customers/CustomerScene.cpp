@@ -5,6 +5,7 @@
 #include "boot/ItemsManager.h"
 #include "customers/RigControl.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/scene/MeshRenderer.h"
 #include "platform/scene/NavigationAgent.h"
 
 namespace sup::test {
@@ -98,6 +99,19 @@ MovementSM& CustomerScene::AddCustomer(const CustomerSetup& setup) {
          {sm.expressionsAtCartAvailability[0], sm.angryExpression, sm.Expression_Unsatisfactory})
         emoji->SetActive(false);
 
+    if (setup.bubbleSlots > 0) {
+        sm.outOfStockItemsHud = Child(body, "out of stock", {0, 2.7f, 0});
+        sm.outOfStockItemsHud->AddComponent<MeshRenderer>().size = {0.2f, 0.2f, 0.02f};
+        sm.outOfStockItemsHud->SetActive(false);
+        for (int k = 0; k < setup.bubbleSlots; ++k) {
+            GameObject& slot = *Child(*sm.outOfStockItemsHud, "slot" + std::to_string(k), {});
+            slot.SetActive(false);
+            GameObject& icon = *Child(slot, "icon" + std::to_string(k), {});
+            icon.AddComponent<MeshRenderer>();
+            sm.outOfStockItemsIcon.emplace_back(&icon);
+            sm.outOfStockItemsNameText.emplace_back();
+        }
+    }
     sm.npc_Path.push_back(store.cartRow.cartPoints[static_cast<std::size_t>(setup.type - 1)]);
     for (std::size_t i = 0; i < setup.shelves.size(); ++i) {
         const ShelfObjects& shelf = store.shelves[static_cast<std::size_t>(setup.shelves[i])];

@@ -11,13 +11,6 @@
 namespace sup {
 namespace {
 
-class EventLog : public Component, public Analytics {
-  public:
-    void InitializeFireBase() override {}
-    void ReportEvent(std::string_view eventString) override { events.emplace_back(eventString); }
-    std::vector<std::string> events;
-};
-
 struct DoorCase {
     std::string name;
     bool served;
@@ -29,7 +22,7 @@ class DoorTest : public test::CustomerScene, public ::testing::WithParamInterfac
 
 TEST_P(DoorTest, EachContactWithTheDoorReportsACustomerStillShopping) {
     world.BeginBatch();
-    auto& log = managers->AddComponent<EventLog>();
+    auto& log = managers->AddComponent<test::EventLog>();
     world.EndBatch();
     Analytics::current = log;
     MovementSM& sm = AddCustomer();

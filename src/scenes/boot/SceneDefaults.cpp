@@ -71,6 +71,8 @@ std::vector<ShelfItemTemplates> CatalogueItems(
                       : ProductTemplateName(static_cast<int>(s), static_cast<int>(i)));
             entry.itemIcon.push_back(ProductIconSprite(static_cast<int>(s), static_cast<int>(i)));
             entry.itemPrice.push_back(static_cast<float>(products[i].buyingPrice));
+            entry.itemIconModel.push_back(
+                {"product:" + std::string(ToString(products[i].icon.shape)), products[i].icon.color});
         }
         entries.push_back(std::move(entry));
     }

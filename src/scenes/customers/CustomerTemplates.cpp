@@ -12,6 +12,7 @@
 #include "platform/anim/HumanoidRig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/scene/AudioSource.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/NavigationAgent.h"
 
@@ -79,6 +80,39 @@ void BuildCounterParts(GameObject& root, MovementSM& sm, const CustomerLookLayou
     for (std::size_t k = 0; k < catalogue.cartTypes.size(); ++k)
         sm.cartSecondPosition.emplace_back(
             Child(root, "cartSecondPosition" + std::to_string(k + 1), kCartAside));
+}
+
+// The most products one customer buys: the bubble has a slot for each.
+int MostProducts(const CartCatalogue& catalogue) {
+    int most = 0;
+    for (const CartType& type : catalogue.cartTypes) most = std::max(most, type.maxNumberOfItemsToPick);
+    return most;
+}
+
+// A white card above the head with one slot per product it may list, each holding an icon
+// whose model and colour the bubble sets for the product it shows.
+void BuildOutOfStockBubble(GameObject& root, MovementSM& sm, const OutOfStockBubbleLayout& layout,
+                           int slots) {
+    const OutOfStockBubbleLayout::Size first =
+        layout.sizes.empty() ? OutOfStockBubbleLayout::Size{20, 20} : layout.sizes.front();
+    GameObject& bubble = Shape(root, "outOfStockItemsHud", {0, layout.height, 0}, "box",
+                               {float(first.width) / 100, float(first.height) / 100, 0.02f}, kBubble);
+    bubble.SetActive(false);
+    sm.outOfStockItemsHud = bubble;
+    for (const OutOfStockBubbleLayout::Size& size : layout.sizes)
+        sm.hudDimention.push_back({size.width, size.height});
+    sm.outOfStockIconSize = layout.iconSize;
+    for (int k = 0; k < slots; ++k) {
+        GameObject& slot = Child(bubble, "outOfStockSlot" + std::to_string(k), {});
+        slot.SetActive(false);
+        const float side = layout.iconSize * 2;
+        GameObject& icon = Shape(slot, "outOfStockItemsIcon" + std::to_string(k), {}, "box",
+                                 {side, side, side}, kBubble);
+        icon.GetComponent<MeshRenderer>()->castShadow = false;
+        sm.outOfStockItemsIcon.emplace_back(icon);
+        sm.outOfStockItemsNameText.emplace_back();
+    }
+    bubble.GetComponent<MeshRenderer>()->castShadow = false;
 }
 
 // What the templates read, kept with them: they build customers long after the scene was made.
@@ -150,6 +184,14 @@ void BuildCustomer(GameObject& root, const CustomerTemplateLayout& body, const T
     sm.angryExpression = angry;
     sm.Expression_Unsatisfactory = unsatisfied;
     BuildCounterParts(root, sm, look, catalogue);
+    BuildOutOfStockBubble(root, sm, look.outOfStockBubble, MostProducts(catalogue));
+    sm.lookAtForMissingItems = Child(root, "lookAtForMissingItems", look.missingItemsLookAt);
+    sm.followForMissingItems = Child(root, "followForMissingItems", look.missingItemsFollow);
+    sm.customer.isMale = body.male;
+    sm.audioSource = root.AddComponent<AudioSource>();
+    (body.male ? sm.waitingSoundClip_Male : sm.waitingSoundClip_Female) =
+        body.male ? std::vector<std::string>{"CustomerWaitingMale1", "CustomerWaitingMale2"}
+                  : std::vector<std::string>{"CustomerWaitingFemale1", "CustomerWaitingFemale2"};
     // Shown when generation sends it off.
     root.SetActive(false);
 }

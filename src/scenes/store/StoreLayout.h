@@ -151,9 +151,23 @@ struct CleanerLayout {
     std::vector<Vec3> handPoints;  // right hand first
 };
 
-// One customer template: its body colour. The first is the game's very first customer.
+// One customer template: its body colour and voice. The first is the game's very first customer.
 struct CustomerTemplateLayout {
     Color color;
+    bool male = false;  // a male voice, else a female one
+};
+
+// The bubble over a customer that misses products: its height above the feet, the side of one
+// product's icon picture (metres; icons are drawn at twice it), and the card's size by how many
+// products it lists (entry n - 1 for n; the last for more).
+struct OutOfStockBubbleLayout {
+    float height = 2.6f;
+    float iconSize = 0.06f;
+    struct Size {
+        int width = 0;  // centimetres
+        int height = 0;
+    };
+    std::vector<Size> sizes;
 };
 
 // What every customer template is made of: a walking body, the cart it carries in front of it
@@ -167,6 +181,10 @@ struct CustomerLookLayout {
     Vec3 idleHand;           // right-hand target in the cart's space, standing
     Vec3 movingHand;         // and walking
     float emojiHeight = 2.3f;  // mood emoji and cart-wait bubble above the feet
+    OutOfStockBubbleLayout outOfStockBubble;
+    // What the missing-items camera aims at and stands at, in the body's space.
+    Vec3 missingItemsLookAt;
+    Vec3 missingItemsFollow;
 };
 
 struct CustomerPointsLayout {

@@ -107,6 +107,25 @@ CleanerLayout ReadCleaner(const Json& root, LayoutFieldReader& in) {
     return cleaner;
 }
 
+OutOfStockBubbleLayout ReadOutOfStockBubble(const Json& look, const std::string& lookPath,
+                                            LayoutFieldReader& in) {
+    OutOfStockBubbleLayout bubble;
+    ContentReader& c = in.content();
+    const Json* section = c.Object(look, lookPath, "outOfStockBubble");
+    if (section == nullptr) return bubble;
+    const std::string path = ContentReader::Field(lookPath, "outOfStockBubble");
+    bubble.height = c.Float(*section, path, "height", {0, 5, true});
+    bubble.iconSize = c.Float(*section, path, "iconSize", {0, 1, true});
+    in.Objects(*section, path, "sizes", 1, LayoutFieldReader::kAny,
+               [&](const Json& entry, const std::string& entryPath) {
+                   OutOfStockBubbleLayout::Size size;
+                   size.width = c.Int(entry, entryPath, "width", {1, 500});
+                   size.height = c.Int(entry, entryPath, "height", {1, 500});
+                   bubble.sizes.push_back(size);
+               });
+    return bubble;
+}
+
 CustomerLookLayout ReadCustomerLook(const Json& customers, const std::string& customersPath,
                                     LayoutFieldReader& in) {
     CustomerLookLayout look;
@@ -119,6 +138,7 @@ CustomerLookLayout ReadCustomerLook(const Json& customers, const std::string& cu
                    CustomerTemplateLayout one;
                    if (std::optional<Color> color = c.HexColor(entry, entryPath, "color"))
                        one.color = *color;
+                   if (entry.Find("male") != nullptr) one.male = c.Bool(entry, entryPath, "male");
                    look.templates.push_back(one);
                });
     look.radius = c.Float(*section, path, "radius", {0, 1, true});
@@ -130,6 +150,9 @@ CustomerLookLayout ReadCustomerLook(const Json& customers, const std::string& cu
     look.idleHand = in.Vector(*section, path, "idleHand");
     look.movingHand = in.Vector(*section, path, "movingHand");
     look.emojiHeight = c.Float(*section, path, "emojiHeight", {0, 5, true});
+    look.outOfStockBubble = ReadOutOfStockBubble(*section, path, in);
+    look.missingItemsLookAt = in.Vector(*section, path, "missingItemsLookAt");
+    look.missingItemsFollow = in.Vector(*section, path, "missingItemsFollow");
     return look;
 }
 
