@@ -399,7 +399,7 @@ TEST_F(MarketPlace, LevelCompletionDiscardsTheSelectionAndTheLines) {
 }
 
 // A waiting customer that hears the restocking signal.
-class ListeningCustomer : public MovementSM, public RestockingSignal {
+class ListeningCustomer : public MovementSM {
   public:
     int signals = 0;
     void GoToShelvesWhoReceiveSignals() override { ++signals; }
