@@ -83,7 +83,8 @@ void CheckoutFixture::PastTheTutorial(int level) {
     UIManager::instance->UpdateLevelUpText();
 }
 
-MovementSM& CheckoutFixture::QueueCustomer(const std::vector<int>& itemIds, int type) {
+MovementSM& CheckoutFixture::QueueCustomer(const std::vector<int>& itemIds, int type,
+                                           bool takeStock) {
     World& world = host->world();
     CustomersManager& manager = *CustomersManager::Instance;
     const Ref<GameObject>& near = manager.cutomers_Queue.back();
@@ -100,7 +101,7 @@ MovementSM& CheckoutFixture::QueueCustomer(const std::vector<int>& itemIds, int 
     ShelvesJsonData& shelves = *ShelvesJsonData::Instance;
     const ItemsManager& items = *ItemsManager::Instance;
     for (const int id : itemIds) {
-        shelves.UpdateQuantity(kCounterShelf, id);
+        if (takeStock) shelves.UpdateQuantity(kCounterShelf, id);
         GameObject* product = world.Instantiate(
             items.items[kCounterShelf].items[static_cast<std::size_t>(id)], body->transform().position());
         EXPECT_NE(product, nullptr);

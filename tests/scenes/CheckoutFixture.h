@@ -35,8 +35,9 @@ class CheckoutFixture : public ::testing::Test {
     // Past the tutorial on the level index: served(0) and served(1) above 1, the tutorial done.
     void PastTheTutorial(int level = 2);
     // A customer of the type holding one unit of each item id of shelf 0 (taken from the
-    // working stock as picking does), sent to the queue from beside it.
-    MovementSM& QueueCustomer(const std::vector<int>& itemIds, int type = 1);
+    // working stock when takeStock, as picking does past the tutorial), sent to the queue from
+    // beside it.
+    MovementSM& QueueCustomer(const std::vector<int>& itemIds, int type = 1, bool takeStock = true);
     // Ticks until the customer's products are on the counter and its countdown runs.
     bool UntilAtCounter(MovementSM& sm, float maxSeconds = 60);
     // The scanner's part for every product of the customer at the counter: the first touch,
