@@ -6,6 +6,7 @@
 
 #include "boot/ItemsManager.h"
 #include "boot/SoundManager.h"
+#include "checkout/DragDrop.h"
 #include "checkout/GameManager.h"
 #include "customers/CustomerProgress.h"
 #include "customers/CustomersManager.h"
@@ -22,7 +23,6 @@ namespace sup {
 
 namespace {
 constexpr float kHeadPlaceDelay = 0.2f;
-constexpr int kProductsOnCounterLayer = 7;
 constexpr float kDropStep = 0.01f;
 constexpr float kSettleSeconds = 1.5f;
 constexpr float kCounterDrag = 2.5f;
@@ -187,7 +187,7 @@ void MovementSM::PutProductsOnCounter() {
     for (const Ref<GameObject>& held : itemsInCart) {
         GameObject* product = held.get();
         if (!product) continue;
-        product->SetLayer(kProductsOnCounterLayer);
+        product->SetLayer(DragDrop::kDragLayer);
         if (drop) product->transform().SetPosition(drop->transform().position());
         items->itemsOfTopQueueCustomer.push_back(held);
         ScaleForScanning(*product, *items);

@@ -1,11 +1,11 @@
 #pragma once
-// Which shelf and item a product copy in play is: the catalogue template it was made from.
+// Which shelf and item a product copy in play is, as its drag component says.
 
 #include "platform/core/GameObject.h"
 
 namespace sup {
 
-// False, ids untouched, for an object that is no copy of a catalogue product.
+// False, ids untouched, for an object without a drag component.
 bool ProductIds(const GameObject& product, int& shelfId, int& itemId);
 
 }  // namespace sup

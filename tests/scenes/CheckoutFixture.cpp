@@ -4,8 +4,6 @@
 #include "customers/ProductIdentity.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/scene/Collider.h"
-#include "platform/scene/MeshRenderer.h"
 #include "save/CartsManager.h"
 #include "support/HeadlessGame.h"
 #include "support/Steps.h"
@@ -15,21 +13,7 @@ namespace sup::test {
 namespace {
 constexpr int kCounterShelf = 0;
 constexpr float kBootSeconds = 4.5f;
-constexpr float kProductSize = 0.12f;
 constexpr int kStock = 10;
-
-// The products of shelf 0 as the counter needs them: something to hold, drop and bag.
-void EnsureProductTemplates(World& world) {
-    const ItemsManager* items = ItemsManager::Instance.get();
-    if (!items || items->items.empty()) return;
-    for (const std::string& name : items->items[kCounterShelf].items) {
-        if (world.HasTemplate(name)) continue;
-        world.RegisterTemplate(name, [](GameObject& root) {
-            root.AddComponent<MeshRenderer>().size = {kProductSize, kProductSize, kProductSize};
-            root.AddComponent<BoxCollider>().size = {kProductSize, kProductSize, kProductSize};
-        });
-    }
-}
 }  // namespace
 
 void CheckoutFixture::SetUp() {
@@ -39,7 +23,6 @@ void CheckoutFixture::SetUp() {
     Seconds(kBootSeconds);
     ASSERT_EQ(host->world().sceneIndex(), 1);
     Seconds(1.5f);  // the first refresh of the HUD
-    EnsureProductTemplates(host->world());
     StockTheStore();
 }
 
