@@ -24,6 +24,7 @@
 #include "scenes/customers/CustomerTemplates.h"
 #include "scenes/customers/ShoppingBagTemplate.h"
 #include "save/CartsManager.h"
+#include "scenes/player/CutSceneWiring.h"
 #include "scenes/player/PlayerBuilder.h"
 #include "scenes/products/ProductTemplates.h"
 #include "scenes/player/PlayerControlsBuilder.h"
@@ -95,6 +96,7 @@ void BuildGameplayScene(World& world, const GameContent& content, const StoreLay
 
     const GameplayManagers managers = BuildManagers(world, content);
     WireStoreToManagers(managers, store);
+    WireStoreToCutScenes(managers.cutScenes, store, layout);
     WirePlayerToManagers(managers, player, controls);
     managers.customers.customers = RegisterCustomerTemplates(world, layout, content.carts);
     managers.carts.shoppingBags = {RegisterShoppingBagTemplate(world)};

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/Singleton.h"
-#include "save/ShelvesJsonData.h"
 
 namespace sup {
 
@@ -33,17 +32,6 @@ void UIManager::Awake() {
     if (!tutorial.marketPlaceBtnCanvas)
         tutorial.marketPlaceBtnCanvas = CanvasOf(tutorial.marketPlaceButton);
     tutorial.cartLineViews.clear();
-}
-
-// Shows the bought shelf in the store.
-void UIManager::UpdateShelfCards(int shelfNumber, bool updateCash) {
-    Tell(HudCall::ShelfCardUpdate, shelfNumber, updateCash);
-    if (ShelvesJsonData::Instance)
-        ShelvesJsonData::Instance->ActivateShelfInSuperMarket(shelfNumber);
-}
-
-void UIManager::UpdateCartsUI() {
-    Tell(HudCall::CartsUiRefresh);
 }
 
 void UIManager::DisableTutorialCurves() {

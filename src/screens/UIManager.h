@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,7 @@
 #include "screens/LoadingView.h"
 #include "screens/MissingItems.h"
 #include "screens/NotEnoughCashPanelOpened.h"
+#include "screens/ShopCards.h"
 
 namespace sup {
 
@@ -54,6 +56,10 @@ struct Tutorial {
     Ref<Button> marketPlaceButton;
     Ref<Canvas> storeButtonCanvas;     // found at creation on storeButton when unset
     Ref<Canvas> marketPlaceBtnCanvas;  // found at creation on marketPlaceButton when unset
+    Ref<Canvas> cartGetButtonCanvas;   // the shop's buy buttons while the tutorial lifts them
+    Ref<Canvas> shelfGetButtonCanvas;
+    Ref<Canvas> firstCartCardCanvas;   // the first cart and shelf cards, lifted by the tutorial
+    Ref<Canvas> firstShelfCardCanvas;
     Ref<ScrollView> marketPlaceScrollRect;
     std::vector<Ref<GameObject>> curvePoints;  // the 3 counter guide markers
     std::vector<Ref<GameObject>> curves;       // the 2 drag paths
@@ -332,6 +338,48 @@ class UIManager : public Component, public InventoryScreens {
     void EnableCustomerWaitInstruction();
     void ResetMissingItemPanelStatus();
 
+    // ---- the shop: carts and shelves (UIManagerShop.cpp, UIManagerShopShelves.cpp)
+    enum class ShopPanel { Carts = 0, Shelves = 1 };
+    static constexpr int kSoldOutCarts = 5;  // owning this many of a type sells it out
+    std::vector<CartUIInShop> cartUIReferences;    // by cart type index
+    std::vector<ShelfUIInShop> shelfUIReferences;  // by shelf
+    std::vector<Ref<GameObject>> shopPanels;       // tab contents: carts, shelves
+    std::vector<Ref<GameObject>> selectedCardsOfShopPanels;  // tab markers
+    std::vector<int> cartsAtShopList;  // cart types chosen
+    int cartsTotalPrice = 0;
+    Ref<GameObject> cartGetButton;
+    Ref<GameObject> cartScreenBottomBg;
+    Ref<GameObject> shelfGetButton;
+    Ref<GameObject> shelfScreenBottomBg;
+    std::vector<int> purchaseableCartIds;  // by level index: highest type the shop sells
+    std::vector<int> cartUnlockLevels;     // by cart type: the level named in its alert
+    std::vector<Ref<GameObject>> shelfRendersOfUnlockShelfPanel;  // by level index
+    void OpenStore(bool state);
+    void OpenStore(bool state, bool isCalledFromStart);
+    void SelectPanelAtShop(int panelNumber);
+    void SetCartsRequiredLevelText();
+    void CartClickedAtShop(int cartNumber);
+    bool IsCartPurchaseable(int cartNumber) const;
+    void BuyCarts();
+    void UpdateCart(int cartNumber, bool decreaseCash);
+    void CheckCartSelectedCards();
+    void ResetCartsSelectedCards();
+    void ShelfClickedAtShop(int shelfNumber);
+    // True when the card cannot be chosen (bought, or above the level: the alert opens).
+    bool CheckShelfLockStatus(int shelfNumber);
+    bool CheckLockedStatusOfShelves(int sheld_Id) const;
+    void GetShelf();
+    void CheckShelvesSelectedCards();
+    void ResetShelvesSelectedCards();
+    void ActiveRelevantShelfRender(int levelNumber);
+    void OpenShelfScreen();
+    void OpenShelvesScreen();
+    void CloseShop();
+    void AfterPlayingShelfCutScene();
+    // Owned carts of a type index (0 without a record).
+    int OwnedCarts(int cartNumber) const;
+    bool IsCartSoldOut(int cartNumber) const;
+
     // ---- entry points of the other screens (UIManagerScreenHooks.cpp)
     Ref<GameObject> UnlockShelfPanel;
     Ref<GameObject> AlertPanel;
@@ -350,6 +398,8 @@ class UIManager : public Component, public InventoryScreens {
     void HideTutorialInstruction();
     void ShowInstruction(int instructionId);
     void OpenAlertPanel(int alertDataId, int shelfId, int cartNumber);
+    // The alert's close button.
+    void CloseAlertPanel();
     void CheckTutorial();
     void SetShopAndMarketPlaceButtonCanvas(int sortingOrder);
     void ResetAllButtons();
@@ -437,6 +487,10 @@ class UIManager : public Component, public InventoryScreens {
     const std::string* CatalogueIcon(int shelf, int item) const;
     void SetCardSelected(int shelf, int item, bool selected);
     void ShowJoystickAwayFromCounter();
+    // Shelf cards: the level mark on shelves above the level, the price on those not bought.
+    void RefreshShelfLevelMarks();
+    // Not enough cash for a shop purchase: the shortfall is shown and reported.
+    void ShowShortfall(int amount, std::string_view event);
     void Tell(HudCall call, int id = -1, bool flag = false) const {
         if (observer) observer->OnHudCall(call, id, flag);
     }

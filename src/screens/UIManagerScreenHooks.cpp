@@ -65,6 +65,7 @@ void UIManager::OpenPanelOfUnlockNewShelf() {
     if (economy && shelves) {
         const auto level =
             static_cast<std::size_t>(std::clamp(economy->levelNumber, 0, kLastLevel));
+        ActiveRelevantShelfRender(static_cast<int>(level));
         if (level < shelves->shelvesDataList.size()) {
             const ShelvesData& shelf = shelves->shelvesDataList[level];
             if (Text* label = TextAt(TextEnum::UnlockShelfText))
@@ -148,16 +149,25 @@ void UIManager::ShowInstruction(int instructionId) {
     HideTutorialInstruction();
 }
 
-void UIManager::OpenAlertPanel(int alertDataId, int shelfId, int /*cartNumber*/) {
+void UIManager::OpenAlertPanel(int alertDataId, int shelfId, int cartNumber) {
     Play(SelectSound::AlertSound);
     if (alertDataId < 0 || alertDataId >= static_cast<int>(alertData.size())) return;
     Tell(HudCall::AlertOpening, alertDataId);
     const AlertData& alert = alertData[static_cast<std::size_t>(alertDataId)];
     if (Text* title = TextAt(TextEnum::AlertTitleText)) title->text = alert.AlertTitleText;
     std::string body = alert.AlertBodyText;
+    if (alertDataId == 2 && cartNumber >= 0 &&
+        cartNumber < static_cast<int>(cartUnlockLevels.size()))
+        body += std::to_string(cartUnlockLevels[static_cast<std::size_t>(cartNumber)]);
     if (alertDataId == 3) body += std::to_string(shelfId + 1);
     if (Text* label = RichTextAt(RichTextSlot::AlertBodyText)) label->text = body;
     Show(AlertPanel, true);
+}
+
+void UIManager::CloseAlertPanel() {
+    Play(SelectSound::playGenericButtonSound);
+    Show(alertGetButton, false);
+    Show(AlertPanel, false);
 }
 
 void UIManager::CheckTutorial() {

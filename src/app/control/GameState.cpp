@@ -4,6 +4,7 @@
 
 #include "app/control/WireJson.h"
 #include "common/StaticVariables.h"
+#include "checkout/CutSceneManager.h"
 #include "checkout/FirstPersonController.h"
 #include "checkout/GameManager.h"
 #include "customers/CustomersManager.h"
@@ -15,6 +16,7 @@
 #include "save/GameEconomy.h"
 #include "save/JsonFields.h"
 #include "save/ShelvesJsonData.h"
+#include "screens/UIManager.h"
 #include "services/FirebaseManager.h"
 
 namespace sup {
@@ -139,6 +141,27 @@ OJson Generation(const CustomersManager& m) {
     return g;
 }
 
+OJson CutScenes(const CutSceneManager& c) {
+    OJson out;
+    out["isCutScenePlaying"] = c.isCutScenePlaying;
+    out["currentShelfIndex"] = c.currentShelfIndex;
+    out["shelfCutScenesStarted"] = c.shelfCutScenesStarted().size();
+    out["cartCutScenesStarted"] = c.cartCutScenesStarted().size();
+    out["stockingCutScenesStarted"] = c.stockingCutScenesStarted().size();
+    out["isStocking"] = c.IsStocking();
+    out["stockingBarLength"] = c.stockingBarLength;
+    out["stockingProgress"] = c.stockingProgress;
+    out["items"] = c.items.size();
+    out["isCameraZoomedForMissingItemsCustomer"] = c.isCameraZoomedForMissingItemsCustomer;
+    return out;
+}
+
+OJson ShopChoice(const UIManager& ui) {
+    return {{"cartsAtShopList", ui.cartsAtShopList},
+            {"cartsTotalPrice", ui.cartsTotalPrice},
+            {"currentShelfId", ui.currentShelfId}};
+}
+
 }  // namespace
 
 void AddGameState(World& world, OJson& state) {
@@ -161,6 +184,9 @@ void AddGameState(World& world, OJson& state) {
     if (CustomersManager* generation = CustomersManager::Instance.get())
         state["customerGeneration"] = Generation(*generation);
     state["player"] = Player(world);
+    if (CutSceneManager* cutScenes = CutSceneManager::Instance.get())
+        state["cutScenes"] = CutScenes(*cutScenes);
+    if (UIManager* ui = UIManager::instance.get()) state["shop"] = ShopChoice(*ui);
     OJson events = OJson::array();
     if (FirebaseManager* analytics = FirebaseManager::Instance.get())
         for (std::size_t i = 0; i < analytics->reportedEvents().size(); ++i)

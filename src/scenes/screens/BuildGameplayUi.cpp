@@ -49,6 +49,7 @@ GameplayCanvas BuildGameplayUi(World& world, const GameContent& content, UIManag
     BuildMarketPlace(world, canvas, content, ui);
     BuildPanels(world, canvas, ui, built);
     BuildSettingsAndSmallPanels(world, canvas, ui);
+    BuildShop(world, canvas, content, ui);
 
     ui.ads.rewardedVideoCashAmount.rewardedVideoAmount = content.levels.RewardedVideoAmounts();
     ui.alertData = content.texts.alertData;

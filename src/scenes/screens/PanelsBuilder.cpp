@@ -83,12 +83,12 @@ void BuildLevelCompletePanel(World& world, GameObject& canvas, UIManager& ui,
 void BuildUnlockShelfPanel(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& panel = Screen(world, "UnlockShelfPanel", canvas);
     ui.UnlockShelfPanel = panel;
-    GameObject& card = Card(world, "unlockShelfCard", panel, {1100, 560});
-    Title(world, card, "unlockShelfTitle", "NEW SHELF", -90);
+    GameObject& card = Card(world, "unlockShelfCard", panel, {1100, 720});
+    Title(world, card, "unlockShelfTitle", "NEW SHELF", -80);
     Keep(ui, TextEnum::UnlockShelfText,
-         Label(world, "UnlockShelfText", card, kCentre, {0, 20}, {1000, 120}, "", 50));
-    Text& price = Label(world, "shelfPriceAtUnlockNewShelfPanel", card, {0.5f, 0}, {0, 110},
-                        {600, 100}, "", 56);
+         Label(world, "UnlockShelfText", card, kCentre, {0, -50}, {1000, 100}, "", 50));
+    Text& price = Label(world, "shelfPriceAtUnlockNewShelfPanel", card, {0.5f, 0}, {0, 190},
+                        {600, 90}, "", 56);
     price.bold = true;
     Keep(ui, RichTextSlot::shelfPriceAtUnlockNewShelfPanel, price);
 }
@@ -104,6 +104,13 @@ void BuildAlertPanel(World& world, GameObject& canvas, UIManager& ui) {
                               kAccent, "GET IT", 46);
     get.gameObject().SetActive(false);
     ui.alertGetButton = get.gameObject();
+    Button& close = RoundButton(world, "alertCloseButton", card, {1, 1}, {-70, -70}, {90, 90},
+                                kCard, "X", 44);
+    if (Text* cross = close.gameObject().GetComponentInChildren<Text>(true)) cross->color = Color::White();
+    const Ref<UIManager> self(ui);
+    close.onClick.AddListener([self] {
+        if (self) self->CloseAlertPanel();
+    });
 }
 
 void BuildBubbles(World& world, GameObject& canvas, UIManager& ui) {

@@ -1,0 +1,316 @@
+// The shop: its button on the HUD, the carts and shelves tabs with a card per cart type and per
+// shelf (icon, name, price, stock or level mark, selection and cover), the buy buttons and the
+// back button; and the unlock-shelf panel's picture of each level's shelf and its button.
+
+#include <cstddef>
+#include <string>
+
+#include "content/GameContent.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiElements.h"
+#include "scenes/boot/SceneDefaults.h"
+#include "scenes/screens/GameplayUiParts.h"
+#include "scenes/screens/UiKit.h"
+#include "screens/UIManager.h"
+
+namespace sup {
+
+namespace {
+using namespace uikit;
+using ShopPanel = UIManager::ShopPanel;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kBottom{0.5f, 0};
+constexpr Color kCardFace{0.2f, 0.27f, 0.38f, 1};
+constexpr Color kCover{0.02f, 0.03f, 0.06f, 0.78f};
+constexpr Color kTabIdle{0.16f, 0.22f, 0.32f, 1};
+constexpr Color kSoft{0.8f, 0.85f, 0.92f, 1};
+
+constexpr Vec2 kCartCardSize{300, 520};
+constexpr float kCartCardGap = 36;
+constexpr Vec2 kShelfCardSize{220, 300};
+constexpr float kShelfCardGap = 18;
+constexpr int kShelvesPerRow = 7;
+
+// A Button shown as a card; its children are drawn over it and pass their touches to it.
+GameObject& CardButton(World& world, std::string name, GameObject& parent, Vec2 position,
+                       Vec2 size) {
+    GameObject& card = Place(world, std::move(name), parent, kCentre, position, size);
+    Paint(card, kCardFace, 28);
+    card.AddComponent<Button>();
+    return card;
+}
+
+Text& Caption(World& world, std::string name, GameObject& parent, Vec2 position, Vec2 size,
+              std::string words, float fontSize, Color color = Color::White()) {
+    Text& label = Label(world, std::move(name), parent, kCentre, position, size, std::move(words),
+                        fontSize);
+    label.color = color;
+    return label;
+}
+
+// A green tick in the card's corner.
+GameObject& SelectionMarker(World& world, std::string name, GameObject& card, Vec2 cardSize) {
+    GameObject& marker = Place(world, std::move(name), card, kCentre,
+                               {cardSize.x / 2 - 34, cardSize.y / 2 - 34}, {56, 56});
+    Paint(marker, kGreen, 28).raycastTarget = false;
+    Write(Stretch(world, marker.name() + "Tick", marker), "\xE2\x9C\x93", 40,
+          TextAnchor::MiddleCenter, kInk)
+        .bold = true;
+    marker.SetActive(false);
+    return marker;
+}
+
+// The dark cover over a card; its touches still reach the card.
+GameObject& Cover(World& world, std::string name, GameObject& card) {
+    GameObject& cover = Stretch(world, std::move(name), card);
+    Paint(cover, kCover, 28);
+    return cover;
+}
+
+GameObject& Mark(World& world, std::string name, GameObject& cover, float y, std::string words,
+                 Color color) {
+    GameObject& mark = Place(world, std::move(name), cover, kCentre, {0, y}, {240, 70});
+    Paint(mark, color, 35).raycastTarget = false;
+    Write(Stretch(world, mark.name() + "Label", mark), std::move(words), 34,
+          TextAnchor::MiddleCenter, kInk)
+        .bold = true;
+    return mark;
+}
+
+CartUIInShop BuildCartCard(World& world, GameObject& panel, const CartType& type, int index,
+                           int unlockLevel) {
+    const float step = kCartCardSize.x + kCartCardGap;
+    const float x = (static_cast<float>(index) - 2) * step;
+    GameObject& card =
+        CardButton(world, IndexedName("cartCards", index), panel, {x, 10}, kCartCardSize);
+    CartUIInShop ui;
+    ui.cartHolder = card;
+    GameObject& icon = Place(world, IndexedName("cartIcon", index), card, kCentre, {0, 130},
+                             {200, 200});
+    Image& picture = Paint(icon, Color::White(), 0);
+    picture.sprite = "loadingIcon";
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    Text& name = Caption(world, IndexedName("cartName", index), card, {0, 0}, {280, 60},
+                         type.cartName, 40);
+    name.bold = true;
+    ui.cartName = name;
+    ui.cartItemsCapacity = Caption(world, IndexedName("cartItemsCapacity", index), card, {0, -55},
+                                   {280, 50},
+                                   "Holds " + std::to_string(type.cartItemsCapacity) + " items",
+                                   30, kSoft);
+    Caption(world, IndexedName("cartOwnedCaption", index), card, {-40, -115}, {160, 50}, "Owned",
+            30, kSoft);
+    Text& owned = Caption(world, IndexedName("cartQuantity", index), card, {70, -115}, {80, 50},
+                          "0", 36);
+    owned.bold = true;
+    ui.cartQuantity = owned;
+    Text& price = Caption(world, IndexedName("cartPrice", index), card, {0, -190}, {280, 70},
+                          "<sprite=0> " + std::to_string(type.cartPriceValue), 44, kAccent);
+    price.bold = true;
+    ui.cartPrice = price;
+    ui.cartPriceValue = type.cartPriceValue;
+    ui.selectedCard = SelectionMarker(world, IndexedName("cartSelected", index), card, kCartCardSize);
+    GameObject& cover = Cover(world, IndexedName("cartCover", index), card);
+    ui.purchasedCard = cover;
+    GameObject& soldOut = Mark(world, IndexedName("cartSoldOut", index), cover, -60, "SOLD OUT", kGreen);
+    soldOut.SetActive(false);
+    ui.purchasedText = soldOut;
+    ui.RequiredLevelText = Mark(world, IndexedName("cartRequiredLevel", index), cover, -60,
+                                "LEVEL " + std::to_string(unlockLevel), kAccent);
+    return ui;
+}
+
+ShelfUIInShop BuildShelfCard(World& world, GameObject& panel, const Shelf& shelf, int index) {
+    const int column = index % kShelvesPerRow;
+    const int row = index / kShelvesPerRow;
+    const float step = kShelfCardSize.x + kShelfCardGap;
+    const float x = (static_cast<float>(column) - (kShelvesPerRow - 1) / 2.0f) * step;
+    const float y = row == 0 ? 165 : -165;
+    GameObject& card =
+        CardButton(world, IndexedName("shelfCards", index), panel, {x, y}, kShelfCardSize);
+    ShelfUIInShop ui;
+    GameObject& icon =
+        Place(world, IndexedName("shelfIcon", index), card, kCentre, {0, 55}, {130, 130});
+    Image& picture = Paint(icon, Color::White(), 0);
+    picture.sprite = ProductIconSprite(index, 0);
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    ui.shelfIcon = picture;
+    Text& name = Caption(world, IndexedName("shelfName", index), card, {0, -40}, {210, 56},
+                         shelf.shelfName, 28);
+    name.bold = true;
+    ui.shelfName = name;
+    Text& price = Caption(world, IndexedName("shelfPrice", index), card, {0, -100}, {210, 56},
+                          "<sprite=0> " + std::to_string(shelf.shelfPrice), 34, kAccent);
+    price.bold = true;
+    ui.shelfPrice = price;
+    ui.shelfPriceValue = shelf.shelfPrice;
+    GameObject& level = Place(world, IndexedName("shelfRequiredLevel", index), card, kCentre,
+                              {0, 118}, {150, 44});
+    Paint(level, kAccent, 22).raycastTarget = false;
+    Write(Stretch(world, level.name() + "Label", level), "LEVEL " + std::to_string(index + 1), 26,
+          TextAnchor::MiddleCenter, kInk)
+        .bold = true;
+    ui.requiredLevelText = level;
+    ui.selectedShelfCard =
+        SelectionMarker(world, IndexedName("shelfSelected", index), card, kShelfCardSize);
+    GameObject& cover = Cover(world, IndexedName("shelfCover", index), card);
+    cover.SetActive(false);
+    ui.purchasedCard = cover;
+    ui.purchasedText = Mark(world, IndexedName("shelfPurchased", index), cover, 0, "BOUGHT", kGreen);
+    return ui;
+}
+
+// A buy button over a strip along the bottom of the shop card; both hidden until a choice.
+void BuyBar(World& world, GameObject& card, std::string name, std::string caption,
+            Ref<GameObject>& button, Ref<GameObject>& backdrop) {
+    GameObject& strip = Place(world, name + "BottomBg", card, kBottom, {0, 70}, {1700, 120});
+    Paint(strip, kBackdrop, 30).raycastTarget = false;
+    strip.SetActive(false);
+    backdrop = strip;
+    Button& buy = RoundButton(world, std::move(name), card, kBottom, {0, 70}, {460, 100}, kGreen,
+                              std::move(caption), 44);
+    buy.gameObject().SetActive(false);
+    button = buy.gameObject();
+}
+
+void BuildTabs(World& world, GameObject& card, UIManager& ui) {
+    ui.selectedCardsOfShopPanels.clear();
+    const char* names[] = {"cartsTab", "shelvesTab"};
+    const char* captions[] = {"CARTS", "SHELVES"};
+    for (int i = 0; i < 2; ++i) {
+        GameObject& tab = Place(world, names[i], card, kTop, {-170.0f + 340.0f * i, -80}, {320, 90});
+        Paint(tab, kTabIdle, 45);
+        Button& button = tab.AddComponent<Button>();
+        GameObject& marker = Stretch(world, IndexedName("selectedCardsOfShopPanels", i), tab);
+        Paint(marker, kAccent, 45).raycastTarget = false;
+        marker.SetActive(i == 0);
+        ui.selectedCardsOfShopPanels.emplace_back(marker);
+        Write(Stretch(world, std::string(names[i]) + "Label", tab), captions[i], 40,
+              TextAnchor::MiddleCenter, Color::White())
+            .bold = true;
+        const Ref<UIManager> self(ui);
+        button.onClick.AddListener([self, i] {
+            if (self) self->SelectPanelAtShop(i);
+        });
+    }
+}
+
+void BuildCartsPanel(World& world, GameObject& card, const GameContent& content, UIManager& ui) {
+    GameObject& panel = Place(world, "cartsShopPanel", card, kCentre, {0, 0}, {1700, 560});
+    ui.shopPanels.emplace_back(panel);
+    ui.cartUIReferences.clear();
+    const auto& types = content.carts.cartTypes;
+    for (std::size_t t = 0; t < types.size(); ++t) {
+        const int index = static_cast<int>(t);
+        const int unlock = t < content.levels.cartUnlockLevels.size()
+                               ? content.levels.cartUnlockLevels[t]
+                               : 1;
+        ui.cartUIReferences.push_back(BuildCartCard(world, panel, types[t], index, unlock));
+        const Ref<UIManager> self(ui);
+        ui.cartUIReferences.back().cartHolder->GetComponent<Button>()->onClick.AddListener(
+            [self, index] {
+                if (self) self->CartClickedAtShop(index);
+            });
+    }
+    BuyBar(world, card, "cartGetButton", "BUY CARTS", ui.cartGetButton, ui.cartScreenBottomBg);
+    const Ref<UIManager> self(ui);
+    ui.cartGetButton->GetComponent<Button>()->onClick.AddListener([self] {
+        if (self) self->BuyCarts();
+    });
+}
+
+void BuildShelvesPanel(World& world, GameObject& card, const GameContent& content,
+                       UIManager& ui) {
+    GameObject& panel = Place(world, "shelvesShopPanel", card, kCentre, {0, 0}, {1700, 660});
+    panel.SetActive(false);
+    ui.shopPanels.emplace_back(panel);
+    ui.shelfUIReferences.clear();
+    const auto& shelves = content.catalogue.shelves;
+    for (std::size_t s = 0; s < shelves.size(); ++s) {
+        const int index = static_cast<int>(s);
+        ShelfUIInShop shelf = BuildShelfCard(world, panel, shelves[s], index);
+        GameObject& holder = *shelf.selectedShelfCard->parent();
+        const Ref<UIManager> self(ui);
+        holder.GetComponent<Button>()->onClick.AddListener([self, index] {
+            if (self) self->ShelfClickedAtShop(index);
+        });
+        ui.shelfUIReferences.push_back(std::move(shelf));
+    }
+    BuyBar(world, card, "shelfGetButton", "BUY SHELF", ui.shelfGetButton, ui.shelfScreenBottomBg);
+    const Ref<UIManager> self(ui);
+    ui.shelfGetButton->GetComponent<Button>()->onClick.AddListener([self] {
+        if (self) self->GetShelf();
+    });
+}
+
+void BuildShopButton(World& world, UIManager& ui) {
+    if (ui.tutorial.storeButton) return;
+    GameObject* hud = FindElement(world, "HUD");
+    if (!hud) return;
+    Button& button = RoundButton(world, "storeButton", *hud, {1, 0.5f}, {-130, -60}, {200, 200},
+                                 kAccent, "SHOP", 46);
+    button.gameObject().AddComponent<Canvas>();
+    ui.tutorial.storeButton = button;
+    ui.tutorial.storeButtonCanvas = button.gameObject().GetComponent<Canvas>();
+    const Ref<UIManager> self(ui);
+    button.onClick.AddListener([self] {
+        if (self) self->OpenStore(true);
+    });
+}
+
+// One picture per level index of the shelf that level unlocks, and the button into the shop.
+void BuildUnlockShelfPanelParts(World& world, const GameContent& content, UIManager& ui) {
+    GameObject* card = FindElement(world, "unlockShelfCard");
+    if (!card) return;
+    ui.shelfRendersOfUnlockShelfPanel.clear();
+    for (int level = 0; level < GameContent::kLevelCount; ++level) {
+        GameObject& picture = Place(world, IndexedName("shelfRendersOfUnlockShelfPanel", level),
+                                    *card, kCentre, {0, 110}, {170, 170});
+        Image& image = Paint(picture, Color::White(), 0);
+        image.sprite = ProductIconSprite(level, 0);
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        picture.SetActive(false);
+        ui.shelfRendersOfUnlockShelfPanel.emplace_back(picture);
+        if (static_cast<std::size_t>(level) >= content.catalogue.shelves.size()) picture.SetActive(false);
+    }
+    Button& open = RoundButton(world, "openShelfScreenButton", *card, kBottom, {0, 70}, {420, 100},
+                               kGreen, "GO TO SHOP", 42);
+    const Ref<UIManager> self(ui);
+    open.onClick.AddListener([self] {
+        if (self) self->OpenShelfScreen();
+    });
+}
+}  // namespace
+
+void BuildShop(World& world, GameObject& /*canvas*/, const GameContent& content, UIManager& ui) {
+    ui.purchaseableCartIds = content.levels.PurchaseableCartIds();
+    ui.cartUnlockLevels = content.levels.cartUnlockLevels;
+    BuildShopButton(world, ui);
+    BuildUnlockShelfPanelParts(world, content, ui);
+    GameObject* store = ui.Panel(UIManager::Panels::StorePanel);
+    if (!store) return;
+    GameObject& card = Place(world, "shopCard", *store, kCentre, {0, -40}, {1800, 960});
+    Paint(card, kCard, 40);
+    Text& title = Label(world, "shopTitle", card, kTopLeft, {200, -80}, {300, 90}, "SHOP", 64);
+    title.bold = true;
+    title.color = kAccent;
+    Button& back = RoundButton(world, "shopBackButton", *store, kTopLeft, {130, -70}, {200, 90},
+                               kSoft, "BACK", 40);
+    const Ref<UIManager> self(ui);
+    back.onClick.AddListener([self] {
+        if (self) self->CloseShop();
+    });
+    ui.shopPanels.clear();
+    BuildTabs(world, card, ui);
+    BuildCartsPanel(world, card, content, ui);
+    BuildShelvesPanel(world, card, content, ui);
+}
+
+}  // namespace sup
