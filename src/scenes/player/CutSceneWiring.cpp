@@ -7,6 +7,7 @@
 #include "checkout/ShelfCutscene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/VirtualCamera.h"
 #include "scenes/store/StoreLayout.h"
 #include "scenes/store/StoreObjects.h"
 
@@ -54,7 +55,11 @@ void AddCartSlides(const CartRowObjects& row, const CartRowLayout& layout) {
 void WireStoreToCutScenes(CutSceneManager& cutScenes, const StoreObjects& store,
                           const StoreLayout& layout) {
     cutScenes.cutSceneVirtualCamera = store.cameras.cutscene;
-    if (store.cameras.cutscene) cutScenes.cutSceneCamera = store.cameras.cutscene->gameObject();
+    if (VirtualCamera* camera = store.cameras.cutscene.get()) {
+        cutScenes.cutSceneCamera = camera->gameObject();
+        // A cut, not a blend: the shelf drops and the first carts slide in at once.
+        camera->blendInSeconds = 0;
+    }
     cutScenes.customerZoomVirtualCamera = store.cameras.customerZoom;
     cutScenes.counterVirtualCamera = store.cameras.counter;
     cutScenes.cartViewPoints = {store.cartRow.viewpoint};

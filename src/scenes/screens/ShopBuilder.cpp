@@ -2,6 +2,7 @@
 // shelf (icon, name, price, stock or level mark, selection and cover), the buy buttons and the
 // back button; and the unlock-shelf panel's picture of each level's shelf and its button.
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -125,17 +126,20 @@ CartUIInShop BuildCartCard(World& world, GameObject& panel, const CartType& type
     return ui;
 }
 
-ShelfUIInShop BuildShelfCard(World& world, GameObject& panel, const Shelf& shelf, int index) {
+ShelfUIInShop BuildShelfCard(World& world, GameObject& panel, const Shelf& shelf, int index,
+                             int count) {
     const int column = index % kShelvesPerRow;
     const int row = index / kShelvesPerRow;
     const float step = kShelfCardSize.x + kShelfCardGap;
-    const float x = (static_cast<float>(column) - (kShelvesPerRow - 1) / 2.0f) * step;
+    // A short last row is centred like the full ones.
+    const int inRow = std::min(kShelvesPerRow, count - row * kShelvesPerRow);
+    const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2.0f) * step;
     const float y = row == 0 ? 165 : -165;
     GameObject& card =
         CardButton(world, IndexedName("shelfCards", index), panel, {x, y}, kShelfCardSize);
     ShelfUIInShop ui;
     GameObject& icon =
-        Place(world, IndexedName("shelfIcon", index), card, kCentre, {0, 55}, {130, 130});
+        Place(world, IndexedName("shelfIcon", index), card, kCentre, {0, 40}, {110, 110});
     Image& picture = Paint(icon, Color::White(), 0);
     picture.sprite = ProductIconSprite(index, 0);
     picture.preserveAspect = true;
@@ -234,7 +238,8 @@ void BuildShelvesPanel(World& world, GameObject& card, const GameContent& conten
     const auto& shelves = content.catalogue.shelves;
     for (std::size_t s = 0; s < shelves.size(); ++s) {
         const int index = static_cast<int>(s);
-        ShelfUIInShop shelf = BuildShelfCard(world, panel, shelves[s], index);
+        ShelfUIInShop shelf =
+            BuildShelfCard(world, panel, shelves[s], index, static_cast<int>(shelves.size()));
         GameObject& holder = *shelf.selectedShelfCard->parent();
         const Ref<UIManager> self(ui);
         holder.GetComponent<Button>()->onClick.AddListener([self, index] {
