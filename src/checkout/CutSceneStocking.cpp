@@ -8,6 +8,7 @@
 #include "boot/ItemsManager.h"
 #include "boot/SoundManager.h"
 #include "checkout/CutSceneManager.h"
+#include "checkout/DragDrop.h"
 #include "checkout/FirstPersonController.h"
 #include "checkout/GameManager.h"
 #include "common/StaticVariables.h"
@@ -132,6 +133,8 @@ std::string CutSceneManager::SpawnUnit(int shelf, int line, int unit, const Item
     if (std::find(std::begin(kTurnedShelves), std::end(kTurnedShelves), shelf) !=
         std::end(kTurnedShelves))
         copy->transform().SetEulerAngles({0, kTurnedItemsYaw, 0});
+    // A flying copy is scenery: it cannot be picked up and is not lit up.
+    for (DragDrop* drag : copy->GetComponentsInChildren<DragDrop>(true)) drag->SetEnabled(false);
     for (OutlineHighlight* outline : copy->GetComponentsInChildren<OutlineHighlight>(true))
         outline->SetEnabled(false);
 
