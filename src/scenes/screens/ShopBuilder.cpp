@@ -53,6 +53,25 @@ Text& Caption(World& world, std::string name, GameObject& parent, Vec2 position,
     return label;
 }
 
+// A picture that lets touches through to the card under it.
+Image& Picture(World& world, std::string name, GameObject& parent, Vec2 position, Vec2 size,
+               std::string sprite) {
+    GameObject& element = Place(world, std::move(name), parent, kCentre, position, size);
+    Image& picture = Paint(element, Color::White(), 0);
+    picture.sprite = std::move(sprite);
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    return picture;
+}
+
+Text& Price(World& world, std::string name, GameObject& card, Vec2 position, Vec2 size,
+            int price, float fontSize) {
+    Text& label = Caption(world, std::move(name), card, position, size,
+                          "<sprite=0> " + std::to_string(price), fontSize, kAccent);
+    label.bold = true;
+    return label;
+}
+
 // A green tick in the card's corner.
 GameObject& SelectionMarker(World& world, std::string name, GameObject& card, Vec2 cardSize) {
     GameObject& marker = Place(world, std::move(name), card, kCentre,
@@ -90,12 +109,7 @@ CartUIInShop BuildCartCard(World& world, GameObject& panel, const CartType& type
         CardButton(world, IndexedName("cartCards", index), panel, {x, 10}, kCartCardSize);
     CartUIInShop ui;
     ui.cartHolder = card;
-    GameObject& icon = Place(world, IndexedName("cartIcon", index), card, kCentre, {0, 130},
-                             {200, 200});
-    Image& picture = Paint(icon, Color::White(), 0);
-    picture.sprite = "loadingIcon";
-    picture.preserveAspect = true;
-    picture.raycastTarget = false;
+    Picture(world, IndexedName("cartIcon", index), card, {0, 130}, {200, 200}, "loadingIcon");
     Text& name = Caption(world, IndexedName("cartName", index), card, {0, 0}, {280, 60},
                          type.cartName, 40);
     name.bold = true;
@@ -110,10 +124,8 @@ CartUIInShop BuildCartCard(World& world, GameObject& panel, const CartType& type
                           "0", 36);
     owned.bold = true;
     ui.cartQuantity = owned;
-    Text& price = Caption(world, IndexedName("cartPrice", index), card, {0, -190}, {280, 70},
-                          "<sprite=0> " + std::to_string(type.cartPriceValue), 44, kAccent);
-    price.bold = true;
-    ui.cartPrice = price;
+    ui.cartPrice = Price(world, IndexedName("cartPrice", index), card, {0, -190}, {280, 70},
+                         type.cartPriceValue, 44);
     ui.cartPriceValue = type.cartPriceValue;
     ui.selectedCard = SelectionMarker(world, IndexedName("cartSelected", index), card, kCartCardSize);
     GameObject& cover = Cover(world, IndexedName("cartCover", index), card);
@@ -138,21 +150,14 @@ ShelfUIInShop BuildShelfCard(World& world, GameObject& panel, const Shelf& shelf
     GameObject& card =
         CardButton(world, IndexedName("shelfCards", index), panel, {x, y}, kShelfCardSize);
     ShelfUIInShop ui;
-    GameObject& icon =
-        Place(world, IndexedName("shelfIcon", index), card, kCentre, {0, 40}, {110, 110});
-    Image& picture = Paint(icon, Color::White(), 0);
-    picture.sprite = ProductIconSprite(index, 0);
-    picture.preserveAspect = true;
-    picture.raycastTarget = false;
-    ui.shelfIcon = picture;
+    ui.shelfIcon = Picture(world, IndexedName("shelfIcon", index), card, {0, 40}, {110, 110},
+                           ProductIconSprite(index, 0));
     Text& name = Caption(world, IndexedName("shelfName", index), card, {0, -40}, {210, 56},
                          shelf.shelfName, 28);
     name.bold = true;
     ui.shelfName = name;
-    Text& price = Caption(world, IndexedName("shelfPrice", index), card, {0, -100}, {210, 56},
-                          "<sprite=0> " + std::to_string(shelf.shelfPrice), 34, kAccent);
-    price.bold = true;
-    ui.shelfPrice = price;
+    ui.shelfPrice = Price(world, IndexedName("shelfPrice", index), card, {0, -100}, {210, 56},
+                          shelf.shelfPrice, 34);
     ui.shelfPriceValue = shelf.shelfPrice;
     GameObject& level = Place(world, IndexedName("shelfRequiredLevel", index), card, kCentre,
                               {0, 118}, {150, 44});
@@ -270,20 +275,16 @@ void BuildShopButton(World& world, UIManager& ui) {
 }
 
 // One picture per level index of the shelf that level unlocks, and the button into the shop.
-void BuildUnlockShelfPanelParts(World& world, const GameContent& content, UIManager& ui) {
+void BuildUnlockShelfPanelParts(World& world, UIManager& ui) {
     GameObject* card = FindElement(world, "unlockShelfCard");
     if (!card) return;
     ui.shelfRendersOfUnlockShelfPanel.clear();
     for (int level = 0; level < GameContent::kLevelCount; ++level) {
-        GameObject& picture = Place(world, IndexedName("shelfRendersOfUnlockShelfPanel", level),
-                                    *card, kCentre, {0, 110}, {170, 170});
-        Image& image = Paint(picture, Color::White(), 0);
-        image.sprite = ProductIconSprite(level, 0);
-        image.preserveAspect = true;
-        image.raycastTarget = false;
+        GameObject& picture = Picture(world, IndexedName("shelfRendersOfUnlockShelfPanel", level),
+                                      *card, {0, 110}, {170, 170}, ProductIconSprite(level, 0))
+                                  .gameObject();
         picture.SetActive(false);
         ui.shelfRendersOfUnlockShelfPanel.emplace_back(picture);
-        if (static_cast<std::size_t>(level) >= content.catalogue.shelves.size()) picture.SetActive(false);
     }
     Button& open = RoundButton(world, "openShelfScreenButton", *card, kBottom, {0, 70}, {420, 100},
                                kGreen, "GO TO SHOP", 42);
@@ -298,7 +299,7 @@ void BuildShop(World& world, GameObject& /*canvas*/, const GameContent& content,
     ui.purchaseableCartIds = content.levels.PurchaseableCartIds();
     ui.cartUnlockLevels = content.levels.cartUnlockLevels;
     BuildShopButton(world, ui);
-    BuildUnlockShelfPanelParts(world, content, ui);
+    BuildUnlockShelfPanelParts(world, ui);
     GameObject* store = ui.Panel(UIManager::Panels::StorePanel);
     if (!store) return;
     GameObject& card = Place(world, "shopCard", *store, kCentre, {0, -40}, {1800, 960});
