@@ -73,6 +73,7 @@ void CutSceneManager::PlayShelfCutScene(int shelf_number) {
 
 Routine CutSceneManager::ShelfCutSceneSequence() {
     isCutScenePlaying = true;
+    if (UIManager* ui = UIManager::instance.get()) ui->DisableGamePlayButtons();
     Play(SelectSound::ShelfDropInCutScene);
     // The player steps out of the way: to the viewpoint of the shelf zone they stand on.
     if (GameManager* game = GameManager::instance.get()) {
@@ -111,6 +112,7 @@ void CutSceneManager::PlayCartCutScene(int cartListCount) {
 
 Routine CutSceneManager::CartCutSceneSequence() {
     isCutScenePlaying = true;
+    if (UIManager* ui = UIManager::instance.get()) ui->DisableGamePlayButtons();
     DrawMask(cutSceneMask);
     co_await StaticVariables::waitOneSec;
     Play(SelectSound::CartDropSound);
@@ -123,6 +125,10 @@ Routine CutSceneManager::CartCutSceneSequence() {
     SetCutSceneCameraPriority(kOffPriority);
     if (CustomersManager* customers = CustomersManager::Instance.get())
         customers->SendCustomerOfNextLevel();
+    if (UIManager* ui = UIManager::instance.get()) {
+        ui->EnableGamePlayButtons();
+        ui->SetSortingOrderOfGamePlayButtons();
+    }
 }
 
 // The newest free cart of the type slides in; two bought together address the same model.

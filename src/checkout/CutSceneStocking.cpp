@@ -18,6 +18,7 @@
 #include "platform/scene/OutlineHighlight.h"
 #include "platform/tween/ObjectTweens.h"
 #include "save/ShelvesJsonData.h"
+#include "screens/UIManager.h"
 
 namespace sup {
 
@@ -66,12 +67,16 @@ void CutSceneManager::PlayItemsPlacingCutScene(const std::vector<CartItems>& ord
 
 Routine CutSceneManager::ItemsPlacingSequence() {
     isCutScenePlaying = true;
+    if (UIManager* ui = UIManager::instance.get()) ui->DisableGamePlayButtons();
     const StockingProgress progress = ProgressOf(cartItems);
     const float step = progress.step;
     const int barLength = progress.barLength;
     stockingProgress = 0;
     stockingBarLength = barLength;
-    if (barLength > 0) DrawMask(cutSceneMask);
+    if (barLength > 0) {
+        if (UIManager* ui = UIManager::instance.get()) ui->ActiveProgressBar();
+        DrawMask(cutSceneMask);
+    }
     // The order is copied: a new payment cannot change the lines in flight.
     const std::vector<CartItems> order = cartItems;
     for (std::size_t s = 0; s < order.size(); ++s) {
@@ -86,6 +91,7 @@ Routine CutSceneManager::ItemsPlacingSequence() {
             const Item& line = lines[l];
             const float height = LineHeight(i, j);
             stockingProgress += step;
+            if (UIManager* ui = UIManager::instance.get()) ui->DoProgressOfCutscene(step);
             for (int k = 0; k < line.item_Quantity; ++k) {
                 const std::string problem = SpawnUnit(i, j, k, line, height);
                 if (!problem.empty())
@@ -99,6 +105,8 @@ Routine CutSceneManager::ItemsPlacingSequence() {
         if (ShelvesJsonData* shelves = ShelvesJsonData::Instance.get())
             shelves->ActivateShelfRendersInSuperMarket(i);
     }
+    // The goods stay where they landed and the camera holds until the selling prices close.
+    if (UIManager* ui = UIManager::instance.get()) ui->ClearTheCartList();
     if (GameManager* game = GameManager::instance.get())
         if (FirstPersonController* player = game->firstPersonController.get())
             player->ResetLaptopState();

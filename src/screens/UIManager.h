@@ -490,7 +490,7 @@ class UIManager : public Component, public InventoryScreens {
     // Shelf cards: the level mark on shelves above the level, the price on those not bought.
     void RefreshShelfLevelMarks();
     // Not enough cash for a shop purchase: the shortfall is shown and reported.
-    void ShowShortfall(int amount, std::string_view event);
+    void ShowShortfall(NotEnoughCashPanelOpened from, int amount, std::string_view event);
     void Tell(HudCall call, int id = -1, bool flag = false) const {
         if (observer) observer->OnHudCall(call, id, flag);
     }

@@ -40,9 +40,9 @@ T* At(std::vector<T>& list, int index) {
 }
 }  // namespace
 
-void UIManager::ShowShortfall(int amount, std::string_view event) {
-    if (Text* label = RichTextAt(RichTextSlot::NotEnoughCashText))
-        label->text = "You need <sprite=0> " + std::to_string(amount) + " more to complete this order";
+void UIManager::ShowShortfall(NotEnoughCashPanelOpened from, int amount, std::string_view event) {
+    NECPanelOpened = from;
+    OpenOutOfCashPanel(amount);
     if (Analytics* analytics = Analytics::current.get()) analytics->ReportEvent(event);
 }
 
@@ -50,6 +50,7 @@ void UIManager::OpenStore(bool state, bool isCalledFromStart) {
     if (!isCalledFromStart) Play(SelectSound::playGenericButtonSound);
     if (tutorial.cartGetButtonCanvas) tutorial.cartGetButtonCanvas->gameObject().SetActive(false);
     if (GameObject* shop = Panel(Panels::StorePanel)) shop->SetActive(state);
+    HideInstruction();
 }
 
 void UIManager::OpenStore(bool state) {
@@ -58,6 +59,7 @@ void UIManager::OpenStore(bool state) {
     const GameEconomyData* economy = Economy();
     const bool tutorialCompleted = !economy || economy->isTutorialCompleted;
     if (tutorialCompleted) {
+        Drop(tutorial.firstCartCardCanvas);  // the tutorial no longer lifts the first card
         HideTutorialInstruction();
         if (ServedAt(1) <= 2) SetShopAndMarketPlaceButtonCanvas(0);
         SelectPanelAtShop(static_cast<int>(ShopPanel::Carts));
@@ -162,7 +164,8 @@ void UIManager::BuyCarts() {
     GameEconomyData* economy = Economy();
     if (!economy) return;
     if (economy->totalCash < cartsTotalPrice) {
-        ShowShortfall(cartsTotalPrice - economy->totalCash, "S_NEC_BuyingCart");
+        ShowShortfall(NotEnoughCashPanelOpened::FromCartBuyScreen,
+                      cartsTotalPrice - economy->totalCash, "S_NEC_BuyingCart");
         return;
     }
     const int price = cartsTotalPrice;
@@ -225,6 +228,9 @@ void UIManager::CloseShop() {
     SetShopAndMarketPlaceButtonCanvas(1);
     ResetCartsSelectedCards();
     ResetShelvesSelectedCards();
+    ResetMissingItemPanelStatus();
+    Drop(tutorial.firstCartCardCanvas);
+    EnableCustomerWaitInstruction();
     ShowInterstitialAd();
 }
 

@@ -101,11 +101,14 @@ void UIManager::GetShelf() {
         const int price = index < shelves->shelvesDataListHolder.size()
                               ? shelves->shelvesDataListHolder[index].shelfPrice
                               : record->shelfPrice;
-        ShowShortfall(price - economy->totalCash, "S_NEC_BuyingShelf");
+        ShowShortfall(NotEnoughCashPanelOpened::FromShelfBuyScreen, price - economy->totalCash,
+                      "S_NEC_BuyingShelf");
         return;
     }
     if (ShelvesJsonData* shelves = ShelvesJsonData::Instance.get())
         shelves->UnlockTheShelf(currentShelfId);
+    // A customer waiting for missing products counts again once the shop is left this way.
+    ResetMissingItemPanelStatus();
 }
 
 void UIManager::UpdateShelfCards(int shelfNumber, bool updateCash) {
@@ -171,6 +174,8 @@ void UIManager::AfterPlayingShelfCutScene() {
         button->gameObject().SetActive(true);
         button->SetInteractable(true);
     }
+    EnableGamePlayButtons();
+    SetSortingOrderOfGamePlayButtons();
 }
 
 }  // namespace sup

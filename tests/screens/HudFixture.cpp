@@ -3,7 +3,9 @@
 #include "boot/SelectSound.h"
 #include "boot/SoundManager.h"
 #include "assets/sounds/BuiltInClips.h"
+#include "checkout/CutSceneManager.h"
 #include "platform/core/World.h"
+#include "scenes/boot/SceneDefaults.h"
 #include "save/FileHandler.h"
 
 namespace sup::hud_test {
@@ -19,9 +21,30 @@ void HudRun::SetUp() {
     widgets = BuildGameplayUi(run->world, run->content, ui());
     run->world.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
     ads = &run->world.CreateObject("AdManager").AddComponent<CountingAdManager>();
+    GiveTheStockingItsScene();
     customer = &run->world.CreateObject("customer").AddComponent<CounterCustomer>();
     GameManager::instance->currentCustomerMovementFS = customer;
     test::StepFrames(run->world, 1);  // start steps
+}
+
+void HudRun::GiveTheStockingItsScene() {
+    World& world = run->world;
+    CutSceneManager& cutScenes = *CutSceneManager::Instance;
+    cutScenes.itemPlacingPositions.clear();
+    const auto& shelves = run->content.catalogue.shelves;
+    for (std::size_t s = 0; s < shelves.size(); ++s) {
+        ItemPlacingPositions places;
+        for (std::size_t i = 0; i < shelves[s].products.size(); ++i) {
+            const std::string name = ProductTemplateName(static_cast<int>(s), static_cast<int>(i));
+            if (!world.HasTemplate(name)) world.RegisterTemplate(name, [](GameObject&) {});
+            places.spawnPoints.emplace_back(world.CreateObject("stockingSpawn"));
+            DestinationPoints slots;
+            for (int k = 0; k < kStockingSlots; ++k)
+                slots.itemPositions.emplace_back(world.CreateObject("stockingSlot"));
+            places.destinationPoints.push_back(std::move(slots));
+        }
+        cutScenes.itemPlacingPositions.push_back(std::move(places));
+    }
 }
 
 void HudRun::TearDown() {

@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay scene's managers over a temporary data folder, with the gameplay canvas built and
 // given to the screen controller, an analytics reporter, a stand-in ad manager and a customer at
-// the counter whose cart size the test sets.
+// the counter whose cart size the test sets, and stand-in places and goods for the stocking.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +52,9 @@ class HudRun : public ::testing::Test {
     std::string Label(UIManager::TextEnum slot) { return ui().TextAt(slot)->text; }
     // The economy record as the save file holds it now.
     GameEconomyData Saved();
+    // Stand-in delivery points, slots and goods, so a paid order can be stocked.
+    void GiveTheStockingItsScene();
+    static constexpr int kStockingSlots = 10;
     // Sets the balances as if loaded, and shows them.
     void SetBalances(int cash, int rp);
 

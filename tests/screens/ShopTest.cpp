@@ -142,6 +142,8 @@ TEST_F(Shop, TheFifthCartOfATypeSellsItOut) {
     Press("cartGetButton");
     EXPECT_EQ(SavedCarts(0).maxAvailableCarts, 5);
     EXPECT_FALSE(ShopPanel().activeSelf());
+    EXPECT_FALSE(Shown("storeButton")) << "hidden while the carts slide in";
+    run->Step(3.2f);
     Press("storeButton");
     EXPECT_TRUE(Shown("cartCover[0]"));
     EXPECT_TRUE(Shown("cartSoldOut[0]"));
@@ -183,6 +185,8 @@ TEST_F(Shop, BuyingAShelfSavesItTakesItsPriceAndDropsItIn) {
     const int price = ShelvesJsonData::Instance->shelvesDataList[0].shelfPrice;
     EXPECT_EQ(economy().totalCash, 1000 - price);
     EXPECT_EQ(CutSceneManager::Instance->shelfCutScenesStarted(), (std::vector<int>{0, 0}));
+    run->Step(2.2f);  // the second run ends 3.15 s after the purchase
+    EXPECT_FALSE(CutSceneManager::Instance->isCutScenePlaying);
     Press("storeButton");
     Press("shelvesTab");
     EXPECT_TRUE(Shown("shelfCover[0]"));
