@@ -294,6 +294,7 @@ class MovementSM : public StateMachine, public CartContents, public RestockingSi
     Routine DropProductsOnCounter();
     void StartCounterCountdown();
     void CounterCountdown();
+    void TurnClockTowardPlayer();
     void DragHintCountdown();
     Routine MoveItemsBackToCartRoutine();
     Routine PackProductsIntoBag();

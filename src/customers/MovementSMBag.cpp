@@ -99,18 +99,25 @@ Routine MovementSM::PackProductsIntoBag() {
     for (const Ref<GameObject>& held : products) {
         GameObject* product = held.get();
         if (!product) continue;
+        Rigidbody* body = product->GetComponent<Rigidbody>();
         if (!slots.empty())
-            if (const GameObject* slot = slots[j % slots.size()].get())
+            if (const GameObject* slot = slots[j % slots.size()].get()) {
                 product->transform().SetPositionAndRotation(slot->transform().position(),
                                                             slot->transform().rotation());
-        if (Rigidbody* body = product->GetComponent<Rigidbody>()) {
+                // A simulated body takes its pose from the physics: set it there too.
+                if (body) body->MovePosition(slot->transform().position());
+            }
+        if (body) {
             body->SetKinematic(false);
             body->SetConstraints(BodyConstraints::None);
         }
         co_await WaitSeconds(kIntoBagStep);
         if (!held) continue;
-        if (Rigidbody* body = held->GetComponent<Rigidbody>())
-            body->SetConstraints(BodyConstraints::FreezeAll);
+        // Frozen, and no longer simulated, so it rides with the bag.
+        if (Rigidbody* frozen = held->GetComponent<Rigidbody>()) {
+            frozen->SetConstraints(BodyConstraints::FreezeAll);
+            frozen->SetKinematic(true);
+        }
         held->transform().SetLocalScale(Vec3{kScaleInBag, kScaleInBag, kScaleInBag});
         if (GameObject* bag = shopingBag.get()) held->SetParent(bag);
         ++j;

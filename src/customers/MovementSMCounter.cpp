@@ -48,6 +48,7 @@ void MovementSM::StartCounterCountdown() {
 
 void MovementSM::CounterCountdown() {
     if (!timerIsRunning || cartWaitTimerIsRunning) return;
+    TurnClockTowardPlayer();
     if (timeRemaining > 0) {
         timeRemaining -= time().deltaTime;
         const float shown = std::max(timeRemaining, 0.0f);
@@ -78,6 +79,16 @@ void MovementSM::CounterCountdown() {
     timerIsRunning = false;
     SetShown(customerClockTimer, false);
     if (ServedOnLevel(1) > 1) CustomerRefused();
+}
+
+// Like the other bubbles, about the vertical axis only.
+void MovementSM::TurnClockTowardPlayer() {
+    GameObject* clock = customerClockTimer.get();
+    const GameObject* player = Player();
+    if (!clock || !player || !clock->activeInHierarchy()) return;
+    Vec3 target = player->transform().position();
+    target.y = clock->transform().position().y;
+    clock->transform().LookAt(target);
 }
 
 void MovementSM::DragHintCountdown() {

@@ -27,6 +27,17 @@ constexpr float kDropStep = 0.01f;
 constexpr float kSettleSeconds = 1.5f;
 constexpr float kCounterDrag = 2.5f;
 
+// Each product falls from a spot of its own in a grid over the drop point, four across and two
+// deep, the next layer higher: the copies are solid from the start, and two released at one
+// point would push each other off the counter.
+Vec3 DropSpot(const GameObject& drop, std::size_t i) {
+    constexpr float kAcross = 0.25f, kDeep = 0.3f, kLayer = 0.25f;
+    const auto column = static_cast<float>(i % 4), row = static_cast<float>((i / 4) % 2);
+    const auto layer = static_cast<float>(i / 8);
+    return drop.transform().position() +
+           Vec3{(column - 1.5f) * kAcross, layer * kLayer, (row - 0.5f) * kDeep};
+}
+
 void PlaySound(SelectSound sound) {
     if (SoundManager* player = SoundManager::Instance.get()) player->PlaySound(sound);
 }
@@ -177,7 +188,7 @@ void MovementSM::PlaceBagOnCounter() {
     StartRoutine(GoByTheRout(shopingBag));
 }
 
-// Every product of the cart goes to the drop point under the counter's products parent, in
+// Every product of the cart goes over the counter under the counter's products parent, in
 // cart order, at its scanning scale.
 void MovementSM::PutProductsOnCounter() {
     ItemsManager* items = ItemsManager::Instance.get();
@@ -188,25 +199,26 @@ void MovementSM::PutProductsOnCounter() {
         GameObject* product = held.get();
         if (!product) continue;
         product->SetLayer(DragDrop::kDragLayer);
-        if (drop) product->transform().SetPosition(drop->transform().position());
+        if (drop) product->transform().SetPosition(DropSpot(*drop, items->itemsOfTopQueueCustomer.size()));
         items->itemsOfTopQueueCustomer.push_back(held);
         ScaleForScanning(*product, *items);
         product->SetParent(items->itemsOfTopQueueCustomerParent.get());
     }
 }
 
-// One after another they fall from the drop point onto the counter.
+// One after another they fall onto the counter.
 Routine MovementSM::DropProductsOnCounter() {
     const ItemsManager* items = ItemsManager::Instance.get();
     if (!items) co_return;
     const std::vector<Ref<GameObject>> dropping = items->itemsOfTopQueueCustomer;
-    for (const Ref<GameObject>& held : dropping) {
-        GameObject* product = held.get();
+    for (std::size_t i = 0; i < dropping.size(); ++i) {
+        GameObject* product = dropping[i].get();
         if (!product) continue;
-        if (const GameObject* drop = items->itemsDropPosition.get())
-            product->transform().SetPosition(drop->transform().position());
         Rigidbody* body = product->GetComponent<Rigidbody>();
         if (!body) body = &product->AddComponent<Rigidbody>();
+        // Moved through the body, so it falls from the spot and not from where it lay.
+        if (const GameObject* drop = items->itemsDropPosition.get())
+            body->MovePosition(DropSpot(*drop, i));
         body->SetContinuousCollision(true);
         body->SetKinematic(false);
         body->SetDrag(kCounterDrag, kCounterDrag);

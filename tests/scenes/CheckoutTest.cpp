@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,14 @@ TEST_F(CheckoutFixture, AServedCustomerPaysEachScanEarnsTenRespectPointsAndIsCou
     ASSERT_TRUE(UntilAtCounter(sm)) << "walks to the head of the queue and hands over";
 
     const ItemsManager& items = *ItemsManager::Instance;
-    EXPECT_EQ(items.itemsOfTopQueueCustomer.size(), 3u) << "the products lie on the counter";
+    ASSERT_EQ(items.itemsOfTopQueueCustomer.size(), 3u);
+    const Vec3 counterTop = GameManager::instance->counterPlaceBoundry->transform().position();
+    for (const Ref<GameObject>& product : items.itemsOfTopQueueCustomer) {
+        const Vec3 at = product->transform().position();
+        EXPECT_LT(std::abs(at.x - counterTop.x), 0.8f) << product->name() << " lies on the counter";
+        EXPECT_LT(std::abs(at.z - counterTop.z), 0.45f) << product->name();
+        EXPECT_GT(at.y, 0.85f) << product->name() << " has not fallen off";
+    }
     EXPECT_EQ(GameManager::instance->currentCustomerMovementFS.get(), &sm);
     EXPECT_TRUE(sm.freeThisCart);
     EXPECT_EQ(CartsManager::Instance->cartsList[0].availableCarts, freeCartsBefore)
@@ -69,6 +77,12 @@ TEST_F(CheckoutFixture, AServedCustomerPaysEachScanEarnsTenRespectPointsAndIsCou
     EXPECT_FLOAT_EQ(bag->GetComponent<BlendShapes>()->GetBlendShapeWeight(0), 96)
         << "closed in steps of 6, stopping short of 100";
     EXPECT_EQ(bag->parent(), sm.shoppingBagPosition[0].get()) << "carried in the hand";
+    Seconds(1);  // walking away, the products ride in the bag
+    for (const Ref<GameObject>& product : sm.itemsInCart) {
+        EXPECT_EQ(product->parent(), bag.get());
+        EXPECT_LT(Distance(product->transform().position(), bag->transform().position()), 0.3f)
+            << product->name();
+    }
     EXPECT_EQ(Served(2), 1);
     EXPECT_EQ(Reported("Lvl_3_C_Served"), 1);
     EXPECT_EQ(UIManager::instance->TextAt(UIManager::TextEnum::ServedCustomersText)->text,

@@ -27,7 +27,7 @@ constexpr Color kBubble{1, 1, 1, 1};
 constexpr float kEmojiSize = 0.28f;
 constexpr float kIconSize = 0.18f;
 constexpr Color kClockFill{0.3f, 0.75f, 0.35f, 1};
-constexpr Vec3 kClockSize{0.5f, 0.16f, 0.04f};
+constexpr Vec3 kClockSize{0.6f, 0.22f, 0.04f};
 constexpr float kClockRise = 0.3f;
 constexpr Vec3 kBagHand{0.28f, 0.85f, 0.1f};
 constexpr Vec3 kCartAside{-0.9f, 0, 0.2f};
@@ -70,7 +70,8 @@ void BuildCounterParts(GameObject& root, MovementSM& sm, const CustomerLookLayou
                        const CartCatalogue& catalogue) {
     GameObject& clock = Shape(root, "customerClockTimer", {0, look.emojiHeight + kClockRise, 0},
                               "box", kClockSize, kBubble);
-    GameObject& fill = Child(clock, "countDownTimer", {0, 0, -kClockSize.z});
+    // The fill faces the way the clock does; the clock is turned toward the player.
+    GameObject& fill = Child(clock, "countDownTimer", {0, 0, kClockSize.z});
     Shape(fill, "countDownTimerBar", {}, "box",
           {kClockSize.x * 0.9f, kClockSize.y * 0.5f, kClockSize.z}, kClockFill);
     clock.SetActive(false);

@@ -78,18 +78,18 @@ void BuildScannedCount(World& world, GameObject& hud, UIManager& ui) {
     ui.numberOfItemsScannedText = count;
 }
 
-// Under the scanned count: the place the last customer took in the queue and the countdown
-// to the next customer.
+// Beside the served count, the place the last customer took in the queue; under it, the
+// countdown to the next customer.
 void BuildQueueAndCountdown(World& world, GameObject& hud, UIManager& ui) {
-    GameObject& queue = Place(world, "queueBox", hud, kTop, {-170, -175}, {300, 80});
-    Paint(queue, kCard, 40);
-    Label(world, "queueCaption", queue, {0, 0.5f}, {90, 0}, {160, 70}, "QUEUE", 30).bold = true;
+    GameObject& queue = Place(world, "queueBox", hud, kTopLeft, {672, -70}, {300, 96});
+    Paint(queue, kCard, 48);
+    Label(world, "queueCaption", queue, {0, 0.5f}, {95, 0}, {170, 80}, "QUEUE", 34).bold = true;
     Text& place =
-        Label(world, "queueCurrentIndexText", queue, {1, 0.5f}, {-60, 0}, {100, 70}, "0", 44);
+        Label(world, "queueCurrentIndexText", queue, {1, 0.5f}, {-60, 0}, {100, 80}, "0", 50);
     place.bold = true;
     ui.queueCurrentIndexText = place;
 
-    GameObject& next = Place(world, "nextCustomerBox", hud, kTop, {170, -175}, {300, 80});
+    GameObject& next = Place(world, "nextCustomerBox", hud, kTopLeft, {385, -205}, {300, 80});
     Paint(next, kCard, 40);
     Label(world, "nextCustomerCaption", next, {0, 0.5f}, {80, 0}, {140, 70}, "NEXT", 30).bold =
         true;
