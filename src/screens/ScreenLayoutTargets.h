@@ -1,6 +1,6 @@
 #pragma once
-// What the device layout moves beyond the controller's own panels: the layout groups of the
-// marketplace and the shop, the cards inside them, and the few rectangles placed per device.
+// What the device layout moves beyond the controller's own panels and cards: the layout groups
+// of the marketplace and the shop, the shop's cards, and the few rectangles placed per device.
 // Each screen's builder fills the references of the widgets it builds; the layout skips the
 // ones left empty.
 
@@ -21,12 +21,6 @@ struct MarketPlaceGridLayout {
 struct StoreLayoutGroups {
     Ref<HorizontalLayoutGroup> cartsLayoutGroup;  // the row of cart cards
     Ref<GridLayoutGroup> shelvesLayoutGroup;      // the grid of shelf cards
-};
-
-// One product card of the marketplace: its price labels and its stock labels, walked in pairs.
-struct ItemCardLabels {
-    std::vector<Ref<RectTransform>> priceLabels;
-    std::vector<Ref<RectTransform>> quantityLabels;
 };
 
 // One shelf card of the shop: the marks moved up on tall screens.
@@ -53,11 +47,9 @@ struct UnlockShelfLayout {
 };
 
 struct ScreenLayoutTargets {
-    std::vector<ItemCardLabels> itemCards;  // every product card of every shelf
     std::vector<Ref<RectTransform>> cartHolders;  // every cart card of the shop
     Ref<RectTransform> cartBuyButton;
     std::vector<ShelfCardMarks> shelfCards;
-    Ref<RectTransform> missingPanelBg;  // the missing-items panel's background
     UnlockShelfLayout unlockShelf;
     Ref<RectTransform> marketPlaceButton;
     Ref<RectTransform> storeButton;

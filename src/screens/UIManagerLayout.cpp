@@ -72,6 +72,11 @@ int FallbackDevice(float aspect) {
     return -1;
 }
 
+template <class T>
+RectTransform* RectOf(const Ref<T>& element) {
+    return element ? element->template GetComponent<RectTransform>() : nullptr;
+}
+
 void MoveUp(LayoutEdits& edits, RectTransform* rect, int offset) {
     if (rect) edits.AnchoredPosition(rect, rect->anchoredPosition() + Vec2{0, float(offset)});
 }
@@ -142,13 +147,14 @@ void UIManager::AdjustScreenResolution() {
 void UIManager::SetItemsPosition() {
     if (deviceNumber < 0 || deviceNumber >= static_cast<int>(screenResolutions.size())) return;
     const Padding& p = screenResolutions[static_cast<std::size_t>(deviceNumber)].padding;
-    for (const ItemCardLabels& card : layoutTargets.itemCards) {
-        for (std::size_t i = 0; i < card.priceLabels.size(); ++i) {
-            RectTransform* price = card.priceLabels[i].get();
+    for (const ItemCard& card : itemCard) {
+        // The stock labels are walked with the count of price labels.
+        for (std::size_t i = 0; i < card.itemPriceRichText.size(); ++i) {
+            RectTransform* price = RectOf(card.itemPriceRichText[i]);
             if (Set(p.cardPricePosition)) layoutEdits_.AnchoredPosition(price, p.cardPricePosition);
             if (Set(p.cardPriceWidthHeight)) layoutEdits_.SizeDelta(price, p.cardPriceWidthHeight);
-            if (i >= card.quantityLabels.size()) continue;
-            RectTransform* quantity = card.quantityLabels[i].get();
+            if (i >= card.itemsQuantityText.size()) continue;
+            RectTransform* quantity = RectOf(card.itemsQuantityText[i]);
             if (Set(p.cardQuantityPosition))
                 layoutEdits_.AnchoredPosition(quantity, p.cardQuantityPosition);
             if (Set(p.cardQuantityWidthHeight))
@@ -171,7 +177,7 @@ void UIManager::SetButtons() {
 void UIManager::SetGamePlayButton(int device) {
     LayoutEdits& edits = layoutEdits_;
     RectTransform* pause = gamePlay.pauseButton.get();
-    RectTransform* missing = layoutTargets.missingPanelBg.get();
+    RectTransform* missing = RectOf(missingItem.missingPanelBg);
     RectTransform* settings = settingScreen.settingBg.get();
     const DeviceInfo* info = world().services().device;
     switch (BandOf(ScreenAspect(info), kTabletButtonsAspectFloor)) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "effects/UITweener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -123,7 +124,11 @@ void UIManager::SetTutorialInstruction(InstructionSize instructionSize,
         if (size < tutorial.instructionPanel.size())
             rect->SetSizeDelta({static_cast<float>(tutorial.instructionPanel[size].width),
                                 static_cast<float>(tutorial.instructionPanel[size].height)});
-        rect->SetAnchoredPosition({0, yAxisValue});
+        // A sliding bubble stops there at its next showing; a still one is put there now.
+        if (UITweener* slide = bubble->GetComponent<UITweener>())
+            slide->toPosition = {0, yAxisValue, 0};
+        else
+            rect->SetAnchoredPosition({0, yAxisValue});
     }
     bubble->SetActive(false);
     const Ref<UIManager> self(this);

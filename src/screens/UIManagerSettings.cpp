@@ -74,6 +74,7 @@ void UIManager::OpenClosePausePanel(bool buttonState) {
     world().SetTimeScale(1);
     SetShopAndMarketPlaceButtonCanvas(1);
     if (sound) Enable(sound->backGroundMusic.get(), true);
+    EnableCustomerWaitInstruction();
 }
 
 void UIManager::ResumeGame() {

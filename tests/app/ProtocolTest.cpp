@@ -47,6 +47,8 @@ TEST_F(Protocol, BadLinesGetClearErrorsAndTheGameGoesOn) {
         {R"({"cmd": "sdk", "networkReachable": "yes"})", "true or false"},
         {R"({"cmd": "sdk", "consentStatus": "Maybe"})", "\"consentStatus\" must be one of"},
         {R"({"cmd": "sdk", "adLoadLatency": -2})", "seconds from 0 to 600"},
+        {R"({"cmd": "key", "key": "Pause"})", "no key named \"Pause\""},
+        {R"({"cmd": "key"})", "missing field \"key\""},
     };
     for (const BadLine& c : cases) {
         const Json answer = game->SendLine(c.line);
@@ -74,6 +76,19 @@ TEST_F(Protocol, StepAdvancesTimeAndStateReportsIt) {
     EXPECT_EQ(s["state"]["frame"], 60);
     EXPECT_TRUE(s["state"].contains("preferences"));
     EXPECT_TRUE(s["state"].contains("log"));
+}
+
+TEST_F(Protocol, EscapeOpensThePausePanelAndClosesItAgain) {
+    Start();
+    Send({{"cmd", "step"}, {"seconds", 5}});
+    ASSERT_TRUE(Send({{"cmd", "tap"}, {"target", "playButton"}})["ok"]);
+    Send({{"cmd", "step"}, {"seconds", 2.5}});
+    const Json paused = Send({{"cmd", "key"}, {"key", "Escape"}});
+    ASSERT_TRUE(paused["ok"]) << paused.dump();
+    EXPECT_EQ(paused["timeScale"], 0.0);
+    const double frozen = Send({{"cmd", "step"}, {"seconds", 1}})["time"].get<double>();
+    EXPECT_NEAR(Send({{"cmd", "step"}, {"seconds", 1}})["time"].get<double>(), frozen, 1e-9);
+    EXPECT_EQ(Send({{"cmd", "key"}, {"key", "Escape"}})["timeScale"], 1.0);
 }
 
 TEST_F(Protocol, BootReachesTheGameplaySceneAfterFourSeconds) {

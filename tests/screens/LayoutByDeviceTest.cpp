@@ -62,13 +62,14 @@ class Layout : public HudRun {
         marks.purchasedText = Rect("purchasedText", {0, 20});
         marks.priceText = Rect("priceText", {0, 30});
         ui().layoutTargets.shelfCards = {marks};
-        ItemCardLabels card;
-        card.priceLabels = {Ref<RectTransform>(Rect("price"))};
-        card.quantityLabels = {Ref<RectTransform>(Rect("stock"))};
-        ui().layoutTargets.itemCards = {card};
+        ItemCard card;
+        card.itemPriceRichText = {Ref<Text>(Rect("price").gameObject().AddComponent<Text>())};
+        card.itemsQuantityText = {Ref<Text>(Rect("stock").gameObject().AddComponent<Text>())};
+        ui().itemCard = {card};
         ui().layoutTargets.storeButton = Rect("storeButton");
         ui().layoutTargets.marketPlaceButton = Rect("marketPlaceButton");
-        ui().layoutTargets.missingPanelBg = Rect("missingPanelBg");
+        missingPanelBg = &Rect("missingPanelBg");
+        ui().missingItem.missingPanelBg = missingPanelBg->gameObject();
     }
     RectTransform& Rect(const std::string& name, Vec2 at = {}) {
         RectTransform& rect = *CreateElement(run->world, name).GetComponent<RectTransform>();
@@ -84,6 +85,7 @@ class Layout : public HudRun {
     Vec2 At(const Ref<RectTransform>& rect) { return rect->anchoredPosition(); }
 
     float cutSceneFov = 0;
+    RectTransform* missingPanelBg = nullptr;
     HorizontalLayoutGroup* cartRow = nullptr;
     GridLayoutGroup* shelfGrid = nullptr;
     GridLayoutGroup* itemGrid = nullptr;
@@ -168,11 +170,13 @@ TEST_F(Layout, AProfileSetsTheGridsTheRowsAndTheCards) {
     EXPECT_EQ(At(marks.purchasedText), (Vec2{0, 27}));
     EXPECT_EQ(At(marks.priceText), (Vec2{0, 37}));
     EXPECT_EQ(shelfGrid->GetComponent<RectTransform>()->sizeDelta(), (Vec2{900, 600}));
-    const ItemCardLabels& card = ui().layoutTargets.itemCards[0];
-    EXPECT_EQ(At(card.priceLabels[0]), (Vec2{7, 8}));
-    EXPECT_EQ(card.priceLabels[0]->sizeDelta(), (Vec2{30, 20}));
-    EXPECT_EQ(At(card.quantityLabels[0]), (Vec2{0, 0})) << "a zero component keeps the position";
-    EXPECT_EQ(card.quantityLabels[0]->sizeDelta(), (Vec2{100, 100}));
+    const ItemCard& card = ui().itemCard[0];
+    const RectTransform& price = *card.itemPriceRichText[0]->GetComponent<RectTransform>();
+    const RectTransform& stock = *card.itemsQuantityText[0]->GetComponent<RectTransform>();
+    EXPECT_EQ(price.anchoredPosition(), (Vec2{7, 8}));
+    EXPECT_EQ(price.sizeDelta(), (Vec2{30, 20}));
+    EXPECT_EQ(stock.anchoredPosition(), (Vec2{0, 0})) << "a zero component keeps the position";
+    EXPECT_EQ(stock.sizeDelta(), (Vec2{100, 100}));
     EXPECT_EQ(cart->transform().localScale(), (Vec3{1.25f, 1.25f, 0})) << "device 11 has big cards";
     EXPECT_EQ(buy->anchoredPosition(), (Vec2{0, 0})) << "but not device 11's buy button";
 }
@@ -193,8 +197,8 @@ TEST_F(Layout, CartCardsAndTheirBuyButtonFollowTheDeviceGroups) {
 TEST_F(Layout, OnA132ScreenOnlyTheGameplayButtonsTakeTheTabletPlaces) {
     Screen(1320, 1000);
     EXPECT_EQ(ui().deviceNumber, -1);
-    EXPECT_EQ(At(ui().layoutTargets.missingPanelBg), (Vec2{-89, 75}));
-    EXPECT_FLOAT_EQ(ui().layoutTargets.missingPanelBg->transform().localScale().x, 1.184f);
+    EXPECT_EQ(missingPanelBg->anchoredPosition(), (Vec2{-89, 75}));
+    EXPECT_FLOAT_EQ(missingPanelBg->transform().localScale().x, 1.184f);
     EXPECT_FLOAT_EQ(ui().settingScreen.settingBg->transform().localScale().x, 0.93f);
     EXPECT_FLOAT_EQ(CounterFov(), 85) << "after the no-profile 61";
     EXPECT_EQ(At(ui().gamePlay.pauseButton), (Vec2{70, 0}));

@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiElements.h"
 #include "scenes/screens/GameplayUiParts.h"
+#include "scenes/screens/ScreenMotion.h"
 #include "scenes/screens/SettingsBuilder.h"
 #include "screens/UIManager.h"
 
@@ -48,8 +49,9 @@ GameplayCanvas BuildGameplayUi(World& world, const GameContent& content, UIManag
     BuildGamePlayButtons(world, canvas, ui);
     BuildMarketPlace(world, canvas, content, ui);
     BuildPanels(world, canvas, ui, built);
-    BuildSettingsAndSmallPanels(world, canvas, ui);
     BuildShop(world, canvas, content, ui);
+    BuildSettingsAndSmallPanels(world, canvas, ui);
+    AddScreenMotion(world, ui);
 
     ui.ads.rewardedVideoCashAmount.rewardedVideoAmount = content.levels.RewardedVideoAmounts();
     ui.alertData = content.texts.alertData;

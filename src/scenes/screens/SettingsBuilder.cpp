@@ -12,6 +12,7 @@
 #include "effects/UITweener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Slider.h"
@@ -73,7 +74,7 @@ GameObject& Backdrop(World& world, std::string name, GameObject& parent) {
 // real time, so on a paused game too).
 GameObject& PopCard(World& world, std::string name, GameObject& panel, Vec2 size) {
     GameObject& card = Place(world, std::move(name), panel, kCentre, {0, 0}, size);
-    Paint(card, kCard, 40);
+    Paint(card, {kCard.r, kCard.g, kCard.b, 1}, 40);  // opaque: settings open over the pause card
     UITweener& tween = card.AddComponent<UITweener>();
     tween.tweenType = TweenType::ScaleOneTime;
     tween.startScale = {0.6f, 0.6f, 1};
@@ -297,8 +298,17 @@ void BuildGamePlayButtons(World& world, GameObject& canvas, UIManager& ui) {
     BuildCashBurst(world, canvas, ui);
 }
 
+// The marketplace's shelf grids, one inside each tab's content.
+void FindMarketPlaceGrids(UIManager& ui) {
+    ui.marketPlaceGridLayouts.gridLayoutGroup.clear();
+    for (const Ref<GameObject>& view : ui.shelfContentScrollView)
+        if (GridLayoutGroup* grid = view ? view->GetComponentInChildren<GridLayoutGroup>(true) : nullptr)
+            ui.marketPlaceGridLayouts.gridLayoutGroup.emplace_back(*grid);
+}
+
 void BuildSettingsAndSmallPanels(World& world, GameObject& canvas, UIManager& ui) {
     JoinGamePlayColumn(ui);
+    FindMarketPlaceGrids(ui);
     BuildWasherManPanel(world, canvas, ui);
     BuildPausePanel(world, canvas, ui);
     BuildSettingPanel(world, canvas, ui);  // over the pause panel it opens from
