@@ -26,6 +26,7 @@
 #include "save/CartsManager.h"
 #include "scenes/player/CutSceneWiring.h"
 #include "scenes/player/PlayerBuilder.h"
+#include "scenes/player/ShelfStockWiring.h"
 #include "scenes/products/ProductTemplates.h"
 #include "scenes/player/PlayerControlsBuilder.h"
 #include "scenes/player/PlayerWiring.h"
@@ -97,6 +98,7 @@ void BuildGameplayScene(World& world, const GameContent& content, const StoreLay
     const GameplayManagers managers = BuildManagers(world, content);
     WireStoreToManagers(managers, store);
     WireStoreToCutScenes(managers.cutScenes, store, layout);
+    WireShelfStock(store, content.catalogue);
     WirePlayerToManagers(managers, player, controls);
     managers.customers.customers = RegisterCustomerTemplates(world, layout, content.carts);
     managers.carts.shoppingBags = {RegisterShoppingBagTemplate(world)};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "checkout/CutSceneManager.h"
 #include "checkout/GameManager.h"
 #include "checkout/ShelfCutscene.h"
+#include "checkout/ShelfStockRows.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -310,6 +313,47 @@ TEST_F(CutScenes, ClosingAtTheCounterRestoresItsViewAndTheCopiesGoASecondLater) 
     Step(0.5f);
     EXPECT_FALSE(copy);
     EXPECT_TRUE(cut->items.empty());
+}
+
+// ---- the goods on the shelves
+
+TEST_F(CutScenes, AShelfShowsAsManyUnitsAsItsWorkingStockUpToItsBlock) {
+    GameObject& render = run->world.CreateObject("render");
+    ShelfStockRows& stock = render.AddComponent<ShelfStockRows>();
+    stock.shelf_Id = 1;
+    ShelfStockRows::Row row;
+    row.item_Id = 2;
+    row.block = run->world.CreateObject("block", &render);
+    row.model = "can";
+    row.places = {{0, 0, -1}, {0, 0, 0}, {0, 0, 1}, {0, 0, 2}};
+    stock.rows.push_back(row);
+    const auto& units = stock.rows[0].units;
+    auto shown = [&] {
+        return std::count_if(units.begin(), units.end(),
+                             [](const Ref<GameObject>& unit) { return unit->activeSelf(); });
+    };
+    ShelvesJsonData& shelves = *ShelvesJsonData::Instance;
+    int& quantity = shelves.shelvesDataListHolder[1].items.availableQuantity[2];
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        long expected;
+    };
+    const Change changes[] = {
+        {"three delivered", [&] { quantity = 3; }, 3},
+        {"a customer takes one", [&] { shelves.UpdateQuantity(1, 2); }, 2},
+        {"a refused customer's unit comes back", [&] { shelves.AddItemQuantityInStock(1, 2); }, 3},
+        {"more than the block holds", [&] { quantity = 10; }, 4},
+        {"sold out", [&] { quantity = 0; }, 0},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        test::StepFrames(run->world, 1);
+        EXPECT_EQ(shown(), change.expected) << change.what;
+        ASSERT_EQ(units.size(), 4u) << "made when first shown";
+        EXPECT_TRUE(!change.expected || units.front()->activeSelf()) << "front row first";
+    }
+    EXPECT_EQ(units[3]->transform().localPosition(), (Vec3{0, 0, 2}));
 }
 
 }  // namespace
