@@ -1,7 +1,9 @@
 #pragma once
 // A product the player scans at the counter: touched, dragged across the scanner within the
 // counter's bounds, scanned after a 0.2 s stay, and flown along a route into the bag basket;
-// or dropped into the basket unscanned, a wrong scan. Every product copy carries one.
+// or dropped into the basket unscanned, a wrong scan. Every product copy carries one. Bodies:
+// DragDrop.cpp (start, sounds), DragDropTouch.cpp (touch, drag, release), DragDropScanner.cpp
+// (the scanner and basket volumes), DragDropFlight.cpp (the hand-off, the flight, the landing).
 
 #include <string>
 #include <vector>
@@ -10,10 +12,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/OutlineHighlight.h"
 
 namespace sup {
+
+class GameManager;
 
 class DragDrop : public Component {
   public:
@@ -81,6 +86,29 @@ class DragDrop : public Component {
     int ItemPrice() const;
 
     void Start() override;
+    void Update() override;
+    void OnTriggerEnter(GameObject& other) override;
+    void OnTriggerStay(GameObject& other) override;
+    void OnTriggerExit(GameObject& other) override;
+
+  private:
+    void TouchRay(GameManager& game, Vec2 screen);
+    void DragSelected(Vec2 screen);
+    void ScanSucceeded();
+    void WrongScan();
+    void DeductStock() const;
+    void StartRoutePolling();
+    Routine PollRoute();
+    Routine FlashScanner();
+    Routine HandOffNextFrame();
+    void HandOff();
+    Routine FlyTheRoute();
+    void PhysicsOnAndIdRecorded();
+    Routine SettleInBasket(Ref<GameObject> object);
+    Routine BackToDragLayerNextFrame();
+    Routine PlayLater(std::string clip, float seconds);
+    bool IsScanner(const GameObject& other) const;
+    bool IsBasket(const GameObject& other) const;
 };
 
 }  // namespace sup

@@ -19,6 +19,7 @@
 #include "platform/scene/Collider.h"
 #include "platform/scene/OutlineHighlight.h"
 #include "platform/scene/ParticleSystem.h"
+#include "platform/scene/Physics.h"
 #include "content/DeviceProfiles.h"
 #include "save/LevelRules.h"
 
@@ -119,6 +120,9 @@ public:
     // The next basket route for a product: 0, 1, ... up to the last route, then 0 twice
     // (GameManagerDrag.cpp).
     int GetCurrentCurveIndex();
+    // A touch ray hit the product with this id: it is held, every other product of the customer
+    // at the counter lets go; the first call wins the 0.5 s touch lock (GameManagerDrag.cpp).
+    void SelectedProduct(const std::string& id, const RaycastHit& hit);
     // The items camera's field of view for a screen aspect; none below 1.3 (the camera keeps
     // its value).
     static std::optional<float> ItemsCameraFovForAspect(float aspect);

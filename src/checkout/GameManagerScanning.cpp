@@ -36,6 +36,8 @@ float GameManager::MainCameraAspect() const {
 void GameManager::SetCameraViewForScanning(bool cameraStatus) {
     if (!cameraStatus) {
         SetJoystickPanelShown(true);
+        // Walking out leaves the view as the exit button does: touch look works again.
+        if (UIManager::instance) UIManager::instance->ResetSetUIAtExitFromScanningView();
         isPlayerAtCounter = false;
         if (counterParticles) counterParticles->Play();
         if (counterVirtualCamera) counterVirtualCamera->SetPriority(kCounterCameraWalkingPriority);

@@ -79,15 +79,4 @@ void UIManager::ActiveDeactiveInterationButton(bool state) {
     SetShown(knob, !state);
 }
 
-void UIManager::SetUIForScanningView() {
-    Tell(HudCall::ScanningViewSetUp);
-    SetShown(exitViewButton, true);
-    SetShown(knob, false);
-}
-
-void UIManager::ResetSetUIAtExitFromScanningView() {
-    SetShown(exitViewButton, false);
-    SetShown(knob, true);
-}
-
 }  // namespace sup

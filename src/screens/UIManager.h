@@ -448,8 +448,23 @@ class UIManager : public Component, public InventoryScreens {
     void OpenAlertAtSuperMarketDoor();
     void ActiveHandForWasherMan(bool state);
     void ActiveDeactiveInterationButton(bool state);
+
+    // ---- the scanning view's controls and the counter guides (UIManagerScanning.cpp)
+    static constexpr float kCrossSeconds = 1;  // the wrong-scan mark shows this long
+    Ref<GameObject> cross;  // the wrong-scan mark
+    bool isItemScanned = false;  // the tutorial's guide waits for the scanned product to land
+    // Exit button shown, look control hidden, then the counter guides if products wait.
     void SetUIForScanningView();
+    void AfterReachingAtParticles();
+    // Exit button hidden, look control shown; whichever way the player leaves the counter.
     void ResetSetUIAtExitFromScanningView();
+    // The exit-view button.
+    void ExitFromScannngView();
+    void ShowCross();
+    // The tutorial's drag guides at the counter (level index 0 only).
+    void ActiveItemsDragCurveOne(bool state);
+    void ActiveItemsDragCurveTwo(bool state);
+    void SetValueOfItemScanned(bool state);
 
     // ---- the customers at the counter (UIManagerCounter.cpp)
     bool areItemsAreDropedAtCounter = false;  // the customer at the counter placed its products

@@ -81,6 +81,8 @@ TEST_F(ScanningView, WalkingOutRestoresTheWalkingView) {
     EXPECT_FLOAT_EQ(joystickPanel().alpha(), 1);
     EXPECT_TRUE(joystickPanel().interactable);
     EXPECT_TRUE(joystickPanel().blocksRaycasts);
+    EXPECT_FALSE(exitButton->activeSelf());
+    EXPECT_TRUE(controls.knob->activeSelf()) << "touch look works again after walking out";
 }
 
 TEST_F(ScanningView, ExitButtonMovesThePlayerOutAtOnceAndGivesControlBackHalfASecondLater) {

@@ -1,5 +1,5 @@
 // The product templates from the shipped catalogue: one per product, each copy a draggable
-// product with its ids, body, sounds, scanner colours and the counter's drag bounds; and a
+// product with its ids, collider, sounds, scanner colours and the counter's drag bounds; and a
 // customer's picks are copies of them with ids no other copy carries.
 
 #include <gtest/gtest.h>
@@ -69,9 +69,8 @@ TEST_F(ProductTemplates, EveryCatalogueProductHasADraggableTemplateWithItsIds) {
             EXPECT_FLOAT_EQ(drag->xMin, bounds.xMin);
             EXPECT_FLOAT_EQ(drag->newXMin, bounds.newXMin);
             EXPECT_FLOAT_EQ(drag->zMax, bounds.zMax);
-            const Rigidbody* body = copy->GetComponent<Rigidbody>();
-            ASSERT_NE(body, nullptr) << "the counter only switches its body on";
-            EXPECT_TRUE(body->isKinematic()) << "it rides in the cart";
+            EXPECT_EQ(copy->GetComponent<Rigidbody>(), nullptr)
+                << "copies dropped onto the counter together get their bodies one by one";
             EXPECT_NE(copy->GetComponent<Collider>(), nullptr);
             const MeshRenderer* look = copy->GetComponent<MeshRenderer>();
             ASSERT_NE(look, nullptr);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/control/CheckoutState.h"
 #include "app/control/WireJson.h"
 #include "common/StaticVariables.h"
 #include "checkout/CutSceneManager.h"
@@ -187,6 +188,7 @@ void AddGameState(World& world, OJson& state) {
     if (CutSceneManager* cutScenes = CutSceneManager::Instance.get())
         state["cutScenes"] = CutScenes(*cutScenes);
     if (UIManager* ui = UIManager::instance.get()) state["shop"] = ShopChoice(*ui);
+    state["checkout"] = CheckoutState(world);
     OJson events = OJson::array();
     if (FirebaseManager* analytics = FirebaseManager::Instance.get())
         for (std::size_t i = 0; i < analytics->reportedEvents().size(); ++i)

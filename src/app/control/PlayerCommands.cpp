@@ -7,6 +7,7 @@
 #include "app/control/CommandError.h"
 #include "app/control/CommandFields.h"
 #include "app/control/ControlSession.h"
+#include "checkout/DragDrop.h"
 #include "common/StaticVariables.h"
 #include "platform/core/Camera.h"
 #include "platform/core/GameObject.h"
@@ -135,8 +136,14 @@ Wire Face(GameHost& host, Vec3 target) {
     return {{"yaw", YawOf(player)}};
 }
 
+// By name, by the product id a counter product carries, or by the start of a product's name.
 GameObject* FindDraggable(World& world, const std::string& nameOrId) {
     if (GameObject* o = world.Find(nameOrId)) return o;
+    GameObject* product = nullptr;
+    world.ForEachComponent<DragDrop>([&](DragDrop& drag) {
+        if (!product && drag.productId == nameOrId) product = &drag.gameObject();
+    });
+    if (product) return product;
     for (GameObject* o : world.FindGameObjectsWithTag(StaticVariables::Drag))
         if (o->name().rfind(nameOrId, 0) == 0) return o;
     return nullptr;

@@ -9,7 +9,6 @@
 #include "platform/scene/Collider.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/OutlineHighlight.h"
-#include "platform/scene/Rigidbody.h"
 #include "scenes/boot/SceneDefaults.h"
 
 namespace sup {
@@ -17,7 +16,6 @@ namespace sup {
 namespace {
 constexpr Color kScannerIdle{0.72f, 0.11f, 0.11f, 1};
 constexpr Color kScannerSuccess{0.18f, 0.7f, 0.25f, 1};
-constexpr float kProductMass = 0.3f;
 
 // What a template builds from; kept with it, since copies are made long after the scene.
 struct TemplateData {
@@ -36,9 +34,8 @@ void BuildProduct(GameObject& root, const TemplateData& data) {
     model.size = data.look.size;
     model.color = data.color;
     root.AddComponent<BoxCollider>().size = data.look.size;
-    auto& body = root.AddComponent<Rigidbody>();
-    body.mass = kProductMass;
-    body.SetKinematic(true);  // carried until it lies on the counter
+    // No body yet: the counter gives it one as it drops, so copies carried to the counter
+    // together do not push each other off it.
     auto& outline = root.AddComponent<OutlineHighlight>();
     outline.SetEnabled(false);
     auto& sound = root.AddComponent<AudioSource>();
@@ -66,14 +63,22 @@ void BuildProduct(GameObject& root, const TemplateData& data) {
 
 ProductLook ProductLookFor(IconShape shape) {
     switch (shape) {
-        case IconShape::Box: return {"box", {0.16f, 0.2f, 0.1f}};
-        case IconShape::Bottle: return {"cylinder", {0.08f, 0.26f, 0.08f}};
-        case IconShape::Can: return {"cylinder", {0.08f, 0.12f, 0.08f}};
-        case IconShape::Jar: return {"cylinder", {0.1f, 0.13f, 0.1f}};
-        case IconShape::Bag: return {"box", {0.18f, 0.24f, 0.07f}};
-        case IconShape::Carton: return {"box", {0.1f, 0.22f, 0.1f}};
-        case IconShape::Tube: return {"capsule", {0.05f, 0.18f, 0.05f}};
-        case IconShape::Fruit: return {"sphere", {0.1f, 0.1f, 0.1f}};
+        case IconShape::Box:
+            return {"box", {0.16f, 0.2f, 0.1f}};
+        case IconShape::Bottle:
+            return {"cylinder", {0.08f, 0.26f, 0.08f}};
+        case IconShape::Can:
+            return {"cylinder", {0.08f, 0.12f, 0.08f}};
+        case IconShape::Jar:
+            return {"cylinder", {0.1f, 0.13f, 0.1f}};
+        case IconShape::Bag:
+            return {"box", {0.18f, 0.24f, 0.07f}};
+        case IconShape::Carton:
+            return {"box", {0.1f, 0.22f, 0.1f}};
+        case IconShape::Tube:
+            return {"capsule", {0.05f, 0.18f, 0.05f}};
+        case IconShape::Fruit:
+            return {"sphere", {0.1f, 0.1f, 0.1f}};
     }
     return {};
 }

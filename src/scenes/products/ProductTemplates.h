@@ -1,7 +1,7 @@
 #pragma once
 // The product templates `Product_<shelf>_<item>` of the gameplay scene, one per catalogue
-// product: a model of the product's kind, a collider and a kinematic body, the outline and the
-// sound source, and the drag component with its identity, sounds, scanner colours and the
+// product: a model of the product's kind, a collider (the counter adds the body), the outline
+// and the sound source, and the drag component with its identity, sounds, scanner colours and the
 // counter's drag bounds. Customers copy them when they pick, the counter scans the copies.
 
 #include "content/Catalogue.h"

@@ -46,6 +46,7 @@ GameplayCanvas BuildGameplayUi(World& world, const GameContent& content, UIManag
     GameObject& canvas = BuildCanvas(world, content);
     built.canvas = canvas;
     BuildHud(world, canvas, ui);
+    BuildScanningView(world, canvas, ui);
     BuildGamePlayButtons(world, canvas, ui);
     BuildMarketPlace(world, canvas, content, ui);
     BuildPanels(world, canvas, ui, built);

@@ -1,6 +1,6 @@
 #pragma once
-// The two halves of the gameplay canvas, built by BuildGameplayUi in drawing order: the HUD
-// below, the panels above it. Both put their widgets straight into the screen controller.
+// The parts of the gameplay canvas, built by BuildGameplayUi in drawing order, the HUD first.
+// Each puts its widgets straight into the screen controller.
 
 #include "scenes/screens/BuildGameplayUi.h"
 
@@ -18,5 +18,7 @@ void BuildMarketPlace(World& world, GameObject& canvas, const GameContent& conte
 // The shop's tabs and cards inside the shop panel, its button on the HUD, and the unlock-shelf
 // panel's pictures and button; after the panels.
 void BuildShop(World& world, GameObject& canvas, const GameContent& content, UIManager& ui);
+// The exit button and the wrong-scan cross, between the HUD and the panels.
+void BuildScanningView(World& world, GameObject& canvas, UIManager& ui);
 
 }  // namespace sup
