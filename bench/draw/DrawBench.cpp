@@ -1,7 +1,9 @@
-// What a frame costs on screen: the store with 20 customers walking between shelves, drawn
-// offscreen at 1280 x 720 with the GPU work finished each frame (the picture is read back),
-// split into the whole frame, the drawing alone and the game update alone; and the time from
-// nothing to the first drawn frame.
+// What a frame costs on screen: the full store (every shelf stocked) with 20 customers walking
+// between shelves, drawn offscreen at 1280x720 and 1920x1080 with the GPU work finished each
+// frame (the picture is read back), split into the whole frame, the game update, the frame
+// description and the drawing; the drawing again without the shadow pass and without
+// multisampling, so each one's cost shows on its own; and the time from nothing to the first
+// drawn frame.
 
 #include <benchmark/benchmark.h>
 
@@ -85,15 +87,25 @@ class DrawnStore {
         physics::InstallPhysicsSystem(world);
         navigation::InstallNavigationSystem(world);
         const StoreObjects store = BuildStore(world, ShippedLayout(), ShippedContent());
-        for (const ShelfObjects& shelf : store.shelves)
+        for (const ShelfObjects& shelf : store.shelves) {
             for (const auto& model : shelf.models) model->SetActive(true);
+            for (const auto& goods : shelf.productRenders) goods->SetActive(true);
+        }
         baked = BakeStoreNavMesh(world, ShippedLayout());
         AddCustomers();
         GameObject& eye = world.CreateObject("Main Camera");
         eye.transform().SetPosition({12, 2.2f, 4});
         eye.transform().LookAt({12, 0.8f, 18});
         eye.AddComponent<Camera>();
-        drawer = std::make_unique<SceneDrawer>(window->renderer(), StoreModels());
+        std::vector<ProductRecipe> looks;
+        const auto& shelves = ShippedContent().catalogue.shelves;
+        for (std::size_t si = 0; si < shelves.size(); ++si)
+            for (std::size_t i = 0; i < shelves[si].products.size(); ++i) {
+                const Product& p = shelves[si].products[i];
+                looks.push_back({int(si), int(i), p.itemName, std::string(ToString(p.icon.shape)),
+                                 p.icon.color});
+            }
+        drawer = std::make_unique<SceneDrawer>(window->renderer(), StoreModels(looks));
     }
 
     void AddCustomers() {
@@ -109,10 +121,10 @@ class DrawnStore {
         for (int i = 0; i < kCustomers; ++i) {
             GameObject& c = world.CreateObject("customer[" + std::to_string(i) + "]");
             c.transform().SetPosition(points[std::size_t(i * 3) % points.size()]);
-            HumanoidRig::Build(c, 1.7f + 0.01f * float(i % 10));
+            HumanoidRig::Build(c, 1.75f);  // the templates' height
             c.AddComponent<Animator>(controller);
             MeshRenderer& look = c.AddComponent<MeshRenderer>();
-            look.model = "customer";
+            look.model = PersonModelName(i);
             look.size = {0.6f, 1.75f, 0.6f};
             look.color = shirts[i % 4];
             c.AddComponent<NavigationAgent>();
@@ -126,6 +138,17 @@ class DrawnStore {
     void Draw() {
         drawer->Draw(world);
         benchmark::DoNotOptimize(window->renderer().ReadPixels());  // the GPU has finished
+    }
+    // Size and settings of the frames that follow; false when the target cannot take the size.
+    bool Configure(int width, int height, int samples, bool shadows) {
+        Renderer& r = window->renderer();
+        RenderSettings settings = r.Settings();
+        settings.samples = samples;
+        settings.shadows = shadows;
+        r.Configure(settings);
+        device.screenWidth = width;
+        device.screenHeight = height;
+        return r.ResizeTarget(width, height);
     }
 
     std::unique_ptr<Window> window;
@@ -153,28 +176,76 @@ void Report(benchmark::State& state, DrawnStore& store) {
     state.counters["instances"] = stats.meshInstances;
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
+    state.counters["shadowCasters"] = stats.shadowCasters;
+    state.counters["samples"] = stats.samples;
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_FrameUpdateAndDraw(benchmark::State& state) {
+// Arguments: width, height, samples per pixel, shadows (1 on, 0 off).
+DrawnStore* Prepared(benchmark::State& state) {
     DrawnStore* store = Store();
-    if (!store) return state.SkipWithError("no offscreen drawing here");
+    if (!store) {
+        state.SkipWithError("no offscreen drawing here");
+        return nullptr;
+    }
+    if (!store->Configure(int(state.range(0)), int(state.range(1)), int(state.range(2)),
+                          state.range(3) != 0)) {
+        state.SkipWithError("the offscreen target cannot take this size");
+        return nullptr;
+    }
+    return store;
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"w", "h", "samples", "shadows"});
+    b->Args({1280, 720, 4, 1})->Args({1920, 1080, 4, 1});
+}
+
+void Settings(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"w", "h", "samples", "shadows"});
+    for (const auto& size : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        b->Args({size.first, size.second, 4, 1});  // everything on
+        b->Args({size.first, size.second, 4, 0});  // the shadow pass off
+        b->Args({size.first, size.second, 1, 1});  // multisampling off
+        b->Args({size.first, size.second, 1, 0});  // both off
+    }
+}
+
+// The whole frame with everything on: game update, frame description, drawing.
+void BM_FrameUpdateAndDraw(benchmark::State& state) {
+    DrawnStore* store = Prepared(state);
+    if (!store) return;
     for (auto _ : state) {
         store->world.Tick(kFrame);
         store->Draw();
     }
     Report(state, *store);
 }
-BENCHMARK(BM_FrameUpdateAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FrameUpdateAndDraw)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Describing the frame and drawing it, the game standing still.
 void BM_DrawOnly(benchmark::State& state) {
-    DrawnStore* store = Store();
-    if (!store) return state.SkipWithError("no offscreen drawing here");
+    DrawnStore* store = Prepared(state);
+    if (!store) return;
     for (auto _ : state) store->Draw();
     Report(state, *store);
 }
-BENCHMARK(BM_DrawOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawOnly)->Apply(Settings)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The drawing alone: one described frame rendered and read back again and again.
+void BM_RenderOnly(benchmark::State& state) {
+    DrawnStore* store = Prepared(state);
+    if (!store) return;
+    const RenderFrame frame = store->drawer->BuildFrame(store->world);
+    Renderer& r = store->window->renderer();
+    for (auto _ : state) {
+        r.Render(frame);
+        benchmark::DoNotOptimize(r.ReadPixels());
+    }
+    Report(state, *store);
+}
+BENCHMARK(BM_RenderOnly)->Apply(Settings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GameUpdateOnly(benchmark::State& state) {
     DrawnStore* store = Store();

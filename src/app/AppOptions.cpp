@@ -47,12 +47,40 @@ std::string DefaultContentDir() {
 
 }  // namespace
 
+std::string OptionsConflict(const AppOptions& o) {
+    if (o.headless) {
+        if (o.offscreen)
+            return "--headless runs without drawing and --offscreen draws into images: give one "
+                   "of them (--offscreen --control also steps the game on a fixed clock)";
+        if (!o.screenshots.empty()) return "--screenshot needs drawing, which --headless leaves out";
+        if (o.tour) return "--tour writes screenshots, which --headless cannot draw";
+        if (o.galleryDir) return "--gallery draws pictures, which --headless cannot";
+        if (o.renderGiven) return "--msaa and --no-shadows set how frames are drawn; --headless draws none";
+    } else {
+        if (o.recordFile || o.replayFile)
+            return "--record and --replay run with --headless (the fixed-step game)";
+        if (o.runSeconds > 0 && o.control)
+            return "--seconds stops a run without --control; under --control the commands decide";
+    }
+    if (o.galleryDir) {
+        if (o.control || o.tour || !o.screenshots.empty() || o.runSeconds > 0)
+            return "--gallery runs its own fixed walk: leave out --control, --tour, --screenshot and --seconds";
+        if (o.screenGiven) return "--gallery draws at 1280x720 and 2400x1080; leave out --screen";
+    }
+    if (o.tour && (o.control || !o.screenshots.empty()))
+        return "--tour writes its own screenshots: leave out --control and --screenshot";
+    return {};
+}
+
 std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     AppOptions o;
     o.contentDir = DefaultContentDir();
     CLI::App app{"Superette: run a small supermarket from a first-person view."};
     std::string screen, dataDir, settings, record, replay, content;
     std::vector<std::string> shots;
+    std::string gallery;
+    int samples = o.render.samples;
+    bool noShadows = false;
     app.add_flag("--headless", o.headless, "No window and no drawing; fixed 1/60 s steps as fast as the CPU allows");
     app.add_flag("--offscreen", o.offscreen, "Draw into images instead of a window (screenshots)");
     app.add_flag("--control", o.control, "Read JSON-line commands on stdin, answer on stdout (docs/automation.md)");
@@ -66,6 +94,10 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_option("--replay", replay, "Play a recorded command stream back");
     app.add_option("--screenshot", shots, "T:FILE.png: write a screenshot at T seconds of game time");
     app.add_option("--seconds", o.runSeconds, "Stop after this much game time (headless without --control)");
+    app.add_option("--gallery", gallery, "Write pictures of the store from fixed viewpoints into DIR and quit (draws offscreen)");
+    auto* msaa = app.add_option("--msaa", samples, "Samples per pixel of the 3D scene: 1 turns multisampling off")
+                     ->check(CLI::IsMember({1, 2, 4, 8}));
+    auto* shadows = app.add_flag("--no-shadows", noShadows, "Draw without the key light's shadow map");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -95,6 +127,15 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     if (!record.empty()) o.recordFile = record;
     if (!replay.empty()) o.replayFile = replay;
     if (!content.empty()) o.contentDir = content;
+    if (!gallery.empty()) o.galleryDir = gallery;
+    o.render.samples = samples;
+    o.render.shadows = !noShadows;
+    o.renderGiven = msaa->count() > 0 || shadows->count() > 0;
+    if (const std::string conflict = OptionsConflict(o); !conflict.empty()) {
+        std::fprintf(stderr, "error: %s\n", conflict.c_str());
+        exitCode = 2;
+        return std::nullopt;
+    }
     exitCode = 0;
     return o;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The command line of the superette binary.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/render/RenderSettings.h"
 
 namespace sup {
 
@@ -17,6 +20,9 @@ struct AppOptions {
     bool offscreen = false;
     bool control = false;
     bool tour = false;  // scripted walk through the store that writes screenshots
+    std::optional<std::string> galleryDir;  // pictures from fixed viewpoints, then quit
+    RenderSettings render;
+    bool renderGiven = false;  // --msaa or --no-shadows was on the command line
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
     std::string contentDir;  // store content; defaults to the data/ folder beside the binary's source
@@ -30,7 +36,11 @@ struct AppOptions {
     double runSeconds = 0;  // headless without control: stop after this much game time (0 = forever)
 };
 
-// Parses argv. Returns nullopt after printing help or an error; exitCode tells which.
+// Parses argv. Returns nullopt after printing help or an error; exitCode tells which. Flags
+// that cannot hold together are refused here, before anything starts.
 std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode);
+
+// Why the options cannot run together, or empty when they can.
+std::string OptionsConflict(const AppOptions& options);
 
 }  // namespace sup

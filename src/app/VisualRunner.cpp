@@ -11,6 +11,7 @@
 #include "app/control/ControlSession.h"
 #include "app/control/LineReader.h"
 #include "app/control/GameCommands.h"
+#include "app/tour/GalleryScript.h"
 #include "app/tour/TourScript.h"
 #include "assets/models/StoreModels.h"
 #include "engine/scenedraw/SceneDrawer.h"
@@ -48,6 +49,22 @@ void RegisterProductIcons(SpriteRegistry& sprites, const GameContent& content) {
                                    ToString(icon.shape), icon.letter);
         }
 }
+
+}  // namespace
+
+std::vector<ProductRecipe> ProductRecipes(const GameContent& content) {
+    std::vector<ProductRecipe> looks;
+    const auto& shelves = content.catalogue.shelves;
+    for (std::size_t s = 0; s < shelves.size(); ++s)
+        for (std::size_t i = 0; i < shelves[s].products.size(); ++i) {
+            const Product& p = shelves[s].products[i];
+            looks.push_back({int(s), int(i), p.itemName, std::string(ToString(p.icon.shape)),
+                             p.icon.color});
+        }
+    return looks;
+}
+
+namespace {
 
 // What the window does with the game between frames: pause while it has no focus, capture the
 // mouse for looking while the right button is held or after Tab, quit when closed.
@@ -180,6 +197,21 @@ int RunTour(GameHost& host, Window& window, SceneDrawer& drawer, bool present) {
     return 0;
 }
 
+int RunGallery(GameHost& host, Window& window, SceneDrawer& drawer, const std::string& folder) {
+    GalleryScript gallery(host, window.renderer(), [&](const RenderCamera& camera) {
+        return drawer.BuildFrame(host.world(), camera);
+    });
+    const GalleryResult result = gallery.Run(folder);
+    for (const std::string& note : result.notes) std::cout << "gallery: " << note << "\n";
+    std::cout << "Gallery pictures in " << folder << ":\n";
+    for (const std::string& path : result.pictures) std::cout << "  " << path << "\n";
+    if (result.pictures.empty()) {
+        std::cerr << "error: the gallery wrote no pictures\n";
+        return 1;
+    }
+    return result.ok() ? 0 : 1;
+}
+
 int RunFrames(GameHost& host, Window& window, SceneDrawer& drawer, const AppOptions& options,
               bool offscreen) {
     ScreenshotQueue shots(options.screenshots);
@@ -248,12 +280,15 @@ int RunVisual(const AppOptions& options) {
     SyncDevice(*host, *window);
     int code = 0;
     {
-        SceneDrawer drawer(window->renderer(), StoreModels());
+        window->renderer().Configure(options.render);
+        SceneDrawer drawer(window->renderer(), StoreModels(ProductRecipes(host->content())));
         RegisterProductIcons(drawer.sprites(), host->content());
         if (options.control)
             code = RunControl(*host, *window, drawer, *logs, !offscreen);
         else if (options.tour)
             code = RunTour(*host, *window, drawer, !offscreen);
+        else if (options.galleryDir)
+            code = RunGallery(*host, *window, drawer, *options.galleryDir);
         else
             code = RunFrames(*host, *window, drawer, options, offscreen);
     }

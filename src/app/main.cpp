@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     auto options = sup::ParseOptions(argc, argv, exitCode);
     if (!options) return exitCode;
     if (options->headless) return sup::RunHeadless(*options);
+    if (options->galleryDir) options->offscreen = true;  // pictures only, never a window
     const bool haveDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!options->offscreen && !haveDisplay) {
         std::cout << "No display found: playing a short tour offscreen instead of opening a window.\n";

@@ -7,7 +7,10 @@
 
 namespace sup::models {
 
-ModelMeshes Cart(Vec3 size) {
+namespace {
+
+// A cart filling its box.
+ModelMeshes CartAt(Vec3 size) {
     MeshMerger basket, metal;
     const Color steel{0.7f, 0.72f, 0.75f, 1};
     const Color rubber{0.1f, 0.1f, 0.11f, 1};
@@ -70,6 +73,19 @@ ModelMeshes Cart(Vec3 size) {
                       Vec3{sx * w * 0.4f, -h / 2 + wheelR, sz * d * 0.38f}, across, Vec3::One(),
                       rubber);
     return {basket.Build(), metal.Build()};
+}
+
+}  // namespace
+
+ModelMeshes Cart(Vec3 box, int type) {
+    // Smaller types stand in the same box (the row's spacing and colliders stay), on its floor.
+    const float k = 0.8f + 0.05f * float(std::clamp(type, 1, 5) - 1);
+    const Vec3 size = box * k;
+    const float lift = (size.y - box.y) / 2;
+    ModelMeshes m = CartAt(size);
+    for (MeshData* part : {&m.tinted, &m.fixed})
+        for (Vec3& p : part->positions) p.y += lift;
+    return m;
 }
 
 }  // namespace sup::models

@@ -56,6 +56,26 @@ ModelMeshes Wall(Vec3 size) {
     const Vec3 bandSize =
         alongX ? Vec3{size.x, 0.08f, size.z + 0.02f} : Vec3{size.x + 0.02f, 0.08f, size.z};
     wall.Add(Block(bandSize), Vec3{0, -size.y / 2 + 1.1f, 0}, Quat{}, Vec3::One(), kShade(0.82f));
+    // Panel seams every 1.2 m on both faces.
+    const float length = alongX ? size.x : size.z, thick = alongX ? size.z : size.x;
+    for (float at = -length / 2 + 1.2f; at < length / 2 - 0.3f; at += 1.2f) {
+        const Vec3 seam = alongX ? Vec3{0.015f, size.y - 0.2f, thick + 0.01f}
+                                 : Vec3{thick + 0.01f, size.y - 0.2f, 0.015f};
+        wall.Add(Block(seam), alongX ? Vec3{at, 0.1f, 0} : Vec3{0, 0.1f, at}, Quat{}, Vec3::One(),
+                 kShade(0.88f));
+    }
+    // Long walls along x (the shop front, the back) have windows: framed, bright with daylight.
+    if (alongX && size.x >= 6 && size.y >= 2.6f) {
+        const int count = int(size.x / 3.2f);
+        for (int i = 0; i < count; ++i) {
+            const float x = -size.x / 2 + (i + 0.5f) * size.x / count;
+            const Vec3 at{x, -size.y / 2 + 1.6f, 0};
+            trim.Add(Block({1.9f, 1.5f, size.z + 0.04f}), at, Quat{}, Vec3::One(), kShade(0.75f));
+            trim.Add(Block({1.75f, 1.35f, size.z + 0.06f}), at, Quat{}, Vec3::One(),
+                     {0.7f, 0.84f, 0.95f, 0.45f});
+            trim.Add(Block({0.05f, 1.35f, size.z + 0.08f}), at, Quat{}, Vec3::One(), kShade(0.75f));
+        }
+    }
     return {wall.Build(), trim.Build()};
 }
 
@@ -96,6 +116,14 @@ ModelMeshes Counter(Vec3 size) {
              Vec3::One(), kShade(1.0f));
     trim.Add(Block({size.x * 0.98f, kick, size.z * 0.9f}), Vec3{0, -size.y / 2 + kick / 2, 0},
              Quat{}, Vec3::One(), kDarkTrim);
+    // The belt that brings the goods to the scanner, with a roller at each end.
+    const float beltL = size.x * 0.45f, beltX = -size.x / 2 + 0.15f + beltL / 2;
+    trim.Add(Block({beltL, 0.012f, size.z * 0.6f}), Vec3{beltX, size.y / 2 + 0.006f, 0}, Quat{},
+             Vec3::One(), {0.1f, 0.1f, 0.11f, 1});
+    for (float end : {-1.0f, 1.0f})
+        trim.Add(shapes::Cylinder(0.02f, size.z * 0.62f, 8),
+                 Vec3{beltX + end * beltL / 2, size.y / 2 + 0.008f, 0},
+                 Quat::AngleAxis(90, Vec3::Right()), Vec3::One(), {0.6f, 0.62f, 0.65f, 1});
     // Panels on the customer's side.
     const int panels = std::max(1, int(size.x / 1.0f));
     for (int i = 0; i < panels; ++i) {

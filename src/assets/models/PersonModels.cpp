@@ -14,11 +14,40 @@ namespace {
 
 using B = HumanoidBone;
 
-const Color kSkin{0.88f, 0.7f, 0.56f, 1};
-const Color kHair{0.24f, 0.16f, 0.1f, 1};
-const Color kTrousers{0.2f, 0.24f, 0.34f, 1};
 const Color kShoes{0.14f, 0.12f, 0.11f, 1};
 const Color kEyes{0.08f, 0.08f, 0.1f, 1};
+
+constexpr Color kSkins[] = {{0.96f, 0.8f, 0.69f, 1}, {0.88f, 0.7f, 0.56f, 1},
+                            {0.76f, 0.57f, 0.42f, 1}, {0.6f, 0.42f, 0.3f, 1},
+                            {0.45f, 0.3f, 0.2f, 1},   {0.33f, 0.22f, 0.15f, 1}};
+constexpr Color kHairs[] = {{0.08f, 0.07f, 0.07f, 1}, {0.24f, 0.16f, 0.1f, 1},
+                            {0.45f, 0.3f, 0.16f, 1},  {0.78f, 0.62f, 0.35f, 1},
+                            {0.6f, 0.25f, 0.12f, 1},  {0.72f, 0.72f, 0.7f, 1}};
+constexpr Color kTrousers[] = {{0.2f, 0.24f, 0.34f, 1}, {0.12f, 0.12f, 0.13f, 1},
+                               {0.42f, 0.36f, 0.27f, 1}, {0.28f, 0.35f, 0.5f, 1},
+                               {0.35f, 0.33f, 0.3f, 1},  {0.55f, 0.5f, 0.42f, 1}};
+
+enum class HairStyle { Short, Long, Bun, Bald };
+
+// One customer's look, spread over the palettes so neighbouring variants differ in every part.
+struct Look {
+    Color skin, hair, legs;
+    HairStyle style = HairStyle::Short;
+    float girth = 1;  // width of the torso and limbs
+};
+
+Look LookOf(int variant, bool cleaner) {
+    const auto pick = [variant](int stride, int count) { return (variant * stride + variant / count) % count; };
+    Look look;
+    look.skin = kSkins[pick(1, 6)];
+    look.hair = kHairs[pick(5, 6)];
+    look.legs = cleaner ? Color{0.85f, 0.85f, 0.85f, 1} : kTrousers[pick(7, 6)];
+    look.style = static_cast<HairStyle>(pick(3, 4));
+    constexpr float kGirths[] = {1.0f, 1.12f, 0.92f, 1.2f, 0.96f};
+    look.girth = kGirths[variant % 5];
+    if (cleaner) look = {kSkins[1], kHairs[1], look.legs, HairStyle::Short, 1.05f};
+    return look;
+}
 
 
 // A limb segment hanging down from the joint: a capsule `length` long.
@@ -29,22 +58,25 @@ void Limb(MeshMerger& m, float radius, float length, Color color = Color::White(
 
 }  // namespace
 
-ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner) {
+ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner, int variant) {
     MeshMerger shirt, own;
     // The cleaner's coveralls take the renderer's colour on the legs too.
     MeshMerger& legs = cleaner ? shirt : own;
-    const Color legColor = cleaner ? Color{0.85f, 0.85f, 0.85f, 1} : kTrousers;
+    const Look look = LookOf(variant, cleaner);
+    const Color legColor = look.legs;
+    const Color skin = look.skin, hair = look.hair;
+    const float g = look.girth;
     switch (bone) {
         case B::Hips:
-            legs.Add(shapes::RoundedBox({0.19f * h, 0.09f * h, 0.11f * h}, 0.02f * h, 2),
+            legs.Add(shapes::RoundedBox({0.19f * h * g, 0.09f * h, 0.11f * h * g}, 0.02f * h, 2),
                      Vec3{0, -0.01f * h, 0}, Quat{}, Vec3::One(), legColor);
             break;
         case B::Spine:
-            shirt.Add(shapes::RoundedBox({0.18f * h, 0.13f * h, 0.1f * h}, 0.025f * h, 2),
+            shirt.Add(shapes::RoundedBox({0.18f * h * g, 0.13f * h, 0.1f * h * g}, 0.025f * h, 2),
                       Vec3{0, 0.06f * h, 0});
             break;
         case B::Chest:
-            shirt.Add(shapes::RoundedBox({0.235f * h, 0.13f * h, 0.115f * h}, 0.03f * h, 2),
+            shirt.Add(shapes::RoundedBox({0.235f * h * g, 0.13f * h, 0.115f * h * g}, 0.03f * h, 2),
                       Vec3{0, 0.06f * h, 0});
             if (cleaner)  // bib pocket of the coveralls
                 own.Add(shapes::Box({0.08f * h, 0.05f * h, 0.01f * h}),
@@ -52,13 +84,23 @@ ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner) {
             break;
         case B::Neck:
             own.Add(shapes::Cylinder(0.03f * h, 0.06f * h, 8), Vec3{0, 0.02f * h, 0}, Quat{},
-                    Vec3::One(), kSkin);
+                    Vec3::One(), skin);
             break;
         case B::Head:
             own.Add(shapes::Sphere(0.065f * h, 6, 10), Vec3{0, 0.065f * h, 0}, Quat{},
-                    Vec3{1, 1.1f, 1}, kSkin);
-            own.Add(shapes::Sphere(0.069f * h, 5, 10), Vec3{0, 0.085f * h, -0.008f * h}, Quat{},
-                    Vec3{1, 0.85f, 1}, kHair);
+                    Vec3{1, 1.1f, 1}, skin);
+            if (look.style != HairStyle::Bald || cleaner)
+                own.Add(shapes::Sphere(0.069f * h, 5, 10), Vec3{0, 0.085f * h, -0.008f * h},
+                        Quat{}, Vec3{1, 0.85f, 1}, hair);
+            else  // a fringe of hair round the back
+                own.Add(shapes::Sphere(0.068f * h, 5, 10), Vec3{0, 0.06f * h, -0.012f * h}, Quat{},
+                        Vec3{1, 0.55f, 1}, hair);
+            if (!cleaner && look.style == HairStyle::Long)
+                own.Add(shapes::RoundedBox({0.12f * h, 0.12f * h, 0.04f * h}, 0.015f * h, 2),
+                        Vec3{0, 0.03f * h, -0.055f * h}, Quat{}, Vec3::One(), hair);
+            if (!cleaner && look.style == HairStyle::Bun)
+                own.Add(shapes::Sphere(0.03f * h, 4, 8), Vec3{0, 0.13f * h, -0.05f * h}, Quat{},
+                        Vec3::One(), hair);
             for (float side : {-1.0f, 1.0f})
                 own.Add(shapes::Box({0.012f * h, 0.012f * h, 0.01f * h}),
                         Vec3{side * 0.024f * h, 0.07f * h, 0.06f * h}, Quat{}, Vec3::One(), kEyes);
@@ -71,20 +113,20 @@ ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner) {
             break;
         case B::LeftUpperArm:
         case B::RightUpperArm:
-            Limb(shirt, 0.032f * h, 0.17f * h);
+            Limb(shirt, 0.032f * h * g, 0.17f * h);
             break;
         case B::LeftLowerArm:
         case B::RightLowerArm:
-            Limb(own, 0.027f * h, 0.15f * h, kSkin);
+            Limb(own, 0.027f * h, 0.15f * h, skin);
             break;
         case B::LeftHand:
         case B::RightHand:
             own.Add(shapes::Sphere(0.032f * h, 4, 8), Vec3{0, -0.03f * h, 0}, Quat{},
-                    Vec3{0.8f, 1.2f, 1}, kSkin);
+                    Vec3{0.8f, 1.2f, 1}, skin);
             break;
         case B::LeftUpperLeg:
         case B::RightUpperLeg:
-            Limb(legs, 0.046f * h, 0.225f * h, legColor);
+            Limb(legs, 0.046f * h * g, 0.225f * h, legColor);
             break;
         case B::LeftLowerLeg:
         case B::RightLowerLeg:
@@ -99,7 +141,7 @@ ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner) {
     return {shirt.Build(), own.Build()};
 }
 
-ModelMeshes Person(Vec3 size, bool cleaner) {
+ModelMeshes Person(Vec3 size, bool cleaner, int variant) {
     // The rest pose, arms a little away from the body, feet at the origin.
     const float h = size.y > 0 ? size.y : 1.75f;
     std::array<Vec3, kHumanoidBoneCount> at{};
@@ -113,7 +155,7 @@ ModelMeshes Person(Vec3 size, bool cleaner) {
         turn[i] = parentTurn;
         if (r.bone == B::LeftUpperArm) turn[i] = Quat::AngleAxis(-8, Vec3::Forward());
         if (r.bone == B::RightUpperArm) turn[i] = Quat::AngleAxis(8, Vec3::Forward());
-        const ModelMeshes part = BonePart(r.bone, h, cleaner);
+        const ModelMeshes part = BonePart(r.bone, h, cleaner, variant);
         const Mat4 place = Mat4::TRS(at[i], turn[i], Vec3::One());
         shirt.Add(part.tinted, place);
         own.Add(part.fixed, place);

@@ -3,9 +3,15 @@
 // metres; a model is centred on its object, except people, whose feet stand at the origin.
 // Forward is +z: a shelf shows its goods, a cart has its handle at -z, a person faces +z.
 
+#include <string_view>
+
 #include "platform/anim/HumanoidBone.h"
 #include "platform/core/Math.h"
 #include "platform/render/ModelMeshes.h"
+
+namespace sup {
+struct ProductRecipe;
+}
 
 namespace sup::models {
 
@@ -17,11 +23,22 @@ ModelMeshes Scanner(Vec3 size);
 ModelMeshes Basket(Vec3 size);
 ModelMeshes Laptop(Vec3 size);
 ModelMeshes Sign(Vec3 size);
-ModelMeshes Cart(Vec3 size);
+// A cart of a type 1..5 in its box: type 5 fills it, type 1 is four fifths its size.
+ModelMeshes Cart(Vec3 size, int type);
+ModelMeshes Ceiling(Vec3 size);
+ModelMeshes Entrance(Vec3 size);
+ModelMeshes Apron(Vec3 size);
+ModelMeshes Desk(Vec3 size);
+ModelMeshes StoreSign(Vec3 size);
+// Products by shape ("box", "bottle", ...); the shopping bag whose blend shape closes it.
+ModelMeshes Product(std::string_view shape, Vec3 size);
+ModelMeshes Product(const ProductRecipe& look, Vec3 size);
+ModelMeshes Bag(Vec3 size);
 
 // People: a whole figure in its rest pose, or one bone's part in that bone's own frame (for a
 // figure carried by the humanoid rig, so its walk shows). The cleaner wears coveralls and a cap.
-ModelMeshes Person(Vec3 size, bool cleaner);
-ModelMeshes BonePart(HumanoidBone bone, float height, bool cleaner);
+// A customer's variant (0 .. kPersonLooks - 1) picks body, skin, hair and clothes.
+ModelMeshes Person(Vec3 size, bool cleaner, int variant = 0);
+ModelMeshes BonePart(HumanoidBone bone, float height, bool cleaner, int variant = 0);
 
 }  // namespace sup::models

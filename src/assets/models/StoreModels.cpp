@@ -4,25 +4,48 @@
 
 namespace sup {
 
-ModelLibrary StoreModels() {
+namespace {
+
+constexpr ModelTraits kUnderfoot{.castsShadow = false};
+constexpr ModelTraits kOverhead{.castsShadow = false};
+constexpr ModelTraits kOnWheels{.castsShadow = true, .contactShadow = 0.45f};
+constexpr ModelTraits kOnFeet{.castsShadow = true, .contactShadow = 0.5f};
+
+}  // namespace
+
+ModelLibrary StoreModels(const std::vector<ProductRecipe>& products) {
     ModelLibrary library;
-    library.Add("floor", models::FloorTiles);
-    library.Add("tile", models::FloorTiles);
+    library.Add("floor", models::FloorTiles, kUnderfoot);
+    library.Add("tile", models::FloorTiles, kUnderfoot);
+    library.Add("apron", models::Apron, kUnderfoot);
+    library.Add("ceiling", models::Ceiling, kOverhead);
     library.Add("wall", models::Wall);
+    library.Add("entrance", models::Entrance);
+    library.Add("storeSign", models::StoreSign);
     library.Add("shelf", models::ShelfUnit);
     library.Add("counter", models::Counter);
     library.Add("scanner", models::Scanner);
     library.Add("basket", models::Basket);
     library.Add("laptop", models::Laptop);
+    library.Add("desk", models::Desk);
     library.Add("sign", models::Sign);
-    library.Add("cart", models::Cart);
-    for (const bool cleaner : {false, true})
+    library.Add("cart", [](Vec3 size) { return models::Cart(size, kCartTypes); }, kOnWheels);
+    for (int type = 1; type <= kCartTypes; ++type)
+        library.Add(CartModelName(type), [type](Vec3 size) { return models::Cart(size, type); },
+                    kOnWheels);
+    library.Add("bag", models::Bag);
+    AddProductModels(library, products);
+    for (int v = 0; v < kPersonLooks; ++v)
         library.Add(
-            cleaner ? "cleaner" : "customer",
-            [cleaner](Vec3 size) { return models::Person(size, cleaner); },
-            [cleaner](HumanoidBone bone, float height) {
-                return models::BonePart(bone, height, cleaner);
-            });
+            PersonModelName(v), [v](Vec3 size) { return models::Person(size, false, v); },
+            [v](HumanoidBone bone, float height) {
+                return models::BonePart(bone, height, false, v);
+            },
+            kOnFeet);
+    library.Add(
+        "cleaner", [](Vec3 size) { return models::Person(size, true); },
+        [](HumanoidBone bone, float height) { return models::BonePart(bone, height, true); },
+        kOnFeet);
     return library;
 }
 

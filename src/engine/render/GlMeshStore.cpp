@@ -17,8 +17,9 @@ struct PackedVertex {
     float normal[3];
     std::uint8_t color[4];
     float outlineNormal[3];
+    float uv[2];
 };
-static_assert(sizeof(PackedVertex) == 40);
+static_assert(sizeof(PackedVertex) == 48);
 
 std::uint8_t ToByte(float v) {
     return std::uint8_t(std::lround(maths::Clamp01(v) * 255.0f));
@@ -47,10 +48,12 @@ MeshId GlMeshStore::Create(const MeshData& data) {
     for (std::size_t i = 0; i < packed.size(); ++i) {
         const Vec3 p = data.positions[i], n = data.normals[i], o = outline[i];
         const Color c = data.colors.empty() ? Color::White() : data.colors[i];
+        const Vec2 uv = data.uvs.empty() ? Vec2{} : data.uvs[i];
         packed[i] = {{p.x, p.y, p.z},
                      {n.x, n.y, n.z},
                      {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
-                     {o.x, o.y, o.z}};
+                     {o.x, o.y, o.z},
+                     {uv.x, uv.y}};
     }
     GlMesh mesh;
     mesh.indexCount = GLsizei(data.indices.size());
@@ -67,6 +70,7 @@ MeshId GlMeshStore::Create(const MeshData& data) {
     Attrib(shaders::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offsetof(PackedVertex, color));
     Attrib(shaders::kOutlineNormal, 3, GL_FLOAT, GL_FALSE, stride,
            offsetof(PackedVertex, outlineNormal));
+    Attrib(shaders::kUv, 2, GL_FLOAT, GL_FALSE, stride, offsetof(PackedVertex, uv));
     if (mesh.hasBlendShape) {
         glGenBuffers(1, &mesh.blendTargets);
         glBindBuffer(GL_ARRAY_BUFFER, mesh.blendTargets);

@@ -12,6 +12,10 @@ class GlProgram {
   public:
     static std::unique_ptr<GlProgram> Create(const char* vertex, const char* fragment,
                                              std::string& error);
+    static std::unique_ptr<GlProgram> Create(const std::string& vertex,
+                                             const std::string& fragment, std::string& error) {
+        return Create(vertex.c_str(), fragment.c_str(), error);
+    }
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

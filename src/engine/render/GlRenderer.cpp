@@ -30,6 +30,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GpuTarget& target, std::str
     r->textures_ = std::make_unique<GlTextureStore>();
     r->meshPass_ = MeshPass::Create(error);
     if (!r->meshPass_) return nullptr;
+    r->contactPass_ = ContactPass::Create(error);
+    if (!r->contactPass_) return nullptr;
+    r->maxSamples_ = GlFramebuffer::MaxSamples();
     r->particlePass_ = ParticlePass::Create(error);
     if (!r->particlePass_) return nullptr;
     r->uiPass_ = UiPass::Create(error);
@@ -40,10 +43,47 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GpuTarget& target, std::str
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::BindTarget() const {
-    if (framebuffer_)
-        framebuffer_->Bind();
-    else
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer());
+}
+
+GLuint GlRenderer::TargetFramebuffer() const {
+    return framebuffer_ ? framebuffer_->id() : 0;
+}
+
+GlFramebuffer* GlRenderer::SceneTarget() {
+    const int samples = std::min(std::max(1, Settings().samples), maxSamples_);
+    if (samples <= 1 || sceneTargetFailed_) {
+        sceneTarget_.reset();
+        return nullptr;
+    }
+    const bool fits = sceneTarget_ && sceneTarget_->width() == width_ &&
+                      sceneTarget_->height() == height_ && sceneTarget_->samples() == samples;
+    if (!fits) {
+        sceneTarget_.reset();
+        std::string error;
+        sceneTarget_ = GlFramebuffer::Create(width_, height_, error, samples);
+        if (!sceneTarget_) {
+            // Drawn without multisampling from now on rather than not at all.
+            log::Error("Render: " + error + "; multisampling is off");
+            sceneTargetFailed_ = true;
+        }
+    }
+    return sceneTarget_.get();
+}
+
+GlShadowMap* GlRenderer::ShadowMap(const RenderFrame& frame) {
+    const RenderSettings settings = Settings();
+    if (!settings.shadows || !frame.light.castsShadow() || shadowMapFailed_) return nullptr;
+    if (!shadowMap_ || shadowMap_->size() != settings.shadowMapSize) {
+        shadowMap_.reset();
+        std::string error;
+        shadowMap_ = GlShadowMap::Create(settings.shadowMapSize, error);
+        if (!shadowMap_) {
+            log::Error("Render: " + error + "; shadows are off");
+            shadowMapFailed_ = true;
+        }
+    }
+    return shadowMap_.get();
 }
 
 void GlRenderer::Render(const RenderFrame& frame) {
@@ -52,7 +92,16 @@ void GlRenderer::Render(const RenderFrame& frame) {
     stats_.frames = frames;
     for (std::uint64_t serial : fonts_.TakeRetiredAtlases()) textures_->DropAtlas(serial);
 
-    BindTarget();
+    meshPass_->Prepare(frame, *meshes_, stats_);
+    GlShadowMap* shadows = ShadowMap(frame);
+    if (shadows) meshPass_->DrawShadows(frame.light, *shadows, stats_);
+
+    GlFramebuffer* scene = SceneTarget();
+    if (scene)
+        scene->Bind();
+    else
+        BindTarget();
+    stats_.samples = std::uint32_t(scene ? scene->samples() : 1);
     glViewport(0, 0, width_, height_);
     const Color c = frame.camera.clearColor;
     glClearColor(c.r, c.g, c.b, c.a);
@@ -62,8 +111,10 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     const Vec2 size = TargetSize();
-    meshPass_->Draw(frame, *meshes_, size, stats_);
+    meshPass_->DrawScene(frame, *textures_, shadows, size, stats_);
+    contactPass_->Draw(frame, stats_);
     particlePass_->Draw(frame, stats_);
+    if (scene) scene->Resolve(TargetFramebuffer());
     uiPass_->Draw(frame.ui, fonts_, *textures_, size, stats_);
 }
 
@@ -131,6 +182,21 @@ void GlRenderer::SetDrawableSize(int width, int height) {
     if (framebuffer_ || width <= 0 || height <= 0) return;
     width_ = width;
     height_ = height;
+}
+
+bool GlRenderer::ResizeTarget(int width, int height) {
+    if (!framebuffer_) return false;
+    if (width == width_ && height == height_) return true;
+    std::string error;
+    auto resized = GlFramebuffer::Create(width, height, error);
+    if (!resized) {
+        log::Error("ResizeTarget: " + error);
+        return false;
+    }
+    framebuffer_ = std::move(resized);
+    width_ = width;
+    height_ = height;
+    return true;
 }
 
 void GlRenderer::Finish() {

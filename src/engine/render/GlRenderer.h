@@ -1,13 +1,16 @@
 #pragma once
-// The GLES 3.0 renderer: resources in GPU stores, each frame drawn in three passes (meshes with
-// outlines, particles, UI) into the window or an offscreen framebuffer.
+// The GLES 3.0 renderer: resources in GPU stores, each frame drawn in passes: the key light's
+// shadow map, the lit meshes with outlines, contact shadows and particles into a multisampled
+// scene buffer, resolved into the window or an offscreen framebuffer, then the UI over it.
 
 #include <memory>
 #include <string>
 
+#include "engine/render/ContactPass.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GlFramebuffer.h"
 #include "engine/render/GlMeshStore.h"
+#include "engine/render/GlShadowMap.h"
 #include "engine/render/GlTextureStore.h"
 #include "engine/render/GpuRenderer.h"
 #include "engine/render/MeshPass.h"
@@ -37,15 +40,25 @@ class GlRenderer final : public GpuRenderer {
     RenderStats Stats() const override { return stats_; }
     void SetDrawableSize(int width, int height) override;
     void Finish() override;
+    bool ResizeTarget(int width, int height) override;
 
   private:
     GlRenderer() = default;
     void BindTarget() const;
+    GLuint TargetFramebuffer() const;
+    // Makes the multisampled buffer and the shadow map the settings ask for; null when off.
+    GlFramebuffer* SceneTarget();
+    GlShadowMap* ShadowMap(const RenderFrame& frame);
 
     std::unique_ptr<GlFramebuffer> framebuffer_;  // offscreen only
     std::unique_ptr<GlMeshStore> meshes_;
     std::unique_ptr<GlTextureStore> textures_;
+    std::unique_ptr<GlFramebuffer> sceneTarget_;  // multisampled; none when off
+    std::unique_ptr<GlShadowMap> shadowMap_;
+    int maxSamples_ = 1;
+    bool sceneTargetFailed_ = false, shadowMapFailed_ = false;
     std::unique_ptr<MeshPass> meshPass_;
+    std::unique_ptr<ContactPass> contactPass_;
     std::unique_ptr<ParticlePass> particlePass_;
     std::unique_ptr<UiPass> uiPass_;
     mutable FontLibrary fonts_;  // atlases are rasterised lazily, also when measuring

@@ -49,8 +49,11 @@ TextureId GlTextureStore::Create(int width, int height, std::span<const std::uin
                    std::to_string(needed));
         return {};
     }
-    return textures_.Insert(
-        std::make_unique<GLuint>(Upload(GL_RGBA8, GL_RGBA, width, height, rgba.data())));
+    const GLuint id = Upload(GL_RGBA8, GL_RGBA, width, height, rgba.data());
+    // Mipmapped: labels seen down an aisle shrink without shimmering.
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    return textures_.Insert(std::make_unique<GLuint>(id));
 }
 
 bool GlTextureStore::Destroy(TextureId texture) {

@@ -15,6 +15,9 @@ std::string MeshData::Problem() const {
     if (!blendTargetPositions.empty() && blendTargetPositions.size() != positions.size())
         return "mesh has " + std::to_string(blendTargetPositions.size()) +
                " blend-shape positions for " + std::to_string(positions.size()) + " vertices";
+    if (!uvs.empty() && uvs.size() != positions.size())
+        return "mesh has " + std::to_string(uvs.size()) + " texture coordinates for " +
+               std::to_string(positions.size()) + " vertices";
     for (std::uint32_t i : indices)
         if (i >= positions.size())
             return "mesh index " + std::to_string(i) + " is past its " +

@@ -34,7 +34,11 @@ MeshMerger& MeshMerger::Add(const MeshData& part, const Mat4& transform, Color c
     // A part with a blend shape joining parts without one: they morph to where they are.
     if (part.hasBlendShape() && !mesh_.hasBlendShape())
         mesh_.blendTargetPositions = mesh_.positions;
+    // Likewise texture coordinates: parts without them sample the texture's corner.
+    const bool textured = !part.uvs.empty() || !mesh_.uvs.empty();
+    if (textured) mesh_.uvs.resize(mesh_.positions.size());
     for (std::size_t i = 0; i < part.positions.size(); ++i) {
+        if (textured) mesh_.uvs.push_back(i < part.uvs.size() ? part.uvs[i] : Vec2{});
         mesh_.positions.push_back(transform.TransformPoint(part.positions[i]));
         mesh_.normals.push_back(
             i < part.normals.size() ? TransformNormal(transform, part.normals[i]) : Vec3::Up());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <cmath>
+#include <tuple>
 
 #include "engine/render/ShaderSources.h"
 #include "engine/render/HandleText.h"
@@ -10,6 +12,9 @@
 
 namespace sup {
 namespace {
+
+constexpr GLint kTextureUnit = 1;
+constexpr GLint kShadowUnit = 2;
 
 struct Visible {
     const GlMesh* mesh;
@@ -23,25 +28,97 @@ float Det3(const Mat4& m) {
     return Dot(c0, Cross(c1, c2));
 }
 
+std::string WithVersion(const char* body, bool textured) {
+    return std::string(shaders::kVersion) + (textured ? shaders::kTexturedDefine : "") + body;
+}
+
 }  // namespace
+
+bool MeshPass::LitProgram::Create(bool textured, std::string& error) {
+    program = GlProgram::Create(WithVersion(shaders::kMeshVertex, textured),
+                                WithVersion(shaders::kMeshFragment, textured), error);
+    if (!program) return false;
+    const GlProgram& p = *program;
+    viewProj = p.Uniform("uViewProj");
+    shadowMatrix = p.Uniform("uShadowMatrix");
+    blend = p.Uniform("uBlendEnabled");
+    toSun = p.Uniform("uToSun");
+    sunColor = p.Uniform("uSunColor");
+    ambient = p.Uniform("uAmbient");
+    sky = p.Uniform("uSky");
+    ground = p.Uniform("uGround");
+    eye = p.Uniform("uEye");
+    exposure = p.Uniform("uExposure");
+    pointCount = p.Uniform("uPointCount");
+    points = p.Uniform("uPoints");
+    pointColors = p.Uniform("uPointColors");
+    shadowOn = p.Uniform("uShadowOn");
+    shadowTexel = p.Uniform("uShadowTexel");
+    shadowMap = p.Uniform("uShadowMap");
+    texture = p.Uniform("uTexture");
+    return true;
+}
+
+void MeshPass::LitProgram::SetFrame(const RenderFrame& frame, const Mat4& shadow,
+                                    const GlShadowMap* map) const {
+    program->Use();
+    const Mat4 viewProj4 = frame.camera.projection * frame.camera.view;
+    glUniformMatrix4fv(viewProj, 1, GL_FALSE, viewProj4.m);
+    glUniformMatrix4fv(shadowMatrix, 1, GL_FALSE, shadow.m);
+    const LightSetup& light = frame.light;
+    const Vec3 toKey = (-light.sunDirection).Normalized();
+    glUniform3f(toSun, toKey.x, toKey.y, toKey.z);
+    // Colours are given as seen; the light sums them in linear terms.
+    const auto linear = [](Color c, float k) {
+        return Vec3{c.r * c.r * k, c.g * c.g * k, c.b * c.b * k};
+    };
+    const Vec3 key = linear(light.sunColor, light.sunIntensity);
+    glUniform3f(sunColor, key.x, key.y, key.z);
+    const Vec3 amb = linear(light.ambient, 1), up = linear(light.skyColor, 1),
+               down = linear(light.groundColor, 1);
+    glUniform3f(ambient, amb.x, amb.y, amb.z);
+    glUniform3f(sky, up.x, up.y, up.z);
+    glUniform3f(ground, down.x, down.y, down.z);
+    const Mat4 cameraWorld = frame.camera.view.Inverse();
+    glUniform3f(eye, cameraWorld.at(0, 3), cameraWorld.at(1, 3), cameraWorld.at(2, 3));
+    glUniform1f(exposure, light.exposure);
+    const std::size_t n = std::min(light.points.size(), LightSetup::kMaxPointLights);
+    float pos[4 * LightSetup::kMaxPointLights] = {};
+    float col[3 * LightSetup::kMaxPointLights] = {};
+    for (std::size_t i = 0; i < n; ++i) {
+        const PointLight& p = light.points[i];
+        const float range = std::max(0.1f, p.range);
+        pos[i * 4 + 0] = p.position.x;
+        pos[i * 4 + 1] = p.position.y;
+        pos[i * 4 + 2] = p.position.z;
+        pos[i * 4 + 3] = 1 / (range * range);
+        const Vec3 c = linear(p.color, p.intensity);
+        col[i * 3 + 0] = c.x;
+        col[i * 3 + 1] = c.y;
+        col[i * 3 + 2] = c.z;
+    }
+    glUniform1i(pointCount, GLint(n));
+    glUniform4fv(points, GLsizei(LightSetup::kMaxPointLights), pos);
+    glUniform3fv(pointColors, GLsizei(LightSetup::kMaxPointLights), col);
+    glUniform1f(shadowOn, map ? 1.0f : 0.0f);
+    const float texel = map ? 1.0f / float(map->size()) : 0.0f;
+    glUniform2f(shadowTexel, texel, texel);
+    glUniform1i(shadowMap, kShadowUnit);
+    glUniform1i(texture, kTextureUnit);
+}
 
 std::unique_ptr<MeshPass> MeshPass::Create(std::string& error) {
     auto pass = std::unique_ptr<MeshPass>(new MeshPass());
-    pass->lit_ = GlProgram::Create(shaders::kMeshVertex, shaders::kMeshFragment, error);
-    if (!pass->lit_) return nullptr;
+    if (!pass->lit_.Create(false, error) || !pass->litTextured_.Create(true, error)) return nullptr;
     pass->outline_ = GlProgram::Create(shaders::kOutlineVertex, shaders::kFlatFragment, error);
     if (!pass->outline_) return nullptr;
-    const GlProgram& lit = *pass->lit_;
-    pass->litViewProj_ = lit.Uniform("uViewProj");
-    pass->litBlend_ = lit.Uniform("uBlendEnabled");
-    pass->toSun_ = lit.Uniform("uToSun");
-    pass->sunColor_ = lit.Uniform("uSunColor");
-    pass->ambient_ = lit.Uniform("uAmbient");
-    pass->sky_ = lit.Uniform("uSky");
-    pass->ground_ = lit.Uniform("uGround");
+    pass->shadow_ = GlProgram::Create(shaders::kShadowVertex, shaders::kShadowFragment, error);
+    if (!pass->shadow_) return nullptr;
     pass->outlineViewProj_ = pass->outline_->Uniform("uViewProj");
     pass->outlineBlend_ = pass->outline_->Uniform("uBlendEnabled");
     pass->outlineViewport_ = pass->outline_->Uniform("uViewport");
+    pass->shadowViewProj_ = pass->shadow_->Uniform("uViewProj");
+    pass->shadowBlend_ = pass->shadow_->Uniform("uBlendEnabled");
     glGenBuffers(1, &pass->instanceBuffer_);
     return pass;
 }
@@ -50,8 +127,8 @@ MeshPass::~MeshPass() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
-void MeshPass::Collect(const RenderFrame& frame, const GlMeshStore& meshes, RenderStats& stats) {
-    std::vector<Visible> visible;
+void MeshPass::Prepare(const RenderFrame& frame, const GlMeshStore& meshes, RenderStats& stats) {
+    std::vector<Visible> visible, casters;
     visible.reserve(frame.meshes.size());
     for (const MeshInstance& inst : frame.meshes) {
         if ((inst.layerBit & frame.camera.cullingMask) == 0) {
@@ -64,16 +141,24 @@ void MeshPass::Collect(const RenderFrame& frame, const GlMeshStore& meshes, Rend
                 log::Warning("Render: mesh " + NotAlive(inst.mesh) + "; its instances are skipped");
             continue;
         }
-        visible.push_back({mesh, &inst});
+        if (inst.inView) visible.push_back({mesh, &inst});
+        if (inst.castShadow) casters.push_back({mesh, &inst});
     }
-    std::stable_sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) {
-        const bool ao = a.instance->outline.has_value(), bo = b.instance->outline.has_value();
-        return a.mesh != b.mesh ? std::less<const GlMesh*>()(a.mesh, b.mesh) : ao < bo;
+    const auto key = [](const Visible& v) {
+        return std::make_tuple(std::uintptr_t(v.mesh), v.instance->texture.Bits(),
+                               v.instance->outline.has_value());
+    };
+    std::stable_sort(visible.begin(), visible.end(),
+                     [&](const Visible& a, const Visible& b) { return key(a) < key(b); });
+    std::stable_sort(casters.begin(), casters.end(), [](const Visible& a, const Visible& b) {
+        return std::less<const GlMesh*>()(a.mesh, b.mesh);
     });
 
     records_.clear();
     groups_.clear();
+    texturedGroups_.clear();
     outlineGroups_.clear();
+    shadowGroups_.clear();
     const auto record = [](const MeshInstance& inst, Color color, float width) {
         InstanceRecord r;
         std::memcpy(r.model, inst.model.m, sizeof r.model);
@@ -86,24 +171,45 @@ void MeshPass::Collect(const RenderFrame& frame, const GlMeshStore& meshes, Rend
         r.extra[2] = r.extra[3] = 0;
         return r;
     };
+    const Mat4 cameraWorld = frame.camera.view.Inverse();
+    const Vec3 eye{cameraWorld.at(0, 3), cameraWorld.at(1, 3), cameraWorld.at(2, 3)};
     for (const Visible& v : visible) {
         const bool outlined = v.instance->outline.has_value();
-        if (groups_.empty() || groups_.back().mesh != v.mesh || groups_.back().outlined != outlined)
-            groups_.push_back({v.mesh, outlined, GLsizei(records_.size()), 0});
+        const TextureId texture = v.instance->texture;
+        std::vector<Group>& list = texture.IsValid() ? texturedGroups_ : groups_;
+        const Mat4& m = v.instance->model;
+        const float d = (Vec3{m.at(0, 3), m.at(1, 3), m.at(2, 3)} - eye).LengthSquared();
+        if (list.empty() || list.back().mesh != v.mesh || list.back().outlined != outlined ||
+            list.back().texture != texture)
+            list.push_back({v.mesh, texture, outlined, GLsizei(records_.size()), 0, d});
         records_.push_back(record(*v.instance, v.instance->tint, 0));
-        ++groups_.back().count;
+        ++list.back().count;
+        list.back().nearest = std::min(list.back().nearest, d);
         stats.triangles += std::uint32_t(v.mesh->indexCount / 3);
     }
+    // Near first: the depth test then spares the lighting of what lies behind.
+    const auto nearFirst = [](const Group& a, const Group& b) { return a.nearest < b.nearest; };
+    std::stable_sort(groups_.begin(), groups_.end(), nearFirst);
+    std::stable_sort(texturedGroups_.begin(), texturedGroups_.end(), nearFirst);
     stats.meshInstances = std::uint32_t(visible.size());
     for (const Visible& v : visible) {
         if (!v.instance->outline) continue;
         if (outlineGroups_.empty() || outlineGroups_.back().mesh != v.mesh)
-            outlineGroups_.push_back({v.mesh, true, GLsizei(records_.size()), 0});
+            outlineGroups_.push_back({v.mesh, {}, true, GLsizei(records_.size()), 0});
         records_.push_back(record(*v.instance, v.instance->outline->color,
                                   std::max(0.0f, v.instance->outline->widthPixels)));
         ++outlineGroups_.back().count;
         ++stats.outlines;
     }
+    if (frame.light.castsShadow()) {
+        for (const Visible& v : casters) {
+            if (shadowGroups_.empty() || shadowGroups_.back().mesh != v.mesh)
+                shadowGroups_.push_back({v.mesh, {}, false, GLsizei(records_.size()), 0});
+            records_.push_back(record(*v.instance, Color::White(), 0));
+            ++shadowGroups_.back().count;
+        }
+    }
+    if (!records_.empty()) Upload();
 }
 
 void MeshPass::Upload() {
@@ -130,6 +236,7 @@ void MeshPass::BindInstances(GLsizei first) {
 
 void MeshPass::DrawGroups(const std::vector<Group>& groups, GLint blendUniform, bool markOutlined,
                           RenderStats& stats) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (const Group& g : groups) {
         glBindVertexArray(g.mesh->vao);
         BindInstances(g.first);
@@ -142,15 +249,31 @@ void MeshPass::DrawGroups(const std::vector<Group>& groups, GLint blendUniform, 
     }
 }
 
-void MeshPass::Draw(const RenderFrame& frame, const GlMeshStore& meshes, Vec2 viewport,
-                    RenderStats& stats) {
-    Collect(frame, meshes, stats);
-    if (records_.empty()) return;
-    Upload();
+void MeshPass::DrawShadows(const LightSetup& light, const GlShadowMap& map, RenderStats& stats) {
+    shadowMatrix_ = GlShadowMap::ToTexture() *
+                    GlShadowMap::LightViewProj(light.sunDirection, light.shadowCenter,
+                                               light.shadowHalfExtents);
+    map.BeginDraw();
+    if (shadowGroups_.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // thin parts (boards, panels) cast from either side
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    shadow_->Use();
+    const Mat4 lightViewProj = GlShadowMap::LightViewProj(
+        light.sunDirection, light.shadowCenter, light.shadowHalfExtents);
+    glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, lightViewProj.m);
+    for (const Group& g : shadowGroups_) stats.shadowCasters += std::uint32_t(g.count);
+    DrawGroups(shadowGroups_, shadowBlend_, false, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+}
 
-    const Mat4 viewProj = frame.camera.projection * frame.camera.view;
-    const LightSetup& light = frame.light;
-    const Vec3 toSun = (-light.sunDirection).Normalized();
+void MeshPass::DrawScene(const RenderFrame& frame, const GlTextureStore& textures,
+                         const GlShadowMap* map, Vec2 viewport, RenderStats& stats) {
+    if (groups_.empty() && texturedGroups_.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -162,18 +285,26 @@ void MeshPass::Draw(const RenderFrame& frame, const GlMeshStore& meshes, Vec2 vi
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, 1, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, map ? map->texture() : 0);
 
-    lit_->Use();
-    glUniformMatrix4fv(litViewProj_, 1, GL_FALSE, viewProj.m);
-    glUniform3f(toSun_, toSun.x, toSun.y, toSun.z);
-    const float k = light.sunIntensity;
-    glUniform3f(sunColor_, light.sunColor.r * k, light.sunColor.g * k, light.sunColor.b * k);
-    glUniform3f(ambient_, light.ambient.r, light.ambient.g, light.ambient.b);
-    glUniform3f(sky_, light.skyColor.r, light.skyColor.g, light.skyColor.b);
-    glUniform3f(ground_, light.groundColor.r, light.groundColor.g, light.groundColor.b);
-    DrawGroups(groups_, litBlend_, true, stats);
+    lit_.SetFrame(frame, shadowMatrix_, map);
+    DrawGroups(groups_, lit_.blend, true, stats);
+    if (!texturedGroups_.empty()) {
+        litTextured_.SetFrame(frame, shadowMatrix_, map);
+        glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+        for (const Group& g : texturedGroups_) {
+            const GLuint tex = textures.Find(g.texture);
+            glBindTexture(GL_TEXTURE_2D, tex ? tex : textures.White());
+            DrawGroups({g}, litTextured_.blend, true, stats);
+        }
+    }
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 
     if (!outlineGroups_.empty()) {
+        const Mat4 viewProj = frame.camera.projection * frame.camera.view;
         outline_->Use();
         glUniformMatrix4fv(outlineViewProj_, 1, GL_FALSE, viewProj.m);
         glUniform2f(outlineViewport_, viewport.x, viewport.y);

@@ -1,6 +1,7 @@
 #pragma once
-// Draws a frame's mesh instances: grouped by mesh into instanced draws, then the outline
-// shells of highlighted instances, masked by the stencil so only the band outside shows.
+// Draws a frame's mesh instances: grouped by mesh (and label texture) into instanced draws,
+// first into the key light's shadow map, then lit into the scene, then the outline shells of
+// highlighted instances, masked by the stencil so only the band outside shows.
 
 #include <epoxy/gl.h>
 
@@ -11,6 +12,8 @@
 
 #include "engine/render/GlMeshStore.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlShadowMap.h"
+#include "engine/render/GlTextureStore.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderStats.h"
 
@@ -23,8 +26,13 @@ class MeshPass {
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
-    void Draw(const RenderFrame& frame, const GlMeshStore& meshes, Vec2 viewport,
-              RenderStats& stats);
+    // Sorts the frame's instances into draws and uploads them; call first.
+    void Prepare(const RenderFrame& frame, const GlMeshStore& meshes, RenderStats& stats);
+    // Draws the shadow casters into the map (which stays bound); the scene then samples it.
+    void DrawShadows(const LightSetup& light, const GlShadowMap& map, RenderStats& stats);
+    // Draws into the bound target; `map` null, or the one DrawShadows filled.
+    void DrawScene(const RenderFrame& frame, const GlTextureStore& textures,
+                   const GlShadowMap* map, Vec2 viewport, RenderStats& stats);
 
   private:
     MeshPass() = default;
@@ -36,10 +44,21 @@ class MeshPass {
     };
     struct Group {
         const GlMesh* mesh;
+        TextureId texture;
         bool outlined;
         GLsizei first, count;
+        float nearest = 0;  // squared distance of its nearest instance from the eye
     };
-    void Collect(const RenderFrame& frame, const GlMeshStore& meshes, RenderStats& stats);
+    struct LitProgram {
+        std::unique_ptr<GlProgram> program;
+        GLint viewProj = -1, shadowMatrix = -1, blend = -1, toSun = -1, sunColor = -1,
+              ambient = -1, sky = -1, ground = -1, eye = -1, exposure = -1, pointCount = -1,
+              points = -1, pointColors = -1, shadowOn = -1, shadowTexel = -1, shadowMap = -1,
+              texture = -1;
+        bool Create(bool textured, std::string& error);
+        void SetFrame(const RenderFrame& frame, const Mat4& shadowMatrix,
+                      const GlShadowMap* map) const;
+    };
     void Upload();
     // `blendUniform` belongs to the program in use; `markOutlined` writes the stencil under
     // outlined instances.
@@ -47,14 +66,15 @@ class MeshPass {
                     RenderStats& stats);
     static void BindInstances(GLsizei first);
 
-    std::unique_ptr<GlProgram> lit_, outline_;
-    GLint litViewProj_ = -1, litBlend_ = -1, toSun_ = -1, sunColor_ = -1, ambient_ = -1, sky_ = -1,
-          ground_ = -1;
+    LitProgram lit_, litTextured_;
+    std::unique_ptr<GlProgram> outline_, shadow_;
     GLint outlineViewProj_ = -1, outlineBlend_ = -1, outlineViewport_ = -1;
+    GLint shadowViewProj_ = -1, shadowBlend_ = -1;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::vector<InstanceRecord> records_;
-    std::vector<Group> groups_, outlineGroups_;
+    std::vector<Group> groups_, texturedGroups_, outlineGroups_, shadowGroups_;
+    Mat4 shadowMatrix_;
     std::unordered_set<MeshId> reported_;  // dead handles already logged
 };
 

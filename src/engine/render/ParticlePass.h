@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlQuadBatch.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderStats.h"
 
@@ -16,7 +17,6 @@ namespace sup {
 class ParticlePass {
   public:
     static std::unique_ptr<ParticlePass> Create(std::string& error);
-    ~ParticlePass();
     ParticlePass(const ParticlePass&) = delete;
     ParticlePass& operator=(const ParticlePass&) = delete;
 
@@ -24,16 +24,9 @@ class ParticlePass {
 
   private:
     ParticlePass() = default;
-    struct Vertex {
-        float position[3];
-        float corner[2];
-        float color[4];
-    };
     std::unique_ptr<GlProgram> program_;
     GLint viewProj_ = -1;
-    GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    GlQuadBatch quads_;
 };
 
 }  // namespace sup

@@ -1,6 +1,7 @@
 #pragma once
-// GLSL ES 3.00 sources of the renderer's programs. Lighting is per vertex: the store's
-// low-poly, flat-coloured look needs no more, and it keeps the software rasteriser fast.
+// GLSL ES 3.00 sources of the renderer's programs. Meshes are lit per pixel in linear light
+// (key light with its shadow map, hemisphere fill, a few point lights), pass a filmic tone
+// curve and are written gamma-encoded; the rest is kept cheap for the software rasteriser.
 
 namespace sup::shaders {
 
@@ -14,9 +15,13 @@ enum MeshAttrib : unsigned {
     kModel0 = 5,  // 5..8: model matrix columns
     kTint = 9,
     kExtra = 10,  // x: blend weight, y: outline width in pixels
+    kUv = 11,
 };
 
-inline constexpr const char* kMeshVertex = R"(#version 300 es
+inline constexpr const char* kVersion = "#version 300 es\n";
+inline constexpr const char* kTexturedDefine = "#define TEXTURED 1\n";
+
+inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -27,14 +32,18 @@ layout(location = 7) in vec4 aModel2;
 layout(location = 8) in vec4 aModel3;
 layout(location = 9) in vec4 aTint;
 layout(location = 10) in vec4 aExtra;
+layout(location = 11) in vec2 aUv;
 uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
 uniform float uBlendEnabled;
-uniform vec3 uToSun;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uSky;
-uniform vec3 uGround;
-out vec3 vColor;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vAlbedo;
+out float vGlow;
+out vec3 vShadow;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
 void main() {
     vec3 p = mix(aPosition, aBlendTarget, aExtra.x * uBlendEnabled);
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -43,18 +52,133 @@ void main() {
     mat3 cof = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     float flip = dot(m[0], cof[0]) < 0.0 ? -1.0 : 1.0;
     vec3 n = normalize(cof * aNormal) * flip;
-    float sun = max(dot(n, uToSun), 0.0);
-    vec3 light = uAmbient + mix(uGround, uSky, n.y * 0.5 + 0.5) + uSunColor * sun;
-    vColor = aColor.rgb * aTint.rgb * light;
-    gl_Position = uViewProj * (model * vec4(p, 1.0));
+    vec4 world = model * vec4(p, 1.0);
+    vWorld = world.xyz;
+    vNormal = n;
+    // Paint is given gamma-encoded; light adds up in linear terms.
+    vec3 paint = aColor.rgb * aTint.rgb;
+    vAlbedo = paint * paint;  // decoded with the same gamma 2 the output is encoded with
+    vGlow = 1.0 - aColor.a;
+    // Pushed off the surface along its normal so a face does not shadow itself.
+    vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.04, 1.0)).xyz;
+#ifdef TEXTURED
+    vUv = aUv;
+#endif
+    gl_Position = uViewProj * world;
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 300 es
-precision mediump float;
-in vec3 vColor;
+inline constexpr const char* kMeshFragment = R"(
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vAlbedo;
+in float vGlow;
+in vec3 vShadow;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uEye;
+uniform float uExposure;
+uniform int uPointCount;
+uniform vec4 uPoints[4];      // position, 1 / range^2
+uniform vec3 uPointColors[4];
+uniform float uShadowOn;
+uniform vec2 uShadowTexel;
+uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
+
+float KeyVisibility() {
+    if (uShadowOn < 0.5) return 1.0;
+    vec3 s = vShadow;
+    if (s.x <= 0.0 || s.y <= 0.0 || s.x >= 1.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+    // Two filtered taps (each a 2x2 blend of tests): a soft edge, cheap on a software rasteriser.
+    vec2 o = uShadowTexel * 0.6;
+    float v = texture(uShadowMap, vec3(s.xy - o, s.z));
+    v += texture(uShadowMap, vec3(s.xy + o, s.z));
+    return v * 0.5;
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 albedo = vAlbedo;
+#ifdef TEXTURED
+    vec3 t = texture(uTexture, vUv).rgb;
+    albedo *= t * t;
+#endif
+    float key = max(dot(n, uToSun), 0.0);
+    float visible = key > 0.0 ? KeyVisibility() : 1.0;
+    vec3 light = uAmbient + mix(uGround, uSky, n.y * 0.5 + 0.5) + uSunColor * (key * visible);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uPointCount) break;
+        vec3 l = uPoints[i].xyz - vWorld;
+        float d2 = dot(l, l);
+        float fall = max(1.0 - d2 * uPoints[i].w, 0.0);
+        light += uPointColors[i] * (fall * fall * max(dot(n, l * inversesqrt(d2)), 0.0));
+    }
+    vec3 v = normalize(uEye - vWorld);
+    float spec = pow(max(dot(n, normalize(uToSun + v)), 0.0), 48.0) * key * visible;
+    // Light panels, screens and the sky shine by themselves.
+    light += vec3(vGlow * 3.0);
+    vec3 c = (albedo * light + uSunColor * (spec * 0.12)) * uExposure;
+    // Filmic tone curve, then gamma encoding for the display.
+    c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+    fragColor = vec4(sqrt(c), 1.0);  // gamma 2, near enough to the display's and far cheaper
+}
+)";
+
+// The key light's depth: positions only.
+inline constexpr const char* kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec3 aBlendTarget;
+layout(location = 5) in vec4 aModel0;
+layout(location = 6) in vec4 aModel1;
+layout(location = 7) in vec4 aModel2;
+layout(location = 8) in vec4 aModel3;
+layout(location = 10) in vec4 aExtra;
+uniform mat4 uViewProj;
+uniform float uBlendEnabled;
+void main() {
+    vec3 p = mix(aPosition, aBlendTarget, aExtra.x * uBlendEnabled);
+    gl_Position = uViewProj * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(p, 1.0));
+}
+)";
+
+inline constexpr const char* kShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+// Contact shadows: a disc on the ground that multiplies what is under it.
+inline constexpr const char* kContactVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;  // alpha: the darkening at the centre
+uniform mat4 uViewProj;
+out vec3 vCorner;
+void main() {
+    vCorner = vec3(aCorner, aColor.a);
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kContactFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vCorner;
+out vec4 fragColor;
+void main() {
+    float d2 = dot(vCorner.xy, vCorner.xy);
+    if (d2 >= 1.0) discard;
+    float a = vCorner.z * (1.0 - d2) * (1.0 - d2);
+    fragColor = vec4(vec3(1.0 - a), 1.0);
+}
 )";
 
 // The outline shell: the mesh pushed out along its smoothed normals, in screen space so the band

@@ -1,7 +1,7 @@
 #pragma once
-// The engine's own procedural models by name: the box, the stretched primitives and the
-// packaged products. Sizes are full extents in metres; a model is centred on its object.
-// The game's models come through a ModelLibrary (platform/render/ModelLibrary.h).
+// The engine's own procedural models by name: the box and the stretched primitives. Sizes are
+// full extents in metres; a model is centred on its object. The game's models (products,
+// fixtures, people) come through a ModelLibrary (platform/render/ModelLibrary.h).
 
 #include <string_view>
 
@@ -17,8 +17,5 @@ ModelMeshes Build(std::string_view name, Vec3 size);
 ModelMeshes Box(Vec3 size);
 // "cylinder", "sphere", "capsule" (upright) and "plane" (facing +y), stretched to the size.
 ModelMeshes Primitive(std::string_view name, Vec3 size);
-ModelMeshes Bag(Vec3 size);
-// "box", "bottle", "can", "jar", "bag", "carton", "tube", "fruit".
-ModelMeshes Product(std::string_view shape, Vec3 size);
 
 }  // namespace sup::models

@@ -33,12 +33,26 @@ ModelCache::ModelCache(Renderer& renderer, ModelLibrary library)
 
 ModelCache::~ModelCache() {
     for (auto& [key, entry] : entries_) Release(entry);
+    for (auto& [recipe, texture] : labels_)
+        if (texture.IsValid()) renderer_.DestroyTexture(texture);
 }
 
 void ModelCache::Release(Entry& entry) {
-    if (entry.meshes.tinted.IsValid()) renderer_.DestroyMesh(entry.meshes.tinted);
-    if (entry.meshes.fixed.IsValid()) renderer_.DestroyMesh(entry.meshes.fixed);
+    for (MeshId mesh : {entry.meshes.tinted, entry.meshes.fixed, entry.meshes.labelled})
+        if (mesh.IsValid()) renderer_.DestroyMesh(mesh);
     entry.meshes = {};
+}
+
+TextureId ModelCache::Label(const std::vector<LabelRecipe>& recipes) {
+    for (const auto& [known, texture] : labels_)
+        if (known == recipes) return texture;
+    const LabelImage image = painter_.PaintAtlas(recipes);
+    const TextureId texture = renderer_.CreateTexture(image.width, image.height, image.rgba);
+    if (!texture.IsValid())
+        log::Error("Scene drawing: the renderer refused the label of \"" + recipes.front().text +
+                   "\"");
+    labels_.emplace_back(recipes, texture);
+    return texture;
 }
 
 MeshId ModelCache::Upload(const std::string& what, const MeshData& mesh) {
@@ -56,8 +70,12 @@ const CachedModel& ModelCache::Find(Key key, const std::function<ModelMeshes()>&
         Entry entry;
         entry.meshes.tinted = Upload(what, meshes.tinted);
         entry.meshes.fixed = Upload(what, meshes.fixed);
+        entry.meshes.labelled = Upload(what, meshes.labelled);
+        if (entry.meshes.labelled.IsValid() && !meshes.labels.empty())
+            entry.meshes.label = Label(meshes.labels);
         AddBounds(meshes.tinted, entry.meshes.bounds);
         AddBounds(meshes.fixed, entry.meshes.bounds);
+        AddBounds(meshes.labelled, entry.meshes.bounds);
         it = entries_.emplace(std::move(key), entry).first;
     }
     it->second.lastUsed = frame_;
@@ -85,6 +103,11 @@ bool ModelCache::IsRigged(std::string_view name) const {
     return entry && entry->bone;
 }
 
+ModelLibrary::Traits ModelCache::Traits(std::string_view name) const {
+    const ModelLibrary::Entry* entry = library_.Find(name);
+    return entry ? entry->traits : ModelLibrary::Traits{};
+}
+
 const CachedModel& ModelCache::Bone(std::string_view name, HumanoidBone bone, float height) {
     const int mm = Millimetres(height);
     Key key{std::string(name) + "#" + std::string(BoneName(bone)), mm, 0, 0};
@@ -109,7 +132,8 @@ void ModelCache::EndFrame() {
 std::size_t ModelCache::meshCount() const {
     std::size_t n = 0;
     for (const auto& [key, entry] : entries_)
-        n += (entry.meshes.tinted.IsValid() ? 1 : 0) + (entry.meshes.fixed.IsValid() ? 1 : 0);
+        for (MeshId mesh : {entry.meshes.tinted, entry.meshes.fixed, entry.meshes.labelled})
+            n += mesh.IsValid() ? 1 : 0;
     return n;
 }
 

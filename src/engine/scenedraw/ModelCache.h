@@ -10,6 +10,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/scenedraw/LabelPainter.h"
 #include "engine/scenedraw/ViewFrustum.h"
 #include "platform/anim/HumanoidBone.h"
 #include "platform/core/Math.h"
@@ -22,11 +23,13 @@ namespace sup {
 
 class Renderer;
 
-// The handles of a model; either may be none (the model has no such part).
+// The handles of a model; any may be none (the model has no such part).
 struct CachedModel {
     MeshId tinted;
     MeshId fixed;
-    LocalBounds bounds;  // of both meshes, blend-shape targets included
+    MeshId labelled;
+    TextureId label;     // painted once per recipe, shared by every model that shows it
+    LocalBounds bounds;  // of all meshes, blend-shape targets included
 };
 
 class ModelCache {
@@ -44,6 +47,9 @@ class ModelCache {
     const CachedModel& Model(std::string_view name, Vec3 size);
     // Whether the library builds the model bone by bone for a humanoid rig.
     bool IsRigged(std::string_view name) const;
+    // How the model sits in the light (the engine's own shapes: casting, no contact shadow).
+    ModelLibrary::Traits Traits(std::string_view name) const;
+    std::size_t labelCount() const { return labels_.size(); }
     // One bone's part of a rigged model of this height.
     const CachedModel& Bone(std::string_view name, HumanoidBone bone, float height);
 
@@ -61,12 +67,16 @@ class ModelCache {
     };
     const CachedModel& Find(Key key, const std::function<ModelMeshes()>& build);
     MeshId Upload(const std::string& what, const MeshData& mesh);
+    TextureId Label(const std::vector<LabelRecipe>& recipes);
     void Release(Entry& entry);
 
     Renderer& renderer_;
     ModelLibrary library_;
     std::map<Key, Entry> entries_;
     std::map<std::string, bool, std::less<>> warnedNames_;
+    LabelPainter painter_;
+    // Labels stay for the renderer's life: a catalogue's worth is small, and painting is not.
+    std::vector<std::pair<std::vector<LabelRecipe>, TextureId>> labels_;
     std::uint64_t frame_ = 0;
 };
 

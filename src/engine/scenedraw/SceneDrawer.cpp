@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/render/CameraMatrices.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Light.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/OutlineHighlight.h"
 #include "platform/scene/ParticleSystem.h"
@@ -57,13 +59,25 @@ RenderFrame SceneDrawer::BuildFrame(World& world) {
     RenderFrame frame;
     frame.light = light_;
     AddCamera(world, frame);
-    if (LiveCamera(world)) {
-        AddMeshes(world, frame);
-        AddParticles(world, frame);
-    }
+    if (LiveCamera(world)) AddScene(world, frame);
     ui_.Translate(BuildUiCommands(world), frame.ui);
     models_.EndFrame();
     return frame;
+}
+
+RenderFrame SceneDrawer::BuildFrame(World& world, const RenderCamera& camera) {
+    RenderFrame frame;
+    frame.light = light_;
+    frame.camera = camera;
+    AddScene(world, frame);
+    models_.EndFrame();
+    return frame;
+}
+
+void SceneDrawer::AddScene(World& world, RenderFrame& frame) {
+    AddLights(world, frame);
+    AddMeshes(world, frame);
+    AddParticles(world, frame);
 }
 
 void SceneDrawer::AddCamera(World& world, RenderFrame& frame) {
@@ -101,6 +115,80 @@ void SceneDrawer::AddMeshes(World& world, RenderFrame& frame) {
     }
 }
 
+namespace {
+
+// Whether an object out of view may still throw a shadow into it: it stands in the key light's
+// box (with a margin for its size).
+bool InShadowBox(const LightSetup& light, Vec3 at) {
+    if (!light.castsShadow()) return false;
+    constexpr float kMargin = 2;
+    const Vec3 d = at - light.shadowCenter;
+    return std::fabs(d.x) <= light.shadowHalfExtents.x + kMargin &&
+           std::fabs(d.y) <= light.shadowHalfExtents.y + kMargin &&
+           std::fabs(d.z) <= light.shadowHalfExtents.z + kMargin;
+}
+
+// The instances of one model's parts: the tinted part in the renderer's colour, the fixed
+// part in its own, the labelled part with its label.
+void AddParts(const CachedModel& model, MeshInstance instance, Color tint, RenderFrame& frame) {
+    if (model.tinted.IsValid()) {
+        instance.mesh = model.tinted;
+        instance.tint = {tint.r, tint.g, tint.b, 1};
+        frame.meshes.push_back(instance);
+    }
+    instance.tint = Color::White();
+    instance.blendWeight = 0;
+    if (model.fixed.IsValid()) {
+        instance.mesh = model.fixed;
+        frame.meshes.push_back(instance);
+    }
+    if (model.labelled.IsValid()) {
+        instance.mesh = model.labelled;
+        instance.texture = model.label;
+        frame.meshes.push_back(instance);
+    }
+}
+
+}  // namespace
+
+void SceneDrawer::AddLights(World& world, RenderFrame& frame) {
+    const Mat4 cameraWorld = frame.camera.view.Inverse();
+    const Vec3 eye{cameraWorld.at(0, 3), cameraWorld.at(1, 3), cameraWorld.at(2, 3)};
+    bool keyTaken = false;
+    std::vector<std::pair<float, PointLight>> points;
+    for (const Light* light : world.FindComponents<Light>()) {
+        if (!light->enabled() || !light->gameObject().activeInHierarchy()) continue;
+        const Transform& t = light->gameObject().transform();
+        if (light->kind == LightKind::Directional) {
+            if (keyTaken) continue;
+            keyTaken = true;
+            frame.light.sunDirection = t.rotation() * Vec3::Forward();
+            frame.light.sunColor = light->color;
+            frame.light.sunIntensity = light->intensity;
+            frame.light.shadowCenter = light->shadowCenter;
+            frame.light.shadowHalfExtents = light->castShadows ? light->shadowHalfExtents : Vec3{};
+            continue;
+        }
+        PointLight p;
+        p.position = t.position();
+        p.color = light->color;
+        p.intensity = light->intensity;
+        p.range = light->range;
+        points.emplace_back((p.position - eye).LengthSquared(), p);
+    }
+    const std::size_t keep = std::min(points.size(), LightSetup::kMaxPointLights);
+    std::partial_sort(points.begin(), points.begin() + std::ptrdiff_t(keep), points.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keep; ++i) frame.light.points.push_back(points[i].second);
+}
+
+void SceneDrawer::AddContact(const MeshRenderer& look, Vec3 ground, float radius,
+                             RenderFrame& frame) {
+    const float strength = models_.Traits(look.model).contactShadow;
+    if (strength <= 0 || radius <= 0) return;
+    frame.contacts.push_back({ground, radius, strength});
+}
+
 void SceneDrawer::AddMesh(const MeshRenderer& look, const ViewFrustum& view, RenderFrame& frame) {
     const GameObject& object = look.gameObject();
     const CachedModel& model = models_.Model(look.model, look.size);
@@ -108,21 +196,20 @@ void SceneDrawer::AddMesh(const MeshRenderer& look, const ViewFrustum& view, Ren
     instance.model = object.transform().localToWorldMatrix();
     instance.layerBit = LayerBit(object.layer());
     instance.blendWeight = maths::Clamp01(look.blendShapeWeight / 100.0f);
+    instance.castShadow = look.castShadow && models_.Traits(look.model).castsShadow;
     if (const auto* outline = look.GetComponent<OutlineHighlight>(); outline && outline->enabled())
         instance.outline = Outline{outline->color, outline->width};
     // An outline reaches a few pixels past the mesh, so an outlined instance is always drawn.
-    if (!instance.outline && !view.Sees(instance.model, model.bounds)) return;
-    if (model.tinted.IsValid()) {
-        instance.mesh = model.tinted;
-        instance.tint = {look.color.r, look.color.g, look.color.b, 1};
-        frame.meshes.push_back(instance);
+    instance.inView = instance.outline || view.Sees(instance.model, model.bounds);
+    const Vec3 at = object.transform().position();
+    if (!instance.inView && !(instance.castShadow && InShadowBox(frame.light, at))) return;
+    if (instance.inView) {
+        const Vec3 size = Scale(look.size, object.transform().worldScale());
+        // People stand on their origin; other models are centred on it.
+        const float down = models_.IsRigged(look.model) ? 0 : size.y / 2;
+        AddContact(look, {at.x, at.y - down, at.z}, std::max(size.x, size.z) * 0.6f, frame);
     }
-    if (model.fixed.IsValid()) {
-        instance.mesh = model.fixed;
-        instance.tint = Color::White();
-        instance.blendWeight = 0;
-        frame.meshes.push_back(instance);
-    }
+    AddParts(model, instance, look.color, frame);
 }
 
 void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& view,
@@ -137,6 +224,9 @@ void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& v
     std::array<Mat4, kHumanoidBoneCount> world;
     const Transform& root = look.gameObject().transform();
     const Mat4 rootMatrix = root.localToWorldMatrix();
+    const bool casts = look.castShadow && models_.Traits(look.model).castsShadow;
+    const bool mayShadow = casts && InShadowBox(frame.light, root.position());
+    bool seen = false;
     for (const HumanoidBoneLayout& layout : HumanoidLayout()) {
         const std::size_t i = static_cast<std::size_t>(layout.bone);
         const GameObject* object = rig.bone(layout.bone);
@@ -162,17 +252,15 @@ void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& v
         instance.model = world[i];
         instance.layerBit = bit;
         instance.outline = outline;
-        if (!outline && !view.Sees(instance.model, part.bounds)) continue;
-        if (part.tinted.IsValid()) {
-            instance.mesh = part.tinted;
-            instance.tint = {look.color.r, look.color.g, look.color.b, 1};
-            frame.meshes.push_back(instance);
-        }
-        if (part.fixed.IsValid()) {
-            instance.mesh = part.fixed;
-            instance.tint = Color::White();
-            frame.meshes.push_back(instance);
-        }
+        instance.castShadow = casts;
+        instance.inView = outline || view.Sees(instance.model, part.bounds);
+        if (!instance.inView && !mayShadow) continue;
+        seen = seen || instance.inView;
+        AddParts(part, instance, look.color, frame);
+    }
+    if (seen) {
+        const Vec3 feet = root.position();
+        AddContact(look, feet, std::max(0.3f, look.size.x) * 0.9f, frame);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a World through the renderer: each frame it builds a RenderFrame from the live camera,
-// the MeshRenderers in view (people with a humanoid rig drawn bone by bone), outline highlights,
-// particles, the light and the UI, and hands it to the renderer.
+// the scene's lights, the MeshRenderers in view or shadowing into it (people with a humanoid
+// rig drawn bone by bone), contact shadows, outline highlights, particles and the UI, and hands
+// it to the renderer.
 
 #include <cstddef>
 
@@ -27,6 +28,8 @@ class SceneDrawer {
     void Draw(World& world);
     // This frame's description without rendering it (tests, tools).
     RenderFrame BuildFrame(World& world);
+    // The same seen through another camera (a fixed viewpoint), culled for it, without UI.
+    RenderFrame BuildFrame(World& world, const RenderCamera& camera);
 
     SpriteRegistry& sprites() { return sprites_; }
     LightSetup& light() { return light_; }
@@ -37,7 +40,10 @@ class SceneDrawer {
 
   private:
     void AddCamera(World& world, RenderFrame& frame);
+    void AddScene(World& world, RenderFrame& frame);
+    void AddLights(World& world, RenderFrame& frame);
     void AddMeshes(World& world, RenderFrame& frame);
+    void AddContact(const MeshRenderer& look, Vec3 ground, float radius, RenderFrame& frame);
     void AddMesh(const MeshRenderer& look, const ViewFrustum& view, RenderFrame& frame);
     void AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& view, RenderFrame& frame);
     void AddParticles(World& world, RenderFrame& frame);

@@ -35,6 +35,9 @@ class ContextBoundRenderer final : public Renderer {
     bool SavePng(const std::string& path) override { return Bound().SavePng(path); }
     Vec2 TargetSize() const override { return inner_->TargetSize(); }
     RenderStats Stats() const override { return inner_->Stats(); }
+    void Configure(const RenderSettings& settings) override { Bound().Configure(settings); }
+    RenderSettings Settings() const override { return inner_->Settings(); }
+    bool ResizeTarget(int w, int h) override { return Bound().ResizeTarget(w, h); }
 
     void SetDrawableSize(int w, int h) { inner_->SetDrawableSize(w, h); }
     void Finish() { Bound().Finish(); }

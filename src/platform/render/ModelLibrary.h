@@ -15,18 +15,29 @@
 
 namespace sup {
 
+// How a model sits in the light.
+struct ModelTraits {
+    bool castsShadow = true;  // floors and ceilings do not
+    float contactShadow = 0;  // 0..1: darkening of the ground under it (people, carts)
+};
+
 class ModelLibrary {
   public:
+    using Traits = ModelTraits;
     using Build = std::function<ModelMeshes(Vec3 size)>;
     using BuildBone = std::function<ModelMeshes(HumanoidBone bone, float height)>;
 
     struct Entry {
         Build build;
         BuildBone bone;  // empty for a model without a rig
+        Traits traits;
     };
 
-    void Add(std::string name, Build build, BuildBone bone = {}) {
-        entries_[std::move(name)] = Entry{std::move(build), std::move(bone)};
+    void Add(std::string name, Build build, BuildBone bone = {}, Traits traits = {}) {
+        entries_[std::move(name)] = Entry{std::move(build), std::move(bone), traits};
+    }
+    void Add(std::string name, Build build, Traits traits) {
+        Add(std::move(name), std::move(build), {}, traits);
     }
     // Null when the library has no model of that name.
     const Entry* Find(std::string_view name) const {

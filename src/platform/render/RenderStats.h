@@ -14,6 +14,9 @@ struct RenderStats {
     std::uint32_t uiCommands = 0;
     std::uint32_t drawCalls = 0;
     std::uint32_t triangles = 0;
+    std::uint32_t shadowCasters = 0;  // instances drawn into the shadow map
+    std::uint32_t contacts = 0;
+    std::uint32_t samples = 1;  // per pixel of the 3D scene
 };
 
 }  // namespace sup

@@ -18,6 +18,7 @@
 #include "platform/render/MeshData.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/RenderHandles.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/RenderStats.h"
 
 namespace sup {
@@ -54,6 +55,20 @@ class Renderer {
     // Pixel size of the target the next frame draws into.
     virtual Vec2 TargetSize() const = 0;
     virtual RenderStats Stats() const = 0;
+
+    // Takes effect from the next frame.
+    virtual void Configure(const RenderSettings& settings) { settings_ = settings; }
+    virtual RenderSettings Settings() const { return settings_; }
+    // An offscreen target takes a new size (false, and the old size kept, when it cannot);
+    // a window's drawable follows the window instead.
+    virtual bool ResizeTarget(int width, int height) {
+        (void)width;
+        (void)height;
+        return false;
+    }
+
+  private:
+    RenderSettings settings_;
 };
 
 }  // namespace sup

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/StaticVariables.h"
+#include "assets/models/StoreModels.h"
 #include "customers/MovementSM.h"
 #include "customers/RigControl.h"
 #include "platform/anim/Animator.h"
@@ -116,11 +117,22 @@ void BuildOutOfStockBubble(GameObject& root, MovementSM& sm, const OutOfStockBub
     bubble.GetComponent<MeshRenderer>()->castShadow = false;
 }
 
+// The colour of each type's carts in the row, so a customer's cart matches the one it took.
+std::vector<Color> CartColors(const StoreLayout& layout) {
+    std::vector<Color> colors;
+    for (const auto& type : layout.cartRow.types)
+        colors.push_back(type.models.empty() || !type.models.front().box.color
+                             ? Color::White()
+                             : *type.models.front().box.color);
+    return colors;
+}
+
 // What the templates read, kept with them: they build customers long after the scene was made.
 struct TemplateData {
     CustomerLookLayout look;
     NavigationLayout navigation;
     CartCatalogue catalogue;
+    std::vector<Color> cartColors;  // by type, as the cart row shows them
 };
 
 void BuildCustomer(GameObject& root, const CustomerTemplateLayout& body, const TemplateData& data) {
@@ -128,7 +140,8 @@ void BuildCustomer(GameObject& root, const CustomerTemplateLayout& body, const T
     const CartCatalogue& catalogue = data.catalogue;
     root.SetTag(std::string(StaticVariables::NPC));
     auto& model = root.AddComponent<MeshRenderer>();
-    model.model = "customer";
+    // Each customer's looks drawn from the game's random source.
+    model.model = PersonModelName(root.world().random().Range(0, kPersonLooks));
     model.size = {look.radius * 2, look.height, look.radius * 2};
     model.color = body.color;
     HumanoidRig::Build(root, look.height);
@@ -150,8 +163,10 @@ void BuildCustomer(GameObject& root, const CustomerTemplateLayout& body, const T
 
     const Color cartColor = look.cart.color.value_or(Color::White());
     for (std::size_t k = 0; k < catalogue.cartTypes.size(); ++k) {
-        GameObject& cart = Shape(root, "cart" + std::to_string(k + 1), look.cart.position, "cart",
-                                 look.cart.size, cartColor);
+        const Color typeColor = k < data.cartColors.size() ? data.cartColors[k] : cartColor;
+        GameObject& cart = Shape(root, "cart" + std::to_string(k + 1), look.cart.position,
+                                 CartModelName(static_cast<int>(k) + 1).c_str(), look.cart.size,
+                                 typeColor);
         cart.SetActive(false);
         sm.carts.emplace_back(cart);
         sm.itemPositionsInsideCart.push_back(
@@ -203,7 +218,7 @@ std::vector<std::string> RegisterCustomerTemplates(World& world, const StoreLayo
                                                    const CartCatalogue& carts) {
     std::vector<std::string> names;
     const auto data = std::make_shared<const TemplateData>(
-        TemplateData{layout.customers.look, layout.navigation, carts});
+        TemplateData{layout.customers.look, layout.navigation, carts, CartColors(layout)});
     const auto& templates = data->look.templates;
     for (std::size_t t = 0; t < templates.size(); ++t) {
         std::string name = "Customer " + std::to_string(t);

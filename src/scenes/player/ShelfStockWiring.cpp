@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "assets/models/ProductModels.h"
 #include "checkout/ShelfStockRows.h"
 #include "content/Catalogue.h"
 #include "platform/core/GameObject.h"
@@ -19,7 +20,7 @@ constexpr float kTallerThanTheBlock = 1.4f;  // a unit may stand higher than the
 
 // Where the units of one product stand in its block's own frame, front row first, so a shelf
 // running low empties from the back.
-ShelfStockRows::Row PlanUnits(GameObject& block, int itemId, const Product& product) {
+ShelfStockRows::Row PlanUnits(GameObject& block, int shelfId, int itemId, const Product& product) {
     ShelfStockRows::Row row;
     row.item_Id = itemId;
     row.block = block;
@@ -35,7 +36,7 @@ ShelfStockRows::Row PlanUnits(GameObject& block, int itemId, const Product& prod
                                 place.y / look.size.y,
                                 place.z / (look.size.z * 1.1f * static_cast<float>(deep))});
     row.size = look.size * fit;
-    row.model = look.model;
+    row.model = ProductModelName(shelfId, itemId);
     row.color = product.icon.color;
     const float cellX = place.x / static_cast<float>(across);
     const float cellZ = place.z / static_cast<float>(deep);
@@ -57,7 +58,8 @@ void WireShelfStock(const StoreObjects& store, const Catalogue& catalogue) {
             stock.shelf_Id = static_cast<int>(s);
             const std::vector<GameObject*> blocks = render->children();
             for (std::size_t p = 0; p < blocks.size() && p < products.size(); ++p)
-                stock.rows.push_back(PlanUnits(*blocks[p], static_cast<int>(p), products[p]));
+                stock.rows.push_back(PlanUnits(*blocks[p], static_cast<int>(s), static_cast<int>(p),
+                                               products[p]));
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/Collider.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/OutlineHighlight.h"
+#include "assets/models/ProductModels.h"
 #include "scenes/boot/SceneDefaults.h"
 
 namespace sup {
@@ -30,7 +31,8 @@ void BuildProduct(GameObject& root, const TemplateData& data) {
     root.SetTag(std::string(StaticVariables::Drag));
     root.SetLayer(DragDrop::kDragLayer);
     auto& model = root.AddComponent<MeshRenderer>();
-    model.model = data.look.model;
+    // The product's own model: its shape, colours and printed label.
+    model.model = ProductModelName(data.shelfId, data.itemId);
     model.size = data.look.size;
     model.color = data.color;
     root.AddComponent<BoxCollider>().size = data.look.size;

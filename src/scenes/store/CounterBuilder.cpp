@@ -4,6 +4,7 @@
 #include "common/StaticVariables.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/ParticleSystem.h"
+#include "assets/models/StoreModels.h"
 #include "scenes/store/StoreSectionBuilders.h"
 
 namespace sup::store_sections {
@@ -65,7 +66,7 @@ void BuildBag(StorePieces& pieces, const BagLayout& bag, CounterObjects& out) {
 
 void BuildCounter(StorePieces& pieces, const CounterLayout& layout, StoreObjects& store) {
     CounterObjects& out = store.counter;
-    GameObject& counter = pieces.Solid("counter", layout.body, "box", kCounterColor);
+    GameObject& counter = pieces.Solid("counter", layout.body, "counter", kCounterColor);
     counter.SetTag(std::string(StaticVariables::CounterPlace));
     out.counter = counter;
 
@@ -80,7 +81,7 @@ void BuildCounter(StorePieces& pieces, const CounterLayout& layout, StoreObjects
     out.scanMachineVolume =
         pieces.Volume("ScanMachine", StaticVariables::ScanMachine, layout.scanMachineVolume);
     out.scanMachineCounter =
-        pieces.Look("scanMachineCounter", layout.scanMachine, "box", kScannerIdle);
+        pieces.Look("scanMachineCounter", layout.scanMachine, "scanner", kScannerIdle);
 
     GameObject& basket = pieces.Point("basket", layout.basket.position);
     BuildTray(pieces, layout.basket, true, true, basket);
@@ -119,7 +120,8 @@ void BuildCartRow(StorePieces& pieces, const CartRowLayout& layout, StoreObjects
         ObjectRefs models;
         for (std::size_t j = 0; j < layout.types[t].models.size(); ++j) {
             GameObject& cart = pieces.Solid(StorePieces::Indexed(name, j),
-                                            layout.types[t].models[j].box, "cart", kCartColor);
+                                            layout.types[t].models[j].box,
+                                            CartModelName(static_cast<int>(t) + 1), kCartColor);
             // The cart inventory shows the owned carts once the save is read.
             cart.SetActive(false);
             models.emplace_back(cart);

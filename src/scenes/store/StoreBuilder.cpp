@@ -25,19 +25,22 @@ const Color kMachine{0.99f, 0.85f, 0.21f, 1};
 const Color kSign{1, 1, 1, 1};
 
 void BuildBuilding(StorePieces& pieces, const BuildingLayout& building, StoreObjects& out) {
-    pieces.Solid("floor", building.floor, "box", kFloor);
-    pieces.Solid("apron", building.apron, "box", kFloor);
+    pieces.Solid("floor", building.floor, "floor", kFloor);
+    pieces.Solid("apron", building.apron, "apron", kFloor);
     for (std::size_t i = 0; i < building.walls.size(); ++i)
-        pieces.Solid(StorePieces::Indexed("walls", i), building.walls[i], "box", kWall);
+        pieces.Solid(StorePieces::Indexed("walls", i), building.walls[i], "wall", kWall);
+    if (building.ceiling) pieces.Look("ceiling", *building.ceiling, "ceiling", kWall);
+    if (building.sign) pieces.Look("storeSign", *building.sign, "storeSign", kDoor);
+    store_sections::BuildLighting(pieces, building);
     out.door = pieces.Volume("Door", StaticVariables::door, building.door.trigger);
-    GameObject& door = pieces.Solid("SuperMarketDoor", building.door.model, "box", kDoor);
+    GameObject& door = pieces.Solid("SuperMarketDoor", building.door.model, "entrance", kDoor);
     door.SetTag(std::string(StaticVariables::SuperMarketDoor));
     out.superMarketDoor = door;
 }
 
 void BuildLaptop(StorePieces& pieces, const LaptopLayout& layout, StoreObjects& out) {
-    pieces.Solid("laptopDesk", layout.desk, "box", kDesk);
-    GameObject& laptop = pieces.Solid("laptop", layout.laptop, "box", kLaptop);
+    pieces.Solid("laptopDesk", layout.desk, "desk", kDesk);
+    GameObject& laptop = pieces.Solid("laptop", layout.laptop, "laptop", kLaptop);
     laptop.SetTag(std::string(StaticVariables::laptop));
     auto& outline = laptop.AddComponent<OutlineHighlight>();
     outline.SetEnabled(false);

@@ -49,6 +49,8 @@ struct BuildingLayout {
     LayoutBox apron;  // the pavement outside the entrance, where customers arrive and leave
     std::vector<LayoutBox> walls;
     DoorLayout door;
+    std::optional<LayoutBox> ceiling;  // lit by its panels; without it the sky shows
+    std::optional<LayoutBox> sign;     // the store's name over the entrance
 };
 
 // One shelf model; it drops in from dropInStart to its own position when bought.

@@ -46,6 +46,8 @@ BuildingLayout ReadBuilding(const Json& root, LayoutFieldReader& in) {
     building.floor = in.Box(*section, path, "floor");
     building.apron = in.Box(*section, path, "apron");
     building.walls = in.Boxes(*section, path, "walls", 1);
+    if (section->Find("ceiling")) building.ceiling = in.Box(*section, path, "ceiling");
+    if (section->Find("sign")) building.sign = in.Box(*section, path, "sign");
     const Json* door = in.content().Object(*section, path, "door");
     if (door == nullptr) return building;
     building.door.trigger = in.Box(*door, "building.door", "trigger");

@@ -12,5 +12,7 @@ void BuildShelves(StorePieces& pieces, const StoreLayout& layout, const Catalogu
                   StoreObjects& out);
 void BuildCounter(StorePieces& pieces, const CounterLayout& layout, StoreObjects& out);
 void BuildCartRow(StorePieces& pieces, const CartRowLayout& layout, StoreObjects& out);
+// The key light over the store, with its shadow, and point lights under the ceiling panels.
+void BuildLighting(StorePieces& pieces, const BuildingLayout& building);
 
 }  // namespace sup::store_sections

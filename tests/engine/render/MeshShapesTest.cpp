@@ -108,6 +108,24 @@ TEST(MeshMergerTest, MergesPartsWithTheirTransformAndColour) {
     EXPECT_EQ(merger.partCount(), 0u) << "Build starts over";
 }
 
+TEST(MeshMergerTest, TextureCoordinatesSurviveInAnyOrderOfParts) {
+    MeshData label = shapes::Plane(1, 1);
+    label.uvs.assign(label.positions.size(), Vec2{0.25f, 0.75f});
+    const MeshData plain = shapes::Box({1, 1, 1});
+    for (const bool labelFirst : {true, false}) {
+        MeshMerger merger;
+        if (labelFirst) merger.Add(label).Add(plain).Add(label);
+        else merger.Add(plain).Add(label).Add(label);
+        const MeshData mesh = merger.Build();
+        ASSERT_EQ(mesh.uvs.size(), mesh.positions.size()) << labelFirst;
+        EXPECT_EQ(mesh.Problem(), "");
+        const std::size_t first = labelFirst ? 0 : plain.positions.size();
+        EXPECT_EQ(mesh.uvs[first].x, 0.25f) << "the first labelled part keeps its uvs";
+        EXPECT_EQ(mesh.uvs.back().y, 0.75f);
+    }
+    EXPECT_TRUE(MeshMerger().Add(plain).Build().uvs.empty()) << "no uvs without a labelled part";
+}
+
 TEST(MeshMergerTest, MirroredPartStillFacesOutward) {
     MeshMerger merger;
     merger.Add(shapes::Box({1, 1, 1}), Vec3{}, Quat::Identity(), {-1, 1, 1});

@@ -1,0 +1,15 @@
+#pragma once
+// How much a renderer spends on a frame's looks; the front ends set it from the command line.
+
+namespace sup {
+
+struct RenderSettings {
+    // Samples per pixel of the 3D scene: 1 turns multisampling off. A renderer that cannot
+    // afford the count asked for draws with the most it has.
+    int samples = 4;
+    // The key light's shadow map; off, the key light lights everything it faces.
+    bool shadows = true;
+    int shadowMapSize = 2048;
+};
+
+}  // namespace sup

@@ -1,0 +1,133 @@
+// The store's light in the scene drawer and the renderer: the key light's shadow and its
+// setting, the point lights kept per frame, contact shadows under people and carts, and
+// product labels painted once per product.
+
+#include <gtest/gtest.h>
+
+#include "DrawFixture.h"
+#include "assets/models/StoreModels.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Light.h"
+#include "platform/scene/MeshRenderer.h"
+
+namespace sup::test {
+namespace {
+
+constexpr Color kFloor{0.85f, 0.83f, 0.78f, 1};
+
+class LookTest : public DrawFixture {
+  protected:
+    void TearDown() override {
+        if (window_) renderer().Configure(RenderSettings{});
+        DrawFixture::TearDown();
+    }
+
+    Light& KeyLight(Vec3 direction, bool shadows) {
+        GameObject& o = world_->CreateObject("key");
+        o.transform().SetRotation(Quat::LookRotation(direction));
+        Light& light = o.AddComponent<Light>();
+        light.kind = LightKind::Directional;
+        light.castShadows = shadows;
+        light.shadowCenter = {0, 1, 2};
+        light.shadowHalfExtents = {4, 1.5f, 4};
+        return light;
+    }
+
+    // Just right of the box's foot, where its shadow falls.
+    long Brightness() const {
+        const int x0 = kWidth / 2 + 8, x1 = kWidth / 2 + 45;
+        long sum = 0;
+        for (int y = kHeight / 2 - 10; y < kHeight / 2 + 10; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgb p = At(x, y);
+                sum += p.r + p.g + p.b;
+            }
+        return sum;
+    }
+};
+
+TEST_F(LookTest, TheKeyLightShadowsTheFloorBesideABoxUnlessShadowsAreOff) {
+    MakeLook("floor", "floor", {0, -0.05f, 2}, {8, 0.1f, 8}, kFloor);
+    MakeLook("crate", "box", {0, 0.6f, 2}, {1, 1.2f, 1}, {0.6f, 0.6f, 0.6f, 1});
+    // Light travels towards +x: the shadow falls on the right of the picture.
+    KeyLight({0.7f, -0.7f, 0}, true);
+    MakeCamera({0, 5, -1.5f}, {0, 0, 2});
+
+    TickAndDraw();
+    const long shadowed = Brightness();
+    EXPECT_GT(renderer().Stats().shadowCasters, 0u);
+
+    RenderSettings off;
+    off.shadows = false;
+    renderer().Configure(off);
+    TickAndDraw();
+    const long lit = Brightness();
+    EXPECT_EQ(renderer().Stats().shadowCasters, 0u);
+    EXPECT_LT(double(shadowed), 0.8 * double(lit)) << "the shadow darkens the floor beside the box";
+}
+
+TEST_F(LookTest, MultisamplingSmoothsEdgesAndTurnsOffWithItsSetting) {
+    MakeLook("floor", "floor", {0, -0.05f, 2}, {8, 0.1f, 8}, kFloor);
+    GameObject& crate = MakeLook("crate", "box", {0, 0.6f, 2}, {1, 1.2f, 1}, {0.1f, 0.1f, 0.6f, 1});
+    crate.transform().SetRotation(Quat::AngleAxis(20, Vec3::Up()));
+    MakeCamera({0, 1.5f, -1}, {0, 0.6f, 2});
+    const auto inBetween = [&] {
+        // Pixels neither floor nor box: blends along the slanted edges.
+        return Count(0, 0, kWidth, kHeight, [](Rgb p) { return p.b > 60 && p.r > 60 && p.r < 150; });
+    };
+    TickAndDraw();
+    const int smooth = inBetween();
+    EXPECT_EQ(renderer().Stats().samples, 4u);
+    RenderSettings one;
+    one.samples = 1;
+    renderer().Configure(one);
+    TickAndDraw();
+    EXPECT_EQ(renderer().Stats().samples, 1u);
+    EXPECT_GT(smooth, inBetween()) << "4 samples blend the edges, 1 sample does not";
+}
+
+TEST_F(LookTest, TheFramesKeepThePointLightsNearestTheCamera) {
+    for (int i = 0; i < 10; ++i) {
+        GameObject& o = world_->CreateObject("lamp");
+        o.transform().SetPosition({0, 2.8f, float(i) * 3});
+        o.AddComponent<Light>().range = 5;
+    }
+    MakeCamera({0, 1.6f, -1}, {0, 1, 5});
+    const RenderFrame frame = drawer().BuildFrame(*world_);
+    ASSERT_EQ(frame.light.points.size(), LightSetup::kMaxPointLights);
+    for (const PointLight& p : frame.light.points)
+        EXPECT_LT(p.position.z, 3.0f * float(LightSetup::kMaxPointLights)) << "a far lamp was kept";
+}
+
+TEST_F(LookTest, PeopleAndCartsStandInContactShadowsAndBoxesDoNot) {
+    const struct {
+        const char* model;
+        std::size_t contacts;
+    } cases[] = {{"cart", 1}, {"customer", 1}, {"box", 0}, {"floor", 0}};
+    for (const auto& c : cases) {
+        world_ = std::make_unique<World>();
+        MakeLook("thing", c.model, {0, 0.5f, 2}, {0.6f, 1, 0.9f}, Color::White());
+        MakeCamera({0, 1.6f, -1}, {0, 0.5f, 2});
+        EXPECT_EQ(drawer().BuildFrame(*world_).contacts.size(), c.contacts) << c.model;
+    }
+}
+
+TEST_F(LookTest, AProductShowsItsLabelPaintedOnceForEverySize) {
+    SceneDrawer drawer(renderer(), StoreModels({{0, 0, "Cola", "can", {0.7f, 0.1f, 0.1f, 1}},
+                                                {0, 1, "Rice", "bag", {0.9f, 0.9f, 0.8f, 1}}}));
+    MakeLook("small", ProductModelName(0, 0), {-0.3f, 0.5f, 2}, {0.08f, 0.12f, 0.08f}, Color::White());
+    MakeLook("large", ProductModelName(0, 0), {0.3f, 0.5f, 2}, {0.12f, 0.18f, 0.12f}, Color::White());
+    MakeLook("rice", ProductModelName(0, 1), {0, 0.8f, 2}, {0.18f, 0.24f, 0.07f}, Color::White());
+    MakeCamera({0, 0.6f, 1}, {0, 0.6f, 2});
+    const RenderFrame frame = drawer.BuildFrame(*world_);
+    std::vector<TextureId> labels;
+    for (const MeshInstance& m : frame.meshes)
+        if (m.texture.IsValid()) labels.push_back(m.texture);
+    ASSERT_EQ(labels.size(), 3u) << "each product has its labelled part";
+    EXPECT_TRUE(labels[0] == labels[1]) << "both cans show one label";
+    EXPECT_FALSE(labels[1] == labels[2]) << "the rice has its own";
+    EXPECT_EQ(drawer.models().labelCount(), 2u) << "the cola's label is painted once for both sizes";
+}
+
+}  // namespace
+}  // namespace sup::test
