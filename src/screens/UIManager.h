@@ -400,6 +400,8 @@ class UIManager : public Component, public InventoryScreens {
     void OpenAlertPanel(int alertDataId, int shelfId, int cartNumber);
     // The alert's close button.
     void CloseAlertPanel();
+    // The body of the not-bought-shelf alert; shows its get button when the shelf can be bought.
+    std::string NotBoughtShelfBody(int shelfId);
     void CheckTutorial();
     void SetShopAndMarketPlaceButtonCanvas(int sortingOrder);
     void ResetAllButtons();

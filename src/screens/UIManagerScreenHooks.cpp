@@ -6,6 +6,7 @@
 #include <string>
 
 #include "effects/UITweener.h"
+#include "customers/CustomersManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -154,6 +155,23 @@ void UIManager::ShowInstruction(int instructionId) {
     HideTutorialInstruction();
 }
 
+// A shelf not bought yet: later than this level it is only named; otherwise the get button
+// leads to the shop's shelves tab.
+std::string UIManager::NotBoughtShelfBody(int shelfId) {
+    const ShelvesJsonData* shelves = ShelvesJsonData::Instance.get();
+    const GameEconomyData* economy = Economy();
+    const bool known = shelves && shelfId >= 0 &&
+                       shelfId < static_cast<int>(shelves->shelvesDataList.size());
+    const std::string name =
+        known ? shelves->shelvesDataList[static_cast<std::size_t>(shelfId)].shelfName : "";
+    if (economy && economy->levelNumber < shelfId) {
+        Show(alertGetButton, false);
+        return name + " shelf will unlock in level " + std::to_string(shelfId + 1);
+    }
+    Show(alertGetButton, true);
+    return "You have not bought " + name + " shelf. Click below button to get it.";
+}
+
 void UIManager::OpenAlertPanel(int alertDataId, int shelfId, int cartNumber) {
     Play(SelectSound::AlertSound);
     if (alertDataId < 0 || alertDataId >= static_cast<int>(alertData.size())) return;
@@ -165,6 +183,7 @@ void UIManager::OpenAlertPanel(int alertDataId, int shelfId, int cartNumber) {
         cartNumber < static_cast<int>(cartUnlockLevels.size()))
         body += std::to_string(cartUnlockLevels[static_cast<std::size_t>(cartNumber)]);
     if (alertDataId == 3) body += std::to_string(shelfId + 1);
+    if (alertDataId == 4) body = NotBoughtShelfBody(shelfId);
     if (Text* label = RichTextAt(RichTextSlot::AlertBodyText)) label->text = body;
     Show(AlertPanel, true);
 }
@@ -173,6 +192,9 @@ void UIManager::CloseAlertPanel() {
     Play(SelectSound::playGenericButtonSound);
     Show(alertGetButton, false);
     Show(AlertPanel, false);
+    if (iGameCompleted)
+        if (CustomersManager* customers = CustomersManager::Instance.get())
+            customers->ClearAllCustomers();
 }
 
 void UIManager::CheckTutorial() {

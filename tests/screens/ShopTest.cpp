@@ -231,6 +231,24 @@ TEST_F(Shop, TheUnlockPanelNamesTheLevelsShelfAndItsButtonStartsTheLevelsCustome
     EXPECT_TRUE(Reported("Shelf_Screen_In_Shop_Opened"));
 }
 
+TEST_F(Shop, TheAlertsGetButtonLeadsFromTheMarketplaceToTheShelvesTab) {
+    economy().levelNumber = 1;
+    const std::string dairy = ShelvesJsonData::Instance->shelvesDataList.at(2).shelfName;
+    ui().OpenAlertPanel(4, 2, -1);
+    EXPECT_EQ(Body(), dairy + " shelf will unlock in level 3");
+    EXPECT_FALSE(ui().alertGetButton->activeSelf());
+    const std::string name = ShelvesJsonData::Instance->shelvesDataList.at(1).shelfName;
+    ui().OpenAlertPanel(4, 1, -1);
+    EXPECT_EQ(Body(), "You have not bought " + name + " shelf. Click below button to get it.");
+    ASSERT_TRUE(ui().alertGetButton->activeSelf()) << "shelf 1 can be bought at level index 1";
+    ui().Panel(UIManager::Panels::MarketPlace)->SetActive(true);
+    Press("alertGetButton");
+    EXPECT_FALSE(ui().AlertPanel->activeSelf());
+    EXPECT_FALSE(ui().Panel(UIManager::Panels::MarketPlace)->activeSelf());
+    EXPECT_TRUE(ShopPanel().activeSelf());
+    EXPECT_TRUE(Shown("shelvesShopPanel"));
+}
+
 TEST_F(Shop, ClosingDropsTheChoiceAndTheMarkers) {
     OpenAt(1, 0);
     Press("cartCards[0]");

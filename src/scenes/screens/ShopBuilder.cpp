@@ -91,9 +91,9 @@ GameObject& Cover(World& world, std::string name, GameObject& card) {
     return cover;
 }
 
-GameObject& Mark(World& world, std::string name, GameObject& cover, float y, std::string words,
-                 Color color) {
-    GameObject& mark = Place(world, std::move(name), cover, kCentre, {0, y}, {240, 70});
+GameObject& Mark(World& world, std::string name, GameObject& cover, float y, float width,
+                 std::string words, Color color) {
+    GameObject& mark = Place(world, std::move(name), cover, kCentre, {0, y}, {width, 70});
     Paint(mark, color, 35).raycastTarget = false;
     Write(Stretch(world, mark.name() + "Label", mark), std::move(words), 34,
           TextAnchor::MiddleCenter, kInk)
@@ -130,10 +130,10 @@ CartUIInShop BuildCartCard(World& world, GameObject& panel, const CartType& type
     ui.selectedCard = SelectionMarker(world, IndexedName("cartSelected", index), card, kCartCardSize);
     GameObject& cover = Cover(world, IndexedName("cartCover", index), card);
     ui.purchasedCard = cover;
-    GameObject& soldOut = Mark(world, IndexedName("cartSoldOut", index), cover, -60, "SOLD OUT", kGreen);
+    GameObject& soldOut = Mark(world, IndexedName("cartSoldOut", index), cover, -60, 240, "SOLD OUT", kGreen);
     soldOut.SetActive(false);
     ui.purchasedText = soldOut;
-    ui.RequiredLevelText = Mark(world, IndexedName("cartRequiredLevel", index), cover, -60,
+    ui.RequiredLevelText = Mark(world, IndexedName("cartRequiredLevel", index), cover, -60, 240,
                                 "LEVEL " + std::to_string(unlockLevel), kAccent);
     return ui;
 }
@@ -171,7 +171,8 @@ ShelfUIInShop BuildShelfCard(World& world, GameObject& panel, const Shelf& shelf
     GameObject& cover = Cover(world, IndexedName("shelfCover", index), card);
     cover.SetActive(false);
     ui.purchasedCard = cover;
-    ui.purchasedText = Mark(world, IndexedName("shelfPurchased", index), cover, 0, "BOUGHT", kGreen);
+    ui.purchasedText = Mark(world, IndexedName("shelfPurchased", index), cover, 0,
+                           kShelfCardSize.x - 40, "BOUGHT", kGreen);
     return ui;
 }
 
@@ -297,6 +298,12 @@ void BuildUnlockShelfPanelParts(World& world, UIManager& ui) {
 
 void BuildShop(World& world, GameObject& /*canvas*/, const GameContent& content, UIManager& ui) {
     ui.purchaseableCartIds = content.levels.PurchaseableCartIds();
+    const Ref<UIManager> self(ui);
+    if (ui.alertGetButton)
+        if (Button* get = ui.alertGetButton->GetComponent<Button>())
+            get->onClick.AddListener([self] {
+                if (self) self->OpenShelvesScreen();
+            });
     ui.cartUnlockLevels = content.levels.cartUnlockLevels;
     BuildShopButton(world, ui);
     BuildUnlockShelfPanelParts(world, ui);
@@ -309,7 +316,6 @@ void BuildShop(World& world, GameObject& /*canvas*/, const GameContent& content,
     title.color = kAccent;
     Button& back = RoundButton(world, "shopBackButton", *store, kTopLeft, {130, -70}, {200, 90},
                                kSoft, "BACK", 40);
-    const Ref<UIManager> self(ui);
     back.onClick.AddListener([self] {
         if (self) self->CloseShop();
     });
