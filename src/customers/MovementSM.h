@@ -281,6 +281,8 @@ class MovementSM : public StateMachine, public CartContents, public RestockingSi
     void OutOfStockCountdown();
     void TurnBubblesTowardPlayer();
     void LayOutBubble(const HudDimentions& size, std::size_t listed);
+    void AimMissingItemsCamera(int priority);
+    void StartMissingProductsTutorial();
     // No free waiting point: the customer waits where it stands.
     void WaitWhereItStands();
     // A shelf of the incomplete list was restocked while the customer waited.

@@ -3,16 +3,36 @@
 
 #include <string>
 
+#include "checkout/CutSceneManager.h"
+#include "checkout/GameManager.h"
 #include "common/Analytics.h"
 #include "customers/CustomerProgress.h"
 #include "customers/MovementSM.h"
 #include "customers/states/MovingToOutSideSuperMarket.h"
+#include "screens/UIManager.h"
 
 namespace sup {
 
 void MovementSM::ReachedAtWaitingPoint() {
     outOfStockTimerIsRunning = true;
     PlayCusotmerWaitingSound();
+    if (IsLevelUp()) return;
+    const CutSceneManager* cutScenes = CutSceneManager::Instance.get();
+    if (ServedOnLevel(1) != 1 || (cutScenes && cutScenes->isCameraZoomedForMissingItemsCustomer))
+        return;
+    StartMissingProductsTutorial();
+}
+
+// The tutorial's customer waiting for missing products: the player is to deal with it alone,
+// so the shop and the look area go away.
+void MovementSM::StartMissingProductsTutorial() {
+    if (GameManager* game = GameManager::instance.get())
+        game->currentCustomerWaitingForMissingItems = this;
+    if (UIManager* ui = UIManager::instance.get()) {
+        ui->ActiveDeactiveStoreButton(false);
+        if (GameObject* shop = ui->Panel(UIManager::Panels::StorePanel)) shop->SetActive(false);
+        ui->TouchPadOnAndOff(false);
+    }
 }
 
 // With every waiting point held the customer still waits, at the shelf it finished at, with its

@@ -380,6 +380,14 @@ class UIManager : public Component, public InventoryScreens {
     int OwnedCarts(int cartNumber) const;
     bool IsCartSoldOut(int cartNumber) const;
 
+    // ---- the missing-items panel as a waiting customer fills it (UIManagerMissingItems.cpp)
+    // Shows the panel over the store with the marketplace tab it leads to.
+    void OpenMissingPanel(int tabToOpen);
+    // Hides every entry row.
+    void DisableItemsOfMissingItemsPanel();
+    void TouchPadOnAndOff(bool state);        // the look area shown
+    void ActiveDeactiveStoreButton(bool state);  // the shop button interactable
+
     // ---- entry points of the other screens (UIManagerScreenHooks.cpp)
     Ref<GameObject> UnlockShelfPanel;
     Ref<GameObject> AlertPanel;
