@@ -41,6 +41,38 @@ OJson Records(const std::vector<T>& list) {
 
 OJson Vec(Vec3 v) { return {v.x, v.y, v.z}; }
 
+OJson Ints(const std::vector<int>& list) {
+    OJson out = OJson::array();
+    for (int v : list) out.push_back(v);
+    return out;
+}
+
+// The shopping list with what is missing, the waiting point held, the revisit and the bubble.
+OJson OutOfStock(const MovementSM& sm) {
+    OJson shelves = OJson::array();
+    for (const ShelvesToVisit& s : sm.customer.shelvesToVisit)
+        shelves.push_back({{"shelfIndex", s.shelfIndex},
+                           {"itemToBuyIndex", Ints(s.itemToBuyIndex)},
+                           {"unPickedItemsIndexes", Ints(s.unPickedItemsIndexes)},
+                           {"shelfIsNotCompletelyVisited", s.shelfIsNotCompletelyVisited},
+                           {"hasCustomerReceivedInventorySignal", s.hasCustomerReceivedInventorySignal}});
+    OJson bubble = OJson::array();
+    const GameObject* hud = sm.outOfStockItemsHud.get();
+    if (hud && hud->activeInHierarchy())
+        for (std::size_t k = 0; k < sm.outOfStockItemsIcon.size(); ++k) {
+            const GameObject* icon = sm.outOfStockItemsIcon[k].get();
+            if (icon && icon->activeInHierarchy() && k < sm.outOfStockItemsNameText.size())
+                bubble.push_back(sm.outOfStockItemsNameText[k]);
+        }
+    return {{"shelvesToVisit", shelves},
+            {"customerNearestWaitingPoint", sm.customerNearestWaitingPoint},
+            {"partiallyVisitedShelvesIndexes", Ints(sm.partiallyVisitedShelvesIndexes)},
+            {"partiallyVisitedShelfIndex", sm.partiallyVisitedShelfIndex},
+            {"customerIsVisitingPartiallyVisitedShelves", sm.customerIsVisitingPartiallyVisitedShelves},
+            {"isMissingItemsPanelOpened", sm.isMissingItemsPanelOpened},
+            {"bubble", bubble}};
+}
+
 OJson CustomerState(const GameObject& npc) {
     OJson out = {{"name", npc.name()}, {"position", Vec(npc.transform().position())}};
     const MovementSM* sm = npc.GetComponent<MovementSM>();
@@ -85,6 +117,7 @@ OJson CustomerState(const GameObject& npc) {
                          {"totalWaitTimeAtCart", sm->totalWaitTimeAtCart},
                          {"totalOutOfStockTime", sm->totalOutOfStockTime},
                          {"outOfStockTimerIsRunning", sm->outOfStockTimerIsRunning}};
+    out["outOfStock"] = OutOfStock(*sm);
     return out;
 }
 
@@ -139,6 +172,7 @@ OJson Generation(const CustomersManager& m) {
     g["stopCustomerGeneration"] = m.stopCustomerGeneration;
     g["generateCustomers"] = m.generateCustomers;
     g["generateCustomersTimer"] = m.generateCustomersTimer;
+    g["availableWatingPointsIndexes"] = Ints(m.availableWatingPointsIndexes);
     return g;
 }
 
