@@ -282,6 +282,7 @@ class MovementSM : public StateMachine, public CartContents, public RestockingSi
     void TurnBubblesTowardPlayer();
     void LayOutBubble(const HudDimentions& size, std::size_t listed);
     void AimMissingItemsCamera(int priority);
+    void TurnTowardPlayer();
     void StartMissingProductsTutorial();
     // No free waiting point: the customer waits where it stands.
     void WaitWhereItStands();

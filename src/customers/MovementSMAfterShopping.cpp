@@ -137,8 +137,15 @@ void MovementSM::AddNextShelfPointIn_NPC_Path_List() {
 }
 
 void MovementSM::LookAtPlayer() {
+    if (stopLookigAtPlayer) return;
+    TurnTowardPlayer();
+}
+
+// A standing customer turns itself: its agent would put back its walking facing every frame.
+void MovementSM::TurnTowardPlayer() {
     const GameObject* player = Player();
-    if (!player || stopLookigAtPlayer) return;
+    if (!player) return;
+    if (NavigationAgent* agent = naveMeshAgent.get()) agent->updateRotation = false;
     Vec3 target = player->transform().position();
     target.y = transform().position().y;
     transform().LookAt(target);

@@ -118,11 +118,7 @@ void MovementSM::SetMissingItemsPanelCameraView() {
 
 // The customer turns to the player and the missing-items camera frames it.
 void MovementSM::AimMissingItemsCamera(int priority) {
-    if (const GameObject* player = Player()) {
-        Vec3 target = player->transform().position();
-        target.y = transform().position().y;
-        transform().LookAt(target);
-    }
+    TurnTowardPlayer();
     const GameManager* game = GameManager::instance.get();
     VirtualCamera* camera = game ? game->missingItemsVirtualCamera.get() : nullptr;
     if (!camera) return;

@@ -106,6 +106,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CountdownCase{"EmptyHandedLeavesAngry", false, "MovingToOutSideSuperMarket"}),
     [](const auto& info) { return info.param.name; });
 
+// A waiting customer keeps turning to face the player, its bubble with it, though its agent
+// would keep its walking facing.
+TEST_F(WaitingTest, TheWaitingCustomerAndItsBubbleFaceThePlayer) {
+    SetStock(0, 1, 0);
+    MovementSM& sm = ShopFirstPass({.type = 1, .shelves = {0}, .items = {{0, 1}}, .bubbleSlots = 4});
+    ASSERT_TRUE(ReachWaitingPoint(sm));
+    for (const Vec3 step : {Vec3{3, 0, 1}, Vec3{-6, 0, 2}}) {
+        player->transform().Translate(step);
+        test::StepFrames(world, 2);
+        for (const GameObject* turned : {&sm.gameObject(), sm.outOfStockItemsHud.get()}) {
+            Vec3 to = player->transform().position() - turned->transform().position();
+            Vec3 forward = turned->transform().forward();
+            to.y = forward.y = 0;
+            EXPECT_GT(Dot(to, forward) / (to.Length() * forward.Length()), 0.999f) << turned->name();
+        }
+    }
+    sm.outOfStockTimerIsRunning = false;
+    sm.GoToOutSideSuperMarket();
+    EXPECT_TRUE(sm.naveMeshAgent->updateRotation) << "walking, it faces its way again";
+}
+
 // During the tutorial the customer waits without a limit.
 TEST_F(WaitingTest, DuringTheTutorialTheCountdownDoesNotRun) {
     SetServedOnLevel1(1);

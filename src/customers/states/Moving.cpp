@@ -30,6 +30,7 @@ void Moving::StartAgent(bool levelUpStop) const {
     if (!agent) return;
     agent->SetEnabled(true);
     agent->SetStopped(false);
+    agent->updateRotation = true;  // a walking customer faces its way again
     if (levelUpStop && sm.IsLevelUp()) agent->SetStopped(true);
 }
 
