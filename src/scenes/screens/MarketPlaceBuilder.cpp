@@ -41,7 +41,9 @@ constexpr Vec2 kLeft{0, 0.5f};
 constexpr Vec2 kRight{1, 0.5f};
 
 constexpr Color kRed{0.9f, 0.3f, 0.28f, 1};
-constexpr Color kSelected{0.22f, 0.45f, 0.32f, 0.96f};
+constexpr Color kSelected{0.27f, 0.68f, 0.4f, 1};
+constexpr Color kLaptopScreen{0.08f, 0.11f, 0.18f, 1};  // the marketplace is the laptop's screen
+constexpr Color kCardFace{0.96f, 0.95f, 0.92f, 1};      // names and prices in itemNameColor
 constexpr Color kTab{0.17f, 0.24f, 0.36f, 0.96f};
 
 constexpr Vec2 kTabSize{240, 84};
@@ -132,7 +134,7 @@ void BuildCard(World& world, GameObject& grid, int shelf, int item, const Produc
                ItemCard& card, UIManager& ui) {
     const std::string id = std::to_string(shelf) + "_" + std::to_string(item);
     GameObject& body = Place(world, "itemCard_" + id, grid, kTopLeft, {0, 0}, kCardSize);
-    Paint(body, kCard, 30);
+    Paint(body, kCardFace, 30);
     OnClick(body.AddComponent<Button>(), ui, [id](UIManager& m) { m.ItemClicked(id); });
 
     GameObject& selected = Stretch(world, "itemSelectedCard_" + id, body);
@@ -210,6 +212,7 @@ void BuildShelfContents(World& world, GameObject& market, const Catalogue& catal
 void BuildMarketPlacePanel(World& world, GameObject& canvas, const Catalogue& catalogue,
                            UIManager& ui) {
     GameObject& market = Screen(world, "MarketPlace", canvas);
+    market.GetComponent<Image>()->color = kLaptopScreen;
     Keep(ui, Panels::MarketPlace, market);
     Heading(world, "marketPlaceTitle", market, kTop, {0, -70}, "MARKET PLACE");
     Keep(ui, TextEnum::TotalEarnedCashAtMarketPlace,
@@ -255,11 +258,11 @@ void RegisterCartLine(World& world) {
         picture.preserveAspect = true;
         picture.raycastTarget = false;
         cart.oldItemIcon = picture;
-        Text& name = Label(world, "itemNameText", line, kLeft, {280, 0}, {300, 80}, "", 34);
+        Text& name = Label(world, "itemNameText", line, kLeft, {262, 0}, {280, 80}, "", 30);
         name.bold = true;
         name.alignment = TextAnchor::MiddleLeft;
         cart.itemNameText = name;
-        Button& minus = RoundButton(world, "minusButton", line, kCentre, {80, 0}, {84, 84}, kRed,
+        Button& minus = RoundButton(world, "minusButton", line, kCentre, {15, 0}, {84, 84}, kRed,
                                     "-", 56);
         const Ref<Cart> self(cart);
         minus.onClick.AddListener([self] {
@@ -267,10 +270,10 @@ void RegisterCartLine(World& world) {
                                                  std::to_string(self->item.item_Id));
         });
         cart.minusButton = minus;
-        Text& quantity = Label(world, "itemQuantityText", line, kCentre, {170, 0}, {90, 80}, "1", 46);
+        Text& quantity = Label(world, "itemQuantityText", line, kCentre, {100, 0}, {80, 80}, "1", 46);
         quantity.bold = true;
         cart.itemQuantityText = quantity;
-        Button& plus = RoundButton(world, "plusButton", line, kCentre, {260, 0}, {84, 84}, kGreen,
+        Button& plus = RoundButton(world, "plusButton", line, kCentre, {185, 0}, {84, 84}, kGreen,
                                    "+", 56);
         plus.onClick.AddListener([self] {
             if (self) self->IncreaseItemQuantity(std::to_string(self->item.shelf_Id) + "_" +
@@ -282,18 +285,19 @@ void RegisterCartLine(World& world) {
         Paint(hand, Color::White(), 30).raycastTarget = false;
         hand.SetActive(false);
         cart.hand = hand;
-        Text& total = Label(world, "itemPriceText", line, kRight, {-90, 0}, {160, 80}, "0", 40);
+        Text& total = Label(world, "itemPriceText", line, kRight, {-60, 0}, {100, 80}, "0", 40);
         total.bold = true;
         total.color = kAccent;
         total.alignment = TextAnchor::MiddleRight;
         cart.itemPriceText = total;
-        Label(world, "itemPriceIcon", line, kRight, {-190, 0}, {60, 60}, "<sprite=0>", 40);
+        Label(world, "itemPriceIcon", line, kRight, {-150, 0}, {56, 60}, "<sprite=0>", 40);
     });
 }
 
 void BuildCartPanel(World& world, GameObject& canvas, UIManager& ui) {
     RegisterCartLine(world);
     GameObject& cart = Screen(world, "CartPanel", canvas);
+    cart.GetComponent<Image>()->color = kLaptopScreen;
     Keep(ui, Panels::CartPanel, cart);
     Heading(world, "cartTitle", cart, kTop, {0, -70}, "YOUR ORDER");
     Keep(ui, TextEnum::TotalEarnedCashAtCart, CashBox(world, cart, "TotalEarnedCashAtCart"));
@@ -393,17 +397,19 @@ void BuildSellingPriceScreen(World& world, GameObject& canvas, UIManager& ui) {
     RegisterSellingPriceRow(world);
     GameObject& screen = Screen(world, "sellingScreenPanel", canvas);
     ui.sellingScreenPanel = screen;
-    Heading(world, "sellingScreenTitle", screen, kTop, {0, -80}, "SELLING PRICES");
-    Label(world, "sellingScreenHeader", screen, kTop, {0, -150}, {1200, 50},
-          "Product                         (bought for)            sells for", 32)
-        .color = {0.75f, 0.78f, 0.84f, 1};
-    GameObject& content = CellList(world, "SellingScreenContentPanel", screen, {0, -10},
-                                   {1240, 700}, kRowSize, {0, 12}, 1);
+    GameObject& card = Place(world, "sellingScreenCard", screen, kCentre, {0, 0}, {1340, 980});
+    Paint(card, kLaptopScreen, 40);
+    Heading(world, "sellingScreenTitle", card, kTop, {0, -70}, "SELLING PRICES");
+    Text& header = Label(world, "sellingScreenHeader", card, kTop, {0, -140}, {1200, 50},
+                         "Each unit sells at the counter for its buying price + 25", 32);
+    header.color = {0.75f, 0.78f, 0.84f, 1};
+    GameObject& content = CellList(world, "SellingScreenContentPanel", card, {0, -20},
+                                   {1240, 600}, kRowSize, {0, 12}, 1);
     Keep(ui, Panels::SellingScreenContentPanel, content);
     GameObject& design = Place(world, "ItemSellingPriceTemplate", content, kTop, {0, -60}, kRowSize);
     design.SetActive(false);
     Keep(ui, Panels::ItemSellingPriceTemplate, design);
-    OnClick(RoundButton(world, "tapToContinueSellingButton", screen, kBottom, {0, 90}, {560, 110},
+    OnClick(RoundButton(world, "tapToContinueSellingButton", card, kBottom, {0, 90}, {560, 110},
                         kGreen, "TAP TO CONTINUE", 46),
             ui, [](UIManager& m) { m.TapToContinue(); });
 }
