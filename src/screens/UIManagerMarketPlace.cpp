@@ -310,7 +310,8 @@ void UIManager::CheckCartItemsCount() {
     Show(NextButton, shown);
     Show(tutorial.bottomBgOfMakretPlace, shown);
     if (!nextButtonCanvas) return;
-    if (shown) {
+    // Lifted above the tutorial's overlay; with no overlay it stays under the alerts.
+    if (shown && minimum == kTutorialNextMinimum) {
         nextButtonCanvas->overrideSorting = true;
         nextButtonCanvas->sortingOrder = kNextButtonLiftedOrder;
     } else {
