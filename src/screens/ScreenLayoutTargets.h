@@ -1,6 +1,6 @@
 #pragma once
 // What the device layout moves beyond the controller's own panels and cards: the layout groups
-// of the marketplace and the shop, the shop's cards, and the few rectangles placed per device.
+// of the marketplace and the shop, and the few rectangles placed per device.
 // Each screen's builder fills the references of the widgets it builds; the layout skips the
 // ones left empty.
 
@@ -23,13 +23,6 @@ struct StoreLayoutGroups {
     Ref<GridLayoutGroup> shelvesLayoutGroup;      // the grid of shelf cards
 };
 
-// One shelf card of the shop: the marks moved up on tall screens.
-struct ShelfCardMarks {
-    Ref<RectTransform> requiredLevelText;
-    Ref<RectTransform> purchasedText;
-    Ref<RectTransform> priceText;
-};
-
 struct SettingScreen {
     Ref<RectTransform> settingBg;
 };
@@ -47,9 +40,9 @@ struct UnlockShelfLayout {
 };
 
 struct ScreenLayoutTargets {
-    std::vector<Ref<RectTransform>> cartHolders;  // every cart card of the shop
-    Ref<RectTransform> cartBuyButton;
-    std::vector<ShelfCardMarks> shelfCards;
+    // The cart cards when they stand in the cart row's layout, which makes room for their
+    // larger scale; cards placed by hand are left out, as a larger scale would overlap them.
+    std::vector<Ref<RectTransform>> cartHolders;
     UnlockShelfLayout unlockShelf;
     Ref<RectTransform> marketPlaceButton;
     Ref<RectTransform> storeButton;

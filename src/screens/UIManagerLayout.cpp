@@ -130,10 +130,10 @@ void UIManager::AdjustScreenResolution() {
         edits.Spacing(shelfGrid, Vec2{float(shelves.spacing), float(shelves.spacing)});
         if (shelves.cellSize != Vec2{}) edits.CellSize(shelfGrid, shelves.cellSize);
         if (shelves.movePurchaseTextUpOffset != 0) {
-            for (const ShelfCardMarks& card : layoutTargets.shelfCards) {
-                MoveUp(edits, card.requiredLevelText.get(), shelves.moveRequiredTextUpOffset);
-                MoveUp(edits, card.purchasedText.get(), shelves.movePurchaseTextUpOffset);
-                MoveUp(edits, card.priceText.get(), shelves.movePurchaseTextUpOffset);
+            for (const ShelfUIInShop& card : shelfUIReferences) {
+                MoveUp(edits, RectOf(card.requiredLevelText), shelves.moveRequiredTextUpOffset);
+                MoveUp(edits, RectOf(card.purchasedText), shelves.movePurchaseTextUpOffset);
+                MoveUp(edits, RectOf(card.shelfPrice), shelves.movePurchaseTextUpOffset);
             }
         }
         if (RectTransform* gridRect = shelfGrid ? shelfGrid->GetComponent<RectTransform>() : nullptr)
@@ -171,7 +171,7 @@ void UIManager::SetCarts() {
 
 void UIManager::SetButtons() {
     if (OneOf(deviceNumber, {0, 1, 6, 7, 8, 9}))
-        layoutEdits_.AnchoredPosition(layoutTargets.cartBuyButton.get(), kCartBuyButton);
+        layoutEdits_.AnchoredPosition(RectOf(cartGetButton), kCartBuyButton);
 }
 
 void UIManager::SetGamePlayButton(int device) {

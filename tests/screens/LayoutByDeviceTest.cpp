@@ -56,12 +56,12 @@ class Layout : public HudRun {
         cart = &Rect("cartHolder");
         ui().layoutTargets.cartHolders = {Ref<RectTransform>(*cart)};
         buy = &Rect("cartBuyButton");
-        ui().layoutTargets.cartBuyButton = *buy;
-        ShelfCardMarks marks;
-        marks.requiredLevelText = Rect("requiredLevelText", {0, 10});
-        marks.purchasedText = Rect("purchasedText", {0, 20});
-        marks.priceText = Rect("priceText", {0, 30});
-        ui().layoutTargets.shelfCards = {marks};
+        ui().cartGetButton = buy->gameObject();
+        ShelfUIInShop marks;
+        marks.requiredLevelText = Rect("requiredLevelText", {0, 10}).gameObject();
+        marks.purchasedText = Rect("purchasedText", {0, 20}).gameObject();
+        marks.shelfPrice = Rect("priceText", {0, 30}).gameObject().AddComponent<Text>();
+        ui().shelfUIReferences = {marks};
         ItemCard card;
         card.itemPriceRichText = {Ref<Text>(Rect("price").gameObject().AddComponent<Text>())};
         card.itemsQuantityText = {Ref<Text>(Rect("stock").gameObject().AddComponent<Text>())};
@@ -83,6 +83,10 @@ class Layout : public HudRun {
     }
     float CounterFov() { return game().counterVirtualCamera->fieldOfView; }
     Vec2 At(const Ref<RectTransform>& rect) { return rect->anchoredPosition(); }
+    template <class T>
+    Vec2 Pos(const Ref<T>& element) {
+        return element->template GetComponent<RectTransform>()->anchoredPosition();
+    }
 
     float cutSceneFov = 0;
     RectTransform* missingPanelBg = nullptr;
@@ -165,10 +169,10 @@ TEST_F(Layout, AProfileSetsTheGridsTheRowsAndTheCards) {
     EXPECT_EQ(shelfGrid->padding.left, 21);
     EXPECT_EQ(shelfGrid->spacing, (Vec2{22, 22}));
     EXPECT_EQ(shelfGrid->cellSize, (Vec2{300, 200}));
-    const ShelfCardMarks& marks = ui().layoutTargets.shelfCards[0];
-    EXPECT_EQ(At(marks.requiredLevelText), (Vec2{0, 15}));
-    EXPECT_EQ(At(marks.purchasedText), (Vec2{0, 27}));
-    EXPECT_EQ(At(marks.priceText), (Vec2{0, 37}));
+    const ShelfUIInShop& marks = ui().shelfUIReferences[0];
+    EXPECT_EQ(Pos(marks.requiredLevelText), (Vec2{0, 15}));
+    EXPECT_EQ(Pos(marks.purchasedText), (Vec2{0, 27}));
+    EXPECT_EQ(Pos(marks.shelfPrice), (Vec2{0, 37}));
     EXPECT_EQ(shelfGrid->GetComponent<RectTransform>()->sizeDelta(), (Vec2{900, 600}));
     const ItemCard& card = ui().itemCard[0];
     const RectTransform& price = *card.itemPriceRichText[0]->GetComponent<RectTransform>();
@@ -227,13 +231,13 @@ TEST_F(Layout, ANewScreenSizeStartsAgainFromTheScenesLayout) {
     list[3].shelvesPadding.movePurchaseTextUpOffset = 30;
     list[3].shelvesPadding.contentYAxisDeltaSize = 100;
     ui().screenResolutions = list;
-    const ShelfCardMarks& marks = ui().layoutTargets.shelfCards[0];
+    const ShelfUIInShop& marks = ui().shelfUIReferences[0];
     Screen(2048, 1536);
     Screen(2048, 1536);
-    EXPECT_EQ(At(marks.purchasedText), (Vec2{0, 50})) << "moved once, not twice";
+    EXPECT_EQ(Pos(marks.purchasedText), (Vec2{0, 50})) << "moved once, not twice";
     EXPECT_EQ(shelfGrid->GetComponent<RectTransform>()->sizeDelta(), (Vec2{900, 600}));
     Screen(2400, 1080);
-    EXPECT_EQ(At(marks.purchasedText), (Vec2{0, 20}));
+    EXPECT_EQ(Pos(marks.purchasedText), (Vec2{0, 20}));
     EXPECT_EQ(shelfGrid->GetComponent<RectTransform>()->sizeDelta(), (Vec2{900, 700}));
     EXPECT_FLOAT_EQ(ui().settingScreen.settingBg->transform().localScale().x, 1) << "tablet scale undone";
     EXPECT_FLOAT_EQ(game().cutSceneVirtualCamera->fieldOfView, cutSceneFov);

@@ -107,6 +107,29 @@ TEST_F(Rewarded, AWatchedVideoPaysTheLevelsAmountAndReportsWhereItStarted) {
     EXPECT_EQ(Events().back(), "S_CartPaymentScreen_RVSeen");
 }
 
+TEST_F(Rewarded, TheOfferButtonsStartAVideoAndTheTopBarOneMarksItsPath) {
+    struct Case {
+        const char* button;
+        RVPath path;
+    };
+    for (const Case c : {Case{"shopTopBarGetCashButton", RVPath::ShopTopBarRV},
+                         Case{"notEnoughCashGetCashButton", RVPath::None},
+                         Case{"cartGetCashButton", RVPath::None}}) {
+        SCOPED_TRACE(c.button);
+        ui().rvPath = RVPath::None;
+        loading->SetActive(false);
+        GameObject* button = run->world.FindIncludingInactive(c.button);
+        ASSERT_NE(button, nullptr);
+        for (GameObject* shown = button; shown; shown = shown->parent()) shown->SetActive(true);
+        button->GetComponent<Button>()->Click();
+        EXPECT_TRUE(loading->activeSelf()) << "no video loaded";
+        EXPECT_EQ(ui().rvPath, c.path);
+    }
+    rewarded->loaded = true;
+    run->world.FindIncludingInactive("cartGetCashButton")->GetComponent<Button>()->Click();
+    EXPECT_EQ(rewarded->shown, 1);
+}
+
 TEST_F(Rewarded, ThePayoutFollowsTheLevelUpToTheLast) {
     for (const int level : {3, 12}) {
         SCOPED_TRACE(level);

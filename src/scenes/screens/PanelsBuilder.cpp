@@ -52,7 +52,7 @@ void BuildScreenPanels(World& world, GameObject& canvas, UIManager& ui) {
     Keep(ui, Panels::StorePanel, store);
     Keep(ui, TextEnum::TotalEarnedCashAtShop, CashBox(world, store, "TotalEarnedCashAtShop"));
     ui.ads.storeCashAmount =
-        Label(world, "storeCashAmount", store, kTop, {0, -70}, {600, 80}, "", 44);
+        Label(world, "storeCashAmount", store, {1, 1}, {-230, -170}, {380, 80}, "", 40);
 
     Keep(ui, Panels::tutorialCompletePanel, Screen(world, "tutorialCompletePanel", canvas));
 }

@@ -298,6 +298,38 @@ void BuildGamePlayButtons(World& world, GameObject& canvas, UIManager& ui) {
     BuildCashBurst(world, canvas, ui);
 }
 
+// Turns an offer label the screens placed into a button around it that starts a rewarded video;
+// it pops to catch the eye.
+void OfferButton(World& world, const Ref<Text>& label, const char* name, UIManager& ui, Call call) {
+    if (!label || !label->gameObject().parent()) return;
+    GameObject& words = label->gameObject();
+    const RectTransform& at = RectOf(words);
+    GameObject& button = CreateElement(world, name, words.parent());
+    RectTransform& rect = RectOf(button);
+    rect.SetAnchors(at.anchorMin(), at.anchorMax());
+    rect.SetPivot(at.pivot());
+    rect.SetSizeDelta(at.sizeDelta());
+    rect.SetAnchoredPosition(at.anchoredPosition());
+    Paint(button, kAccent, at.sizeDelta().y / 2);
+    OnClick(button.AddComponent<Button>(), ui, std::move(call));
+    button.AddComponent<PopEffect>().popScale = {1.06f, 1.06f, 1};
+    words.SetParent(&button, false);
+    RectTransform& inside = RectOf(words);
+    inside.SetAnchors({0, 0}, {1, 1});
+    inside.SetSizeDelta({0, 0});
+    inside.SetAnchoredPosition({0, 0});
+    label->color = kInk;
+}
+
+void RewardedOffers(World& world, UIManager& ui) {
+    OfferButton(world, ui.ads.storeCashAmount, "shopTopBarGetCashButton", ui,
+                [](UIManager& m) { m.GetCashFromStoreTopBar(); });
+    OfferButton(world, ui.ads.notEnougghCashPanelCashAmount, "notEnoughCashGetCashButton", ui,
+                [](UIManager& m) { m.GetCash(); });
+    OfferButton(world, ui.ads.cartgetCashButton, "cartGetCashButton", ui,
+                [](UIManager& m) { m.GetCash(); });
+}
+
 // The marketplace's shelf grids, one inside each tab's content.
 void FindMarketPlaceGrids(UIManager& ui) {
     ui.marketPlaceGridLayouts.gridLayoutGroup.clear();
@@ -309,6 +341,7 @@ void FindMarketPlaceGrids(UIManager& ui) {
 void BuildSettingsAndSmallPanels(World& world, GameObject& canvas, UIManager& ui) {
     JoinGamePlayColumn(ui);
     FindMarketPlaceGrids(ui);
+    RewardedOffers(world, ui);
     BuildWasherManPanel(world, canvas, ui);
     BuildPausePanel(world, canvas, ui);
     BuildSettingPanel(world, canvas, ui);  // over the pause panel it opens from

@@ -3,7 +3,7 @@
 // the cash burst and, in a debug build, the test cash buttons (with the HUD, under the panels);
 // and the settings, pause and cleaner panels with the watchers of the window (its size, the Esc
 // key), after every other part of the canvas, when the column takes in the shop and marketplace
-// buttons the screens built.
+// buttons the screens built and their rewarded-cash offers become buttons.
 
 namespace sup {
 
