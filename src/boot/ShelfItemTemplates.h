@@ -11,8 +11,9 @@ namespace sup {
 
 // A product's icon as a small model, for icons shown in the store itself.
 struct IconModel {
-    std::string model;  // "product:<shape>"
+    std::string model;  // the product's own model
     Color color = Color::White();
+    Vec3 size{1, 1, 1};  // its proportions
 };
 
 struct ShelfItemTemplates {

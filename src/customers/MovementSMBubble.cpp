@@ -24,6 +24,11 @@ constexpr float kVoiceVolume = 0.2f;
 constexpr float kVoiceMinDistance = 1;
 constexpr float kVoiceMaxDistance = 5;
 
+float Longest(Vec3 size) {
+    const float longest = std::max({size.x, size.y, size.z});
+    return longest > 0 ? longest : 1;
+}
+
 const std::string* ProductName(int shelf, int item) {
     const ShelvesJsonData* shelves = ShelvesJsonData::Instance.get();
     if (!shelves || shelf < 0 || static_cast<std::size_t>(shelf) >= shelves->shelvesDataList.size())
@@ -66,12 +71,13 @@ void MovementSM::UpdateHudItemsDuringFirstRound() {
                     icon->SetName(name ? *name : std::string());
                     if (k < outOfStockItemsNameText.size()) outOfStockItemsNameText[k] = icon->name();
                     if (auto* look = icon->GetComponent<MeshRenderer>()) {
+                        Vec3 shape{1, 1, 1};
                         if (const IconModel* model = ProductIcon(shelf.shelfIndex, id)) {
                             look->model = model->model;
                             look->color = model->color;
+                            shape = model->size;
                         }
-                        const float side = outOfStockIconSize * kIconOverSprite;
-                        look->size = Vec3{side, side, side};
+                        look->size = shape * (outOfStockIconSize * kIconOverSprite / Longest(shape));
                     }
                 }
             ++k;
@@ -105,14 +111,13 @@ void MovementSM::LayOutBubble(const HudDimentions& size, std::size_t listed) {
         GameObject* slot = icon ? icon->parent() : nullptr;
         auto* look = icon ? icon->GetComponent<MeshRenderer>() : nullptr;
         if (!slot || !look) continue;
-        const float side = std::min(look->size.x, cell * kIconFill);
-        look->size = Vec3{side, side, side};
+        look->size = look->size * std::min(1.0f, cell * kIconFill / Longest(look->size));
         const std::size_t row = k / kBubbleColumns;
         const std::size_t inRow = std::min<std::size_t>(shown - row * kBubbleColumns, kBubbleColumns);
         // The bubble's forward looks at the player, so the player's right is its -x.
         const float x = -(float(k % kBubbleColumns) - float(inRow - 1) / 2) * cell;
         const float y = (float(rows - 1) / 2 - float(row)) * cell;
-        slot->transform().SetLocalPosition(Vec3{x, y, face + side / 2});
+        slot->transform().SetLocalPosition(Vec3{x, y, face + look->size.z / 2});
     }
 }
 

@@ -24,7 +24,7 @@ void MovementSM::ReachedAtWaitingPoint() {
 }
 
 // The tutorial's customer waiting for missing products: the player is to deal with it alone,
-// so the shop and the look area go away.
+// so the shop and the look area go away and the camera zooms to it (once a run).
 void MovementSM::StartMissingProductsTutorial() {
     if (GameManager* game = GameManager::instance.get())
         game->currentCustomerWaitingForMissingItems = this;
@@ -33,6 +33,7 @@ void MovementSM::StartMissingProductsTutorial() {
         if (GameObject* shop = ui->Panel(UIManager::Panels::StorePanel)) shop->SetActive(false);
         ui->TouchPadOnAndOff(false);
     }
+    if (CutSceneManager* cutScenes = CutSceneManager::Instance.get()) cutScenes->ZoomToCusotmer();
 }
 
 // With every waiting point held the customer still waits, at the shelf it finished at, with its

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "boot/ItemsManager.h"
+#include "checkout/CutSceneManager.h"
 #include "customers/OutOfStockScene.h"
 #include "customers/states/Idle.h"
 #include "platform/core/VirtualCamera.h"
@@ -167,6 +168,7 @@ TEST_F(MissingPanelTest, TheTutorialsWaitingCustomerTakesThePlayersAttention) {
     GameObject& shop = world.CreateObject("shop button");
     ui->tutorial.storeButton = shop.AddComponent<Button>();
     ui->gamePlay.touchPad = world.CreateObject("touch pad");
+    auto& cutScenes = managers->AddComponent<CutSceneManager>();
     world.EndBatch();
     SetStock(0, 1, 0);
     MovementSM& sm = ShopFirstPass({.type = 1, .shelves = {0}, .items = {{0, 1}}});
@@ -174,6 +176,7 @@ TEST_F(MissingPanelTest, TheTutorialsWaitingCustomerTakesThePlayersAttention) {
     EXPECT_EQ(game->currentCustomerWaitingForMissingItems.get(), &sm);
     EXPECT_FALSE(ui->tutorial.storeButton->interactable());
     EXPECT_FALSE(ui->gamePlay.touchPad->activeSelf());
+    EXPECT_TRUE(cutScenes.isCameraZoomedForMissingItemsCustomer) << "the camera zooms to it";
 }
 
 }  // namespace

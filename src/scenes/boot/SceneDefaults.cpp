@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+#include "assets/models/ProductModels.h"
+#include "scenes/products/ProductTemplates.h"
+
 namespace sup {
 
 std::string ProductTemplateName(int shelfId, int itemId) {
@@ -71,8 +74,9 @@ std::vector<ShelfItemTemplates> CatalogueItems(
                       : ProductTemplateName(static_cast<int>(s), static_cast<int>(i)));
             entry.itemIcon.push_back(ProductIconSprite(static_cast<int>(s), static_cast<int>(i)));
             entry.itemPrice.push_back(static_cast<float>(products[i].buyingPrice));
-            entry.itemIconModel.push_back(
-                {"product:" + std::string(ToString(products[i].icon.shape)), products[i].icon.color});
+            entry.itemIconModel.push_back({ProductModelName(static_cast<int>(s), static_cast<int>(i)),
+                                           products[i].icon.color,
+                                           ProductLookFor(products[i].icon.shape).size});
         }
         entries.push_back(std::move(entry));
     }
