@@ -275,6 +275,8 @@ class MovementSM : public StateMachine, public CartContents, public RestockingSi
     void Awake() override;
     void Start() override;
     void OnTriggerEnter(GameObject& other) override;
+    // A customer removed while it holds a waiting point (the level cleared) frees it.
+    void OnDestroy() override;
 
   private:
     void CartWaitCountdown();

@@ -42,6 +42,10 @@ void MovementSM::WaitWhereItStands() {
     ReachedAtWaitingPoint();
 }
 
+void MovementSM::OnDestroy() {
+    AddCustomerNearestWaitingPointBackToAvailableWaitingPointsList();
+}
+
 void MovementSM::TimerForOutOfStockItems() {
     OutOfStockCountdown();
     TurnBubblesTowardPlayer();

@@ -127,6 +127,19 @@ TEST_F(WaitingTest, TheWaitingCustomerAndItsBubbleFaceThePlayer) {
     EXPECT_TRUE(sm.naveMeshAgent->updateRotation) << "walking, it faces its way again";
 }
 
+// Clearing the store at a level's end removes waiting customers; their points are free again.
+TEST_F(WaitingTest, AWaitingCustomerRemovedFreesItsPoint) {
+    SetStock(0, 1, 0);
+    MovementSM& sm = ShopFirstPass({.type = 1, .shelves = {0}, .items = {{0, 1}}});
+    const int point = sm.customerNearestWaitingPoint;
+    ASSERT_GE(point, 0);
+    const auto& free = customers->availableWatingPointsIndexes;
+    ASSERT_EQ(std::count(free.begin(), free.end(), point), 0);
+    customers->ClearAllCustomers();
+    test::StepFrames(world, 1);
+    EXPECT_EQ(std::count(free.begin(), free.end(), point), 1);
+}
+
 // During the tutorial the customer waits without a limit.
 TEST_F(WaitingTest, DuringTheTutorialTheCountdownDoesNotRun) {
     SetServedOnLevel1(1);
