@@ -506,6 +506,7 @@ class UIManager : public Component, public InventoryScreens {
     void ShowFlyingLabel(GameObject& label);
     int ServedAt(int levelIndex) const;
     bool TutorialCompleted() const;
+    std::string EarlyLockBody(const std::string& body) const;
     // A product's display name, buying price and icon sprite; none (0) when it does not exist.
     const std::string* CatalogueName(int shelf, int item) const;
     float CataloguePrice(int shelf, int item) const;

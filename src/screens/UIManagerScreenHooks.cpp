@@ -184,8 +184,18 @@ void UIManager::OpenAlertPanel(int alertDataId, int shelfId, int cartNumber) {
         body += std::to_string(cartUnlockLevels[static_cast<std::size_t>(cartNumber)]);
     if (alertDataId == 3) body += std::to_string(shelfId + 1);
     if (alertDataId == 4) body = NotBoughtShelfBody(shelfId);
+    if (alertDataId == 5) body = EarlyLockBody(body);
     if (Text* label = RichTextAt(RichTextSlot::AlertBodyText)) label->text = body;
     Show(AlertPanel, true);
+}
+
+// How many more customers to serve before the marketplace opens, while the tutorial runs.
+std::string UIManager::EarlyLockBody(const std::string& body) const {
+    if (ServedAt(1) > 1) return body;
+    const int more = 4 - ServedAt(0) - ServedAt(1);
+    if (more < 1 || more > 4) return body;
+    return "Serve " + std::to_string(more) + (more == 1 ? " customer" : " customers") +
+           " to order more items from Marketplace.";
 }
 
 void UIManager::CloseAlertPanel() {

@@ -311,7 +311,7 @@ struct EarlyLockCase {
     int served0, served1;
     int tutorialState;
     bool zooming;
-    bool locked;
+    const char* lockBody;  // the alert's body; null when the screen opens
 };
 
 class EarlyLock : public MarketPlace, public ::testing::WithParamInterface<EarlyLockCase> {};
@@ -322,17 +322,24 @@ TEST_P(EarlyLock, FewServedCustomersShowAlertFiveInsteadOfTheScreen) {
     economy().tutorialCompletionState = c.tutorialState;
     CutSceneManager::Instance->isCameraZooming = c.zooming;
     Open();
-    EXPECT_EQ(Shown("MarketPlace"), !c.locked);
+    const bool locked = c.lockBody != nullptr;
+    EXPECT_EQ(Shown("MarketPlace"), !locked);
     const std::vector<int> alerts = run->calls.Ids(HudCall::AlertOpening);
-    EXPECT_EQ(std::count(alerts.begin(), alerts.end(), 5), c.locked ? 1 : 0);
+    EXPECT_EQ(std::count(alerts.begin(), alerts.end(), 5), locked ? 1 : 0);
+    if (locked) {
+        EXPECT_EQ(ui().RichTextAt(UIManager::RichTextSlot::AlertBodyText)->text, c.lockBody);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Opening, EarlyLock,
-                         ::testing::Values(EarlyLockCase{"ThreeServed", 2, 1, 3, false, true},
-                                           EarlyLockCase{"FourServed", 2, 2, 3, false, false},
-                                           EarlyLockCase{"TutorialBeforeState3", 2, 1, 2, false,
-                                                         false},
-                                           EarlyLockCase{"DuringTheZoom", 2, 1, 3, true, false}),
+                         ::testing::Values(
+                             EarlyLockCase{"ThreeServed", 2, 1, 3, false,
+                                           "Serve 1 customer to order more items from Marketplace."},
+                             EarlyLockCase{"TwoServed", 1, 1, 3, false,
+                                           "Serve 2 customers to order more items from Marketplace."},
+                             EarlyLockCase{"FourServed", 2, 2, 3, false, nullptr},
+                             EarlyLockCase{"TutorialBeforeState3", 2, 1, 2, false, nullptr},
+                             EarlyLockCase{"DuringTheZoom", 2, 1, 3, true, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MarketPlace, OpeningReportsHowItWasOpened) {

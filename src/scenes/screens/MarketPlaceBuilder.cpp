@@ -357,7 +357,7 @@ void BuildNotEnoughCashPanel(World& world, GameObject& canvas, UIManager& ui) {
 // ---------------------------------------------------------------- after payment
 
 void BuildProgressBar(World& world, GameObject& canvas, UIManager& ui) {
-    GameObject& bar = Place(world, "cutSceneProgressBar", canvas, kTop, {0, -190}, {900, 110});
+    GameObject& bar = Place(world, "cutSceneProgressBar", canvas, kTop, {0, -310}, {900, 110});
     Paint(bar, kCard, 40).raycastTarget = false;
     Label(world, "cutSceneProgressCaption", bar, kTop, {0, -28}, {860, 44},
           "Placing your order on the shelves", 32);
