@@ -87,9 +87,13 @@ class DrawnStore {
         physics::InstallPhysicsSystem(world);
         navigation::InstallNavigationSystem(world);
         const StoreObjects store = BuildStore(world, ShippedLayout(), ShippedContent());
-        for (const ShelfObjects& shelf : store.shelves) {
+        for (std::size_t si = 0; si < store.shelves.size(); ++si) {
+            const ShelfObjects& shelf = store.shelves[si];
             for (const auto& model : shelf.models) model->SetActive(true);
-            for (const auto& goods : shelf.productRenders) goods->SetActive(true);
+            for (const auto& goods : shelf.productRenders) {
+                goods->SetActive(true);
+                StockUnits(*goods, int(si));
+            }
         }
         baked = BakeStoreNavMesh(world, ShippedLayout());
         AddCustomers();
@@ -106,6 +110,29 @@ class DrawnStore {
                                  p.icon.color});
             }
         drawer = std::make_unique<SceneDrawer>(window->renderer(), StoreModels(looks));
+    }
+
+    // A full shelf as the game shows one: each product's block replaced by its units, four
+    // across and three deep, in the product's own model.
+    void StockUnits(GameObject& render, int shelfId) {
+        const std::vector<GameObject*> blocks = render.children();
+        for (std::size_t p = 0; p < blocks.size(); ++p) {
+            MeshRenderer* flat = blocks[p]->GetComponent<MeshRenderer>();
+            if (!flat) continue;
+            flat->SetEnabled(false);
+            const Vec3 unit{flat->size.x / 5, flat->size.y, flat->size.z / 3.5f};
+            for (int d = 0; d < 3; ++d)
+                for (int a = 0; a < 4; ++a) {
+                    GameObject& u = world.CreateObject("unit", blocks[p]);
+                    u.transform().SetLocalPosition({(float(a) - 1.5f) * unit.x * 1.2f, 0,
+                                                    (float(d) - 1) * unit.z * 1.15f});
+                    MeshRenderer& look = u.AddComponent<MeshRenderer>();
+                    look.model = ProductModelName(shelfId, int(p));
+                    look.size = unit;
+                    look.color = flat->color;
+                    look.castShadow = false;
+                }
+        }
     }
 
     void AddCustomers() {
@@ -182,7 +209,7 @@ void Report(benchmark::State& state, DrawnStore& store) {
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// Arguments: width, height, samples per pixel, shadows (1 on, 0 off).
+// Arguments: width, height, samples per pixel (0: the renderer's default), shadows (1 on, 0 off).
 DrawnStore* Prepared(benchmark::State& state) {
     DrawnStore* store = Store();
     if (!store) {
@@ -199,7 +226,8 @@ DrawnStore* Prepared(benchmark::State& state) {
 
 void Sizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"w", "h", "samples", "shadows"});
-    b->Args({1280, 720, 4, 1})->Args({1920, 1080, 4, 1});
+    // The game's defaults: 4 samples on graphics hardware, none on a software rasteriser.
+    b->Args({1280, 720, 0, 1})->Args({1920, 1080, 0, 1});
 }
 
 void Settings(benchmark::internal::Benchmark* b) {

@@ -95,7 +95,9 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_option("--screenshot", shots, "T:FILE.png: write a screenshot at T seconds of game time");
     app.add_option("--seconds", o.runSeconds, "Stop after this much game time (headless without --control)");
     app.add_option("--gallery", gallery, "Write pictures of the store from fixed viewpoints into DIR and quit (draws offscreen)");
-    auto* msaa = app.add_option("--msaa", samples, "Samples per pixel of the 3D scene: 1 turns multisampling off")
+    auto* msaa = app.add_option("--msaa", samples,
+                                "Samples per pixel of the 3D scene: 1 turns multisampling off (default: 4, "
+                                "off on a software rasteriser)")
                      ->check(CLI::IsMember({1, 2, 4, 8}));
     auto* shadows = app.add_flag("--no-shadows", noShadows, "Draw without the key light's shadow map");
     try {

@@ -60,7 +60,7 @@ TEST(Options, DrawingSettingsAndTheGalleryAreTaken) {
     EXPECT_FALSE(o->render.shadows);
     o = Parse({"--offscreen", "--control"}, code);
     ASSERT_TRUE(o);
-    EXPECT_EQ(o->render.samples, 4) << "multisampling is on unless turned off";
+    EXPECT_EQ(o->render.samples, 0) << "multisampling is left to the renderer unless given";
     EXPECT_TRUE(o->render.shadows);
     EXPECT_TRUE(Parse({"--headless", "--control", "--record", "r"}, code));
 }

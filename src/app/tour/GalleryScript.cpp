@@ -1,5 +1,6 @@
 #include "app/tour/GalleryScript.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/GameHost.h"
@@ -15,6 +16,8 @@
 #include "platform/scene/MeshRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiElements.h"
+#include "checkout/ShelfCutscene.h"
+#include "save/ShelvesJsonData.h"
 
 namespace sup {
 
@@ -46,6 +49,10 @@ void GalleryScript::Step(double seconds) {
 
 void GalleryScript::ShowAllShelves() {
     // Each shelf's models and the goods on them; in play the stock owner shows bought ones.
+    // The working stock is filled in memory only (nothing is saved), so every row shows full.
+    if (ShelvesJsonData* stock = ShelvesJsonData::Instance.get())
+        for (auto& shelf : stock->shelvesDataListHolder)
+            for (int& quantity : shelf.items.availableQuantity) quantity = std::max(quantity, 12);
     World& world = host_.world();
     for (int shelf = 0;; ++shelf) {
         const std::string id = "[" + std::to_string(shelf) + "]";
@@ -55,6 +62,9 @@ void GalleryScript::ShowAllShelves() {
             GameObject* look = world.FindIncludingInactive("shelfModels" + at);
             if (!look) break;
             look->SetActive(true);
+            // Switched on, a shelf drops in from above the ceiling; stand it in its place.
+            if (const auto* drop = look->GetComponent<ShelfCutscene>())
+                look->transform().SetLocalPosition(drop->shelfPositions.shelfEndPosition);
             if (GameObject* goods = world.FindIncludingInactive("shelfProductRenders" + at))
                 goods->SetActive(true);
         }
@@ -168,6 +178,7 @@ GalleryResult GalleryScript::Run(const std::string& folder) {
     }
     Step(1.5);  // the cart row drops in
     ShowAllShelves();
+    Step(1);  // drop-in tweens end, the goods fill their rows
     for (const Viewpoint& view : StoreViewpoints()) Picture(folder, view, result);
 
     // The busy store: the level's customers sent in, walking to carts and shelves.

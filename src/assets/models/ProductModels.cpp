@@ -185,11 +185,30 @@ ModelMeshes Product(std::string_view shape, Vec3 size) {
     return BoxProduct(size);
 }
 
+ModelMeshes DistantProduct(const ProductRecipe& look, Vec3 s) {
+    // Seen down an aisle: a round product as a six-sided prism, any other as a box, and the
+    // label on the front and back faces.
+    ModelMeshes m;
+    const bool round = look.shape == "bottle" || look.shape == "can" || look.shape == "jar";
+    m.tinted = round ? shapes::Cylinder(std::min(s.x, s.z) / 2, s.y, 6) : shapes::Box(s);
+    if (look.shape == "fruit" || look.shape == "tube") return m;
+    const float w = round ? std::min(s.x, s.z) * 0.8f : s.x * 0.9f;
+    m.labelled = FaceLabels(round ? Vec3{s.x, s.y, std::min(s.x, s.z) * 0.9f} : s, 0, w,
+                            std::min(s.y * 0.45f, w * 0.5f));
+    if (auto label = Recipe(look))
+        m.labels = {*label};
+    else
+        m.labelled = {};
+    return m;
+}
+
 ModelMeshes Product(const ProductRecipe& look, Vec3 size) {
     ModelMeshes m = Product(look.shape, size);
     // Fruit and tubes carry no label; the rest print the name.
-    if (!m.labelled.positions.empty())
-        if (auto label = Recipe(look)) m.labels = {*label};
+    if (auto label = Recipe(look); label && !m.labelled.positions.empty())
+        m.labels = {*label};
+    else
+        m.labelled = {};  // no name, no label
     return m;
 }
 
@@ -224,12 +243,29 @@ ModelMeshes Bag(Vec3 s) {
 namespace sup {
 
 void AddProductModels(ModelLibrary& library, const std::vector<ProductRecipe>& products) {
-    for (std::string_view shape : {"box", "bottle", "can", "jar", "bag", "carton", "tube", "fruit"})
-        library.Add("product:" + std::string(shape),
-                    [shape = std::string(shape)](Vec3 size) { return models::Product(shape, size); });
+    // Small and many on a stocked shelf: their shadows would cost more than they show.
+    constexpr ModelTraits kSmall{.castsShadow = false, .farDistance = 4.5f};
+    for (std::string_view shape : {"box", "bottle", "can", "jar", "bag", "carton", "tube", "fruit"}) {
+        ProductRecipe plain;
+        plain.shape = shape;
+        library.AddWithDistantLook(
+            "product:" + std::string(shape),
+            [plain](Vec3 size) { return models::Product(plain, size); },
+            [plain](Vec3 size) { return models::DistantProduct(plain, size); }, kSmall);
+    }
+    // A product's own model is its label; the body in its colour is its shape's, shared by
+    // every product of that shape, so a stocked store draws one body mesh per shape.
+    const auto labelOnly = [](ModelMeshes m) {
+        m.tinted = {};
+        m.fixed = {};
+        return m;
+    };
     for (const ProductRecipe& look : products)
-        library.Add(ProductModelName(look.shelfId, look.itemId),
-                    [look](Vec3 size) { return models::Product(look, size); });
+        library.AddWithDistantLook(
+            ProductModelName(look.shelfId, look.itemId),
+            [look, labelOnly](Vec3 size) { return labelOnly(models::Product(look, size)); },
+            [look, labelOnly](Vec3 size) { return labelOnly(models::DistantProduct(look, size)); },
+            kSmall, "product:" + look.shape);
 }
 
 }  // namespace sup

@@ -33,6 +33,8 @@ ModelMeshes StoreSign(Vec3 size);
 // Products by shape ("box", "bottle", ...); the shopping bag whose blend shape closes it.
 ModelMeshes Product(std::string_view shape, Vec3 size);
 ModelMeshes Product(const ProductRecipe& look, Vec3 size);
+// The same far away: fewer sides, the label on two faces.
+ModelMeshes DistantProduct(const ProductRecipe& look, Vec3 size);
 ModelMeshes Bag(Vec3 size);
 
 // People: a whole figure in its rest pose, or one bone's part in that bone's own frame (for a

@@ -18,8 +18,9 @@ struct PackedVertex {
     std::uint8_t color[4];
     float outlineNormal[3];
     float uv[2];
+    float tintWeight;
 };
-static_assert(sizeof(PackedVertex) == 48);
+static_assert(sizeof(PackedVertex) == 52);
 
 std::uint8_t ToByte(float v) {
     return std::uint8_t(std::lround(maths::Clamp01(v) * 255.0f));
@@ -49,11 +50,13 @@ MeshId GlMeshStore::Create(const MeshData& data) {
         const Vec3 p = data.positions[i], n = data.normals[i], o = outline[i];
         const Color c = data.colors.empty() ? Color::White() : data.colors[i];
         const Vec2 uv = data.uvs.empty() ? Vec2{} : data.uvs[i];
+        const float tint = data.tintWeights.empty() ? 1.0f : data.tintWeights[i];
         packed[i] = {{p.x, p.y, p.z},
                      {n.x, n.y, n.z},
                      {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
                      {o.x, o.y, o.z},
-                     {uv.x, uv.y}};
+                     {uv.x, uv.y},
+                     tint};
     }
     GlMesh mesh;
     mesh.indexCount = GLsizei(data.indices.size());
@@ -71,6 +74,7 @@ MeshId GlMeshStore::Create(const MeshData& data) {
     Attrib(shaders::kOutlineNormal, 3, GL_FLOAT, GL_FALSE, stride,
            offsetof(PackedVertex, outlineNormal));
     Attrib(shaders::kUv, 2, GL_FLOAT, GL_FALSE, stride, offsetof(PackedVertex, uv));
+    Attrib(shaders::kTintWeight, 1, GL_FLOAT, GL_FALSE, stride, offsetof(PackedVertex, tintWeight));
     if (mesh.hasBlendShape) {
         glGenBuffers(1, &mesh.blendTargets);
         glBindBuffer(GL_ARRAY_BUFFER, mesh.blendTargets);

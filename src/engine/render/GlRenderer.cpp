@@ -33,6 +33,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GpuTarget& target, std::str
     r->contactPass_ = ContactPass::Create(error);
     if (!r->contactPass_) return nullptr;
     r->maxSamples_ = GlFramebuffer::MaxSamples();
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    r->software_ = renderer.find("llvmpipe") != std::string::npos ||
+                   renderer.find("softpipe") != std::string::npos ||
+                   renderer.find("SwiftShader") != std::string::npos;
     r->particlePass_ = ParticlePass::Create(error);
     if (!r->particlePass_) return nullptr;
     r->uiPass_ = UiPass::Create(error);
@@ -51,7 +56,9 @@ GLuint GlRenderer::TargetFramebuffer() const {
 }
 
 GlFramebuffer* GlRenderer::SceneTarget() {
-    const int samples = std::min(std::max(1, Settings().samples), maxSamples_);
+    const int asked = Settings().samples;
+    const int wanted = asked > 0 ? asked : (software_ ? 1 : 4);
+    const int samples = std::min(wanted, maxSamples_);
     if (samples <= 1 || sceneTargetFailed_) {
         sceneTarget_.reset();
         return nullptr;

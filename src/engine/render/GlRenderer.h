@@ -56,6 +56,7 @@ class GlRenderer final : public GpuRenderer {
     std::unique_ptr<GlFramebuffer> sceneTarget_;  // multisampled; none when off
     std::unique_ptr<GlShadowMap> shadowMap_;
     int maxSamples_ = 1;
+    bool software_ = false;  // a software rasteriser: multisampling is off unless asked for
     bool sceneTargetFailed_ = false, shadowMapFailed_ = false;
     std::unique_ptr<MeshPass> meshPass_;
     std::unique_ptr<ContactPass> contactPass_;

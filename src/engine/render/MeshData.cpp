@@ -18,6 +18,9 @@ std::string MeshData::Problem() const {
     if (!uvs.empty() && uvs.size() != positions.size())
         return "mesh has " + std::to_string(uvs.size()) + " texture coordinates for " +
                std::to_string(positions.size()) + " vertices";
+    if (!tintWeights.empty() && tintWeights.size() != positions.size())
+        return "mesh has " + std::to_string(tintWeights.size()) + " tint weights for " +
+               std::to_string(positions.size()) + " vertices";
     for (std::uint32_t i : indices)
         if (i >= positions.size())
             return "mesh index " + std::to_string(i) + " is past its " +

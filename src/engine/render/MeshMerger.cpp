@@ -37,8 +37,13 @@ MeshMerger& MeshMerger::Add(const MeshData& part, const Mat4& transform, Color c
     // Likewise texture coordinates: parts without them sample the texture's corner.
     const bool textured = !part.uvs.empty() || !mesh_.uvs.empty();
     if (textured) mesh_.uvs.resize(mesh_.positions.size());
+    // And tint weights: parts without them take the tint, as they would alone.
+    const bool weighted = !part.tintWeights.empty() || !mesh_.tintWeights.empty();
+    if (weighted) mesh_.tintWeights.resize(mesh_.positions.size(), 1.0f);
     for (std::size_t i = 0; i < part.positions.size(); ++i) {
         if (textured) mesh_.uvs.push_back(i < part.uvs.size() ? part.uvs[i] : Vec2{});
+        if (weighted)
+            mesh_.tintWeights.push_back(i < part.tintWeights.size() ? part.tintWeights[i] : 1.0f);
         mesh_.positions.push_back(transform.TransformPoint(part.positions[i]));
         mesh_.normals.push_back(
             i < part.normals.size() ? TransformNormal(transform, part.normals[i]) : Vec3::Up());

@@ -16,6 +16,7 @@ enum MeshAttrib : unsigned {
     kTint = 9,
     kExtra = 10,  // x: blend weight, y: outline width in pixels
     kUv = 11,
+    kTintWeight = 12,  // 1: the vertex takes the instance tint, 0: it keeps its own colour
 };
 
 inline constexpr const char* kVersion = "#version 300 es\n";
@@ -33,6 +34,7 @@ layout(location = 8) in vec4 aModel3;
 layout(location = 9) in vec4 aTint;
 layout(location = 10) in vec4 aExtra;
 layout(location = 11) in vec2 aUv;
+layout(location = 12) in float aTintWeight;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform float uBlendEnabled;
@@ -56,7 +58,7 @@ void main() {
     vWorld = world.xyz;
     vNormal = n;
     // Paint is given gamma-encoded; light adds up in linear terms.
-    vec3 paint = aColor.rgb * aTint.rgb;
+    vec3 paint = aColor.rgb * mix(vec3(1.0), aTint.rgb, aTintWeight);
     vAlbedo = paint * paint;  // decoded with the same gamma 2 the output is encoded with
     vGlow = 1.0 - aColor.a;
     // Pushed off the surface along its normal so a face does not shadow itself.

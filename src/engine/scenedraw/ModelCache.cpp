@@ -6,6 +6,7 @@
 
 #include "engine/scenedraw/ModelBuilders.h"
 #include "platform/core/Log.h"
+#include "platform/render/MeshMerger.h"
 #include "platform/render/Renderer.h"
 
 namespace sup {
@@ -19,6 +20,18 @@ int Millimetres(float metres) {
 
 float Metres(int millimetres) {
     return static_cast<float>(millimetres) / 1000.0f;
+}
+
+// One mesh for both parts, one draw instead of two: the painted part takes the tint, the
+// own-colour part keeps its colours.
+MeshData Body(const ModelMeshes& meshes) {
+    if (meshes.fixed.positions.empty()) return meshes.tinted;
+    MeshData own = meshes.fixed;
+    own.tintWeights.assign(own.positions.size(), 0.0f);
+    if (meshes.tinted.positions.empty()) return own;
+    MeshMerger merger;
+    merger.Add(meshes.tinted).Add(own);
+    return merger.Build();
 }
 
 void AddBounds(const MeshData& mesh, LocalBounds& bounds) {
@@ -38,8 +51,9 @@ ModelCache::~ModelCache() {
 }
 
 void ModelCache::Release(Entry& entry) {
-    for (MeshId mesh : {entry.meshes.tinted, entry.meshes.fixed, entry.meshes.labelled})
-        if (mesh.IsValid()) renderer_.DestroyMesh(mesh);
+    if (entry.meshes.body.IsValid() && !entry.meshes.borrowedBody)
+        renderer_.DestroyMesh(entry.meshes.body);
+    if (entry.meshes.labelled.IsValid()) renderer_.DestroyMesh(entry.meshes.labelled);
     entry.meshes = {};
 }
 
@@ -68,8 +82,7 @@ const CachedModel& ModelCache::Find(Key key, const std::function<ModelMeshes()>&
         const ModelMeshes meshes = build();
         const std::string& what = std::get<0>(key);
         Entry entry;
-        entry.meshes.tinted = Upload(what, meshes.tinted);
-        entry.meshes.fixed = Upload(what, meshes.fixed);
+        entry.meshes.body = Upload(what, Body(meshes));
         entry.meshes.labelled = Upload(what, meshes.labelled);
         if (entry.meshes.labelled.IsValid() && !meshes.labels.empty())
             entry.meshes.label = Label(meshes.labels);
@@ -96,6 +109,38 @@ const CachedModel& ModelCache::Model(std::string_view name, Vec3 size) {
     return Find(std::move(key), [&] {
         return entry ? entry->build(rounded) : models::Build(model, rounded);
     });
+}
+
+const CachedModel& ModelCache::Model(std::string_view name, Vec3 size, float distance) {
+    const ModelLibrary::Entry* entry = library_.Find(name);
+    const bool far = entry && entry->distant && entry->traits.farDistance > 0 &&
+                     distance > entry->traits.farDistance;
+    if (!far) {
+        const CachedModel& own = Model(name, size);
+        return entry && !entry->bodyOf.empty() ? WithBorrowedBody(*entry, size, distance, own)
+                                               : own;
+    }
+    Key key{std::string(name) + "#distant", Millimetres(size.x), Millimetres(size.y),
+            Millimetres(size.z)};
+    const Vec3 rounded{Metres(std::get<1>(key)), Metres(std::get<2>(key)),
+                       Metres(std::get<3>(key))};
+    const CachedModel& own = Find(std::move(key), [&] { return entry->distant(rounded); });
+    return entry->bodyOf.empty() ? own : WithBorrowedBody(*entry, size, distance, own);
+}
+
+const CachedModel& ModelCache::WithBorrowedBody(const ModelLibrary::Entry& model, Vec3 size,
+                                                float distance, const CachedModel& own) {
+    // Asked for every frame the borrower is drawn, so the lender is never idle while it is.
+    const CachedModel& lender = Model(model.bodyOf, size, distance);
+    // `own` is an entry of this cache, kept in a map whose values are not const.
+    auto& borrower = const_cast<CachedModel&>(own);
+    borrower.body = lender.body;
+    borrower.borrowedBody = true;
+    if (!lender.bounds.empty) {
+        borrower.bounds.Add(lender.bounds.min);
+        borrower.bounds.Add(lender.bounds.max);
+    }
+    return borrower;
 }
 
 bool ModelCache::IsRigged(std::string_view name) const {
@@ -132,8 +177,7 @@ void ModelCache::EndFrame() {
 std::size_t ModelCache::meshCount() const {
     std::size_t n = 0;
     for (const auto& [key, entry] : entries_)
-        for (MeshId mesh : {entry.meshes.tinted, entry.meshes.fixed, entry.meshes.labelled})
-            n += mesh.IsValid() ? 1 : 0;
+        for (MeshId mesh : {entry.meshes.body, entry.meshes.labelled}) n += mesh.IsValid() ? 1 : 0;
     return n;
 }
 

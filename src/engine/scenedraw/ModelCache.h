@@ -23,10 +23,10 @@ namespace sup {
 
 class Renderer;
 
-// The handles of a model; any may be none (the model has no such part).
+// The handles of a model; either may be none (the model has no such part).
 struct CachedModel {
-    MeshId tinted;
-    MeshId fixed;
+    MeshId body;      // the tinted and own-colour parts in one mesh (by its tint weights)
+    bool borrowedBody = false;  // the body belongs to another model's entry
     MeshId labelled;
     TextureId label;     // painted once per recipe, shared by every model that shows it
     LocalBounds bounds;  // of all meshes, blend-shape targets included
@@ -45,6 +45,8 @@ class ModelCache {
     // The model's meshes at that size, made now when missing. An unknown model name is
     // warned about once and drawn as a box.
     const CachedModel& Model(std::string_view name, Vec3 size);
+    // The model's look at `distance` metres: its distant look when it has one and is that far.
+    const CachedModel& Model(std::string_view name, Vec3 size, float distance);
     // Whether the library builds the model bone by bone for a humanoid rig.
     bool IsRigged(std::string_view name) const;
     // How the model sits in the light (the engine's own shapes: casting, no contact shadow).
@@ -65,6 +67,8 @@ class ModelCache {
         CachedModel meshes;
         std::uint64_t lastUsed = 0;
     };
+    const CachedModel& WithBorrowedBody(const ModelLibrary::Entry& model, Vec3 size,
+                                        float distance, const CachedModel& own);
     const CachedModel& Find(Key key, const std::function<ModelMeshes()>& build);
     MeshId Upload(const std::string& what, const MeshData& mesh);
     TextureId Label(const std::vector<LabelRecipe>& recipes);

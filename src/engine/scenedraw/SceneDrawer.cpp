@@ -24,6 +24,7 @@ namespace {
 
 // Seen when a scene has no camera at all (the loading screen draws only its UI).
 constexpr Color kNoCameraClear{0.05f, 0.07f, 0.1f, 1};
+constexpr float kSmallPart = 0.2f;  // metres across its bounds
 
 std::uint32_t LayerBit(int layer) {
     return layer >= 0 && layer < 32 ? (1u << layer) : 0u;
@@ -103,6 +104,8 @@ void SceneDrawer::AddCamera(World& world, RenderFrame& frame) {
 
 void SceneDrawer::AddMeshes(World& world, RenderFrame& frame) {
     const ViewFrustum view(frame.camera.projection * frame.camera.view);
+    const Mat4 cameraWorld = frame.camera.view.Inverse();
+    eye_ = {cameraWorld.at(0, 3), cameraWorld.at(1, 3), cameraWorld.at(2, 3)};
     for (const MeshRenderer* look : world.FindComponents<MeshRenderer>()) {
         if (!look->enabled() || !look->gameObject().activeInHierarchy()) continue;
         const std::uint32_t bit = LayerBit(look->gameObject().layer());
@@ -128,20 +131,16 @@ bool InShadowBox(const LightSetup& light, Vec3 at) {
            std::fabs(d.z) <= light.shadowHalfExtents.z + kMargin;
 }
 
-// The instances of one model's parts: the tinted part in the renderer's colour, the fixed
-// part in its own, the labelled part with its label.
+// The instances of one model's parts: the body in the renderer's colour (where its tint
+// weights take it), the labelled part with its label.
 void AddParts(const CachedModel& model, MeshInstance instance, Color tint, RenderFrame& frame) {
-    if (model.tinted.IsValid()) {
-        instance.mesh = model.tinted;
+    if (model.body.IsValid()) {
+        instance.mesh = model.body;
         instance.tint = {tint.r, tint.g, tint.b, 1};
         frame.meshes.push_back(instance);
     }
     instance.tint = Color::White();
     instance.blendWeight = 0;
-    if (model.fixed.IsValid()) {
-        instance.mesh = model.fixed;
-        frame.meshes.push_back(instance);
-    }
     if (model.labelled.IsValid()) {
         instance.mesh = model.labelled;
         instance.texture = model.label;
@@ -191,7 +190,8 @@ void SceneDrawer::AddContact(const MeshRenderer& look, Vec3 ground, float radius
 
 void SceneDrawer::AddMesh(const MeshRenderer& look, const ViewFrustum& view, RenderFrame& frame) {
     const GameObject& object = look.gameObject();
-    const CachedModel& model = models_.Model(look.model, look.size);
+    const Vec3 at = object.transform().position();
+    const CachedModel& model = models_.Model(look.model, look.size, Distance(at, eye_));
     MeshInstance instance;
     instance.model = object.transform().localToWorldMatrix();
     instance.layerBit = LayerBit(object.layer());
@@ -201,7 +201,6 @@ void SceneDrawer::AddMesh(const MeshRenderer& look, const ViewFrustum& view, Ren
         instance.outline = Outline{outline->color, outline->width};
     // An outline reaches a few pixels past the mesh, so an outlined instance is always drawn.
     instance.inView = instance.outline || view.Sees(instance.model, model.bounds);
-    const Vec3 at = object.transform().position();
     if (!instance.inView && !(instance.castShadow && InShadowBox(frame.light, at))) return;
     if (instance.inView) {
         const Vec3 size = Scale(look.size, object.transform().worldScale());
@@ -252,7 +251,8 @@ void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& v
         instance.model = world[i];
         instance.layerBit = bit;
         instance.outline = outline;
-        instance.castShadow = casts;
+        // Hands, feet and the neck are too small for their shadows to show in the map.
+        instance.castShadow = casts && (part.bounds.max - part.bounds.min).Length() > kSmallPart;
         instance.inView = outline || view.Sees(instance.model, part.bounds);
         if (!instance.inView && !mayShadow) continue;
         seen = seen || instance.inView;

@@ -53,6 +53,7 @@ class SceneDrawer {
     SpriteRegistry sprites_;
     UiTranslator ui_;
     LightSetup light_;
+    Vec3 eye_;  // this frame's camera position, for models' distant looks
 };
 
 }  // namespace sup

@@ -23,6 +23,9 @@ struct MeshData {
     std::vector<std::uint32_t> indices;
     std::vector<Vec3> blendTargetPositions;  // empty, or one per position
     std::vector<Vec2> uvs;                   // empty, or one per position (v down the image)
+    // Empty (every vertex takes the instance tint), or one per position: 1 takes the tint, 0
+    // keeps the vertex's own colour. So a model's painted and own-colour parts are one mesh.
+    std::vector<float> tintWeights;
 
     std::size_t vertexCount() const { return positions.size(); }
     std::size_t triangleCount() const { return indices.size() / 3; }

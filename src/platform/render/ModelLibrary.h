@@ -19,6 +19,7 @@ namespace sup {
 struct ModelTraits {
     bool castsShadow = true;  // floors and ceilings do not
     float contactShadow = 0;  // 0..1: darkening of the ground under it (people, carts)
+    float farDistance = 0;    // beyond this many metres the distant look is drawn (0: none)
 };
 
 class ModelLibrary {
@@ -31,6 +32,10 @@ class ModelLibrary {
         Build build;
         BuildBone bone;  // empty for a model without a rig
         Traits traits;
+        Build distant;  // a cheaper look for far away; empty for none
+        // The model whose body (tinted and own-colour parts) this one draws as its own, so
+        // models that differ only in their label share one mesh and one draw; empty for none.
+        std::string bodyOf;
     };
 
     void Add(std::string name, Build build, BuildBone bone = {}, Traits traits = {}) {
@@ -38,6 +43,13 @@ class ModelLibrary {
     }
     void Add(std::string name, Build build, Traits traits) {
         Add(std::move(name), std::move(build), {}, traits);
+    }
+    // A model with a cheaper look drawn beyond traits.farDistance; `bodyOf` names a model
+    // whose body it borrows (its own builds then give the labelled part only).
+    void AddWithDistantLook(std::string name, Build build, Build distant, Traits traits,
+                            std::string bodyOf = {}) {
+        entries_[std::move(name)] =
+            Entry{std::move(build), {}, traits, std::move(distant), std::move(bodyOf)};
     }
     // Null when the library has no model of that name.
     const Entry* Find(std::string_view name) const {

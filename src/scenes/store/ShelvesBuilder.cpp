@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "common/StaticVariables.h"
@@ -38,16 +39,20 @@ GameObject& BuildProductRender(StorePieces& pieces, std::string name, GameObject
     if (products.empty()) return render;
     const int perLevel = (static_cast<int>(products.size()) + kProductLevels - 1) / kProductLevels;
     const float slot = box.size.x / static_cast<float>(perLevel);
-    const float levelHeight = box.size.y / kProductLevels;
+    // The boards of the shelf model: a plinth, then four boards evenly spaced above it.
+    const float plinth = std::min(0.12f, box.size.y * 0.1f);
+    const float boardGap = (box.size.y - plinth) / 4;
+    const float blockHeight = boardGap * 0.7f;
     for (std::size_t p = 0; p < products.size(); ++p) {
         const int level = static_cast<int>(p) / perLevel;
         const int column = static_cast<int>(p) % perLevel;
+        // Standing on its board.
+        const float boardTop = -box.size.y * 0.5f + plinth + boardGap * static_cast<float>(level) + 0.03f;
         const Vec3 local{-box.size.x * 0.5f + slot * (static_cast<float>(column) + 0.5f),
-                         -box.size.y * 0.5f + levelHeight * (static_cast<float>(level) + 0.4f),
-                         box.size.z * 0.1f};
+                         boardTop + blockHeight * 0.5f, box.size.z * 0.1f};
         LayoutBox goods;
         goods.position = model.transform().TransformPoint(local);
-        goods.size = {slot * 0.85f, levelHeight * 0.55f, box.size.z * 0.7f};
+        goods.size = {slot * 0.85f, blockHeight, box.size.z * 0.7f};
         goods.yaw = box.yaw;
         pieces.Look(StorePieces::Indexed("goods", p), goods, "box", products[p].icon.color,
                     &render);

@@ -66,7 +66,7 @@ TEST_F(LookTest, TheKeyLightShadowsTheFloorBesideABoxUnlessShadowsAreOff) {
     EXPECT_LT(double(shadowed), 0.8 * double(lit)) << "the shadow darkens the floor beside the box";
 }
 
-TEST_F(LookTest, MultisamplingSmoothsEdgesAndTurnsOffWithItsSetting) {
+TEST_F(LookTest, MultisamplingAskedForSmoothsEdgesAndTurnsOffWithItsSetting) {
     MakeLook("floor", "floor", {0, -0.05f, 2}, {8, 0.1f, 8}, kFloor);
     GameObject& crate = MakeLook("crate", "box", {0, 0.6f, 2}, {1, 1.2f, 1}, {0.1f, 0.1f, 0.6f, 1});
     crate.transform().SetRotation(Quat::AngleAxis(20, Vec3::Up()));
@@ -75,6 +75,9 @@ TEST_F(LookTest, MultisamplingSmoothsEdgesAndTurnsOffWithItsSetting) {
         // Pixels neither floor nor box: blends along the slanted edges.
         return Count(0, 0, kWidth, kHeight, [](Rgb p) { return p.b > 60 && p.r > 60 && p.r < 150; });
     };
+    RenderSettings four;
+    four.samples = 4;
+    renderer().Configure(four);
     TickAndDraw();
     const int smooth = inBetween();
     EXPECT_EQ(renderer().Stats().samples, 4u);
