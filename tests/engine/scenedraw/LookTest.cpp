@@ -132,5 +132,22 @@ TEST_F(LookTest, AProductShowsItsLabelPaintedOnceForEverySize) {
     EXPECT_EQ(drawer.models().labelCount(), 2u) << "the cola's label is painted once for both sizes";
 }
 
+TEST_F(LookTest, ProductsOfOneShapeShareABodyAndFarOnesDrawTheirDistantLook) {
+    SceneDrawer drawer(renderer(), StoreModels({{0, 0, "Cola", "can", {0.7f, 0.1f, 0.1f, 1}},
+                                                {0, 1, "Tonic", "can", {0.2f, 0.6f, 0.9f, 1}}}));
+    const Vec3 can{0.08f, 0.12f, 0.08f};
+    MakeLook("cola", ProductModelName(0, 0), {-0.2f, 0.5f, 1.5f}, can, Color::White());
+    MakeLook("tonic", ProductModelName(0, 1), {0.2f, 0.5f, 1.5f}, can, Color::White());
+    MakeLook("far cola", ProductModelName(0, 0), {0, 0.5f, 12}, can, Color::White());
+    MakeCamera({0, 0.6f, 0.5f}, {0, 0.5f, 5});
+    const RenderFrame frame = drawer.BuildFrame(*world_);
+    std::vector<MeshId> bodies;
+    for (const MeshInstance& m : frame.meshes)
+        if (!m.texture.IsValid()) bodies.push_back(m.mesh);
+    ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_TRUE(bodies[0] == bodies[1]) << "two cans, one body mesh";
+    EXPECT_FALSE(bodies[0] == bodies[2]) << "the far can is drawn with its distant look";
+}
+
 }  // namespace
 }  // namespace sup::test
