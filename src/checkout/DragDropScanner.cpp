@@ -56,7 +56,10 @@ void DragDrop::OnTriggerExit(GameObject& other) {
 
 void DragDrop::OnTriggerStay(GameObject& other) {
     if (IsScanner(other)) {
-        if (scannerStayTime >= kScanStaySeconds && !isScanCompleted && !oneTimeScane)
+        // Only a product the player has picked scans: one pushed across by the product being
+        // dragged stays unpaid.
+        if (scannerStayTime >= kScanStaySeconds && !isScanCompleted && !oneTimeScane &&
+            selectedObject)
             ScanSucceeded();
         return;
     }

@@ -169,9 +169,9 @@ TEST_F(Scanning, AProductDraggedAcrossTheScannerPaysFliesIntoTheBasketAndSettles
     for (const LogLine& line : logs.sink().Lines(LogLevel::Error)) ADD_FAILURE() << line.text;
 }
 
-// The stay counts from each entry into the scanner; the product lies away from it, so only the
-// calls made here reach it.
-TEST_F(Scanning, TheScannerCountsFromEachEntryAndScansAtTwoTenthsOfASecond) {
+// The stay counts from each entry into the scanner, for a product the player has picked; the
+// product lies away from the scanner, so only the calls made here reach it.
+TEST_F(Scanning, TheScannerCountsFromEachEntryAndScansAPickedProductAtTwoTenthsOfASecond) {
     GameObject* copy =
         host->world().Instantiate(ItemsManager::Instance->items[0].items[0], {0, -20, 0});
     ASSERT_NE(copy, nullptr);
@@ -182,6 +182,11 @@ TEST_F(Scanning, TheScannerCountsFromEachEntryAndScansAtTwoTenthsOfASecond) {
         product.OnTriggerStay(scanner);
     };
     Seconds(0.1f);
+    product.OnTriggerEnter(scanner);
+    hold(30);
+    EXPECT_FALSE(product.oneTimeScane) << "never picked: pushed over the scanner by another";
+    product.OnTriggerExit(scanner);
+    product.selectedObject = product.gameObject();  // the player has picked it
     product.OnTriggerEnter(scanner);
     hold(19);
     EXPECT_FALSE(product.oneTimeScane) << "0.19 s is not enough";
@@ -329,8 +334,15 @@ TEST_F(Scanning, TheProtocolDragsACounterProductByItsIdAndTheStateShowsTheChecko
     EXPECT_EQ(state["productsAtCounter"][0]["productId"], product.productId);
     EXPECT_EQ(state["productsAtCounter"][0]["scanned"], true);
     EXPECT_EQ(state["productsAtCounter"][1]["scanned"], false);
-    EXPECT_TRUE(state["productsAtCounter"][1]["screen"].is_array()) << "in view to touch";
-    EXPECT_TRUE(state["scannerScreen"].is_array());
+    const Camera& camera = *Camera::Main(host->world());
+    const auto inView = [&](const auto& screen) {
+        return screen.is_array() && screen[0] >= 0 && screen[0] <= camera.pixelWidth() &&
+               screen[1] >= 0 && screen[1] <= camera.pixelHeight();
+    };
+    for (const auto& onCounter : state["productsAtCounter"])
+        EXPECT_TRUE(inView(onCounter["screen"])) << "a finger can reach " << onCounter.dump();
+    EXPECT_TRUE(inView(state["scannerScreen"]));
+    EXPECT_TRUE(inView(state["basketScreen"]));
 }
 
 struct StockCase {
@@ -358,6 +370,7 @@ TEST_P(ScanStock, ScanningTakesFromTheSavedStockOnlyPastTheFirstShelfAndTheTutor
     ASSERT_NE(copy, nullptr);
     Seconds(0.1f);
     DragDrop& product = *copy->GetComponent<DragDrop>();
+    product.selectedObject = product.gameObject();
     product.OnTriggerEnter(scanner);
     Seconds(0.25f);
     product.OnTriggerStay(scanner);

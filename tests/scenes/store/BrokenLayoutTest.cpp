@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "cartRow.types[2].models: at least 5 entries expected, found 4"},
         BrokenCase{"NegativeCellSize", Set("navigation.bake.cellSize", Json(-1)), nullptr,
                    "navigation.bake.cellSize: must be a number > 0"},
-        BrokenCase{"CameraLooksAtItself", Set("cameras.counter.lookAt", Vec(8.45f, 2.05f, 14.7f)),
+        BrokenCase{"CameraLooksAtItself", Set("cameras.counter.lookAt", Vec(8.2f, 2.2f, 14.95f)),
                    nullptr, "cameras.counter.lookAt: must differ from the position"},
         BrokenCase{"BadColour", Set("building.walls[0].color", Json("red")), nullptr,
                    "building.walls[0].color: must be a colour"},
