@@ -61,7 +61,7 @@ void BuildLevelCompletePanel(World& world, GameObject& canvas, UIManager& ui,
                              GameplayCanvas& built) {
     GameObject& panel = Screen(world, "LevelCompletePanel", canvas);
     Keep(ui, Panels::LevelCompletePanel, panel);
-    GameObject& card = Card(world, "levelCompleteCard", panel, {1000, 640});
+    GameObject& card = Card(world, "levelCompleteCard", panel, {1000, 720});
     Title(world, card, "levelCompleteTitle", "LEVEL COMPLETE!", -90);
     ui.levelUpTextIcon.clear();
     for (int i = 0; i < GameContent::kLevelCount; ++i) {
@@ -75,7 +75,8 @@ void BuildLevelCompletePanel(World& world, GameObject& canvas, UIManager& ui,
         badge.SetActive(false);
         ui.levelUpTextIcon.emplace_back(badge);
     }
-    built.tapToContinueButton = RoundButton(world, "tapToContinueButton", card, {0.5f, 0}, {0, 110},
+    // Low on the card: the badge's "LEVEL UP" ribbon shows just under the badge.
+    built.tapToContinueButton = RoundButton(world, "tapToContinueButton", card, {0.5f, 0}, {0, 95},
                                             {520, 120}, kGreen, "TAP TO CONTINUE", 48);
 }
 
