@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <set>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
@@ -14,6 +16,7 @@
 #include "platform/nav/NavigationWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include <sstream>
+#include "checkout/DragDrop.h"
 #include "checkout/GameManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/GameObject.h"
@@ -116,7 +119,7 @@ TEST_F(GameFixture, LeavingTheStoreReleasesEveryPhysicsNavigationAndSoundHandle)
     EXPECT_TRUE(GameEconomy::Instance);
 }
 
-TEST_F(GameFixture, AFreshGameWithACartAndAShelfSendsItsFirstCustomerToTheCartAndTheShelf) {
+TEST_F(GameFixture, AFreshGameSendsItsFirstCustomerToTheCartAndTheShelfWhereItPicksCopiesWithIdsOfTheirOwn) {
     Seconds(4.5f);
     ASSERT_EQ(host->world().sceneIndex(), 1);
     Seconds(1.5f);
@@ -155,6 +158,22 @@ TEST_F(GameFixture, AFreshGameWithACartAndAShelfSendsItsFirstCustomerToTheCartAn
         frame, [&] { return Distance(customer.transform().position(), standing) < 0.6f; }, 60))
         << "and goes on to its shelf";
     EXPECT_EQ(generation.poolCustomers.size(), 1u) << "the gate holds the next one back";
+
+    const std::size_t wanted = sm.customer.shelvesToVisit[0].itemToBuyIndex.size();
+    ASSERT_GT(wanted, 0u);
+    ASSERT_TRUE(test::StepUntil(
+        frame, [&] { return sm.totalPickedItemsCount >= static_cast<int>(wanted); }, 30))
+        << "picks what it came for";
+    std::set<std::string> ids;
+    for (const Ref<GameObject>& product : sm.itemsInCart) {
+        ASSERT_TRUE(product);
+        const DragDrop* drag = product->GetComponent<DragDrop>();
+        ASSERT_NE(drag, nullptr) << product->name() << " is a copy of a product template";
+        EXPECT_EQ(drag->productId.rfind(product->name() + "-", 0), 0u) << drag->productId;
+        EXPECT_TRUE(ids.insert(drag->productId).second) << "the copy counter makes each id unique";
+    }
+    EXPECT_EQ(ids.size(), wanted);
+    for (const LogLine& line : logs.sink().Lines(LogLevel::Error)) ADD_FAILURE() << line.text;
 }
 
 TEST_F(GameFixture, TheCleanerHoldsHisMachineAndHisSignFacesThePlayer) {
