@@ -12,6 +12,7 @@
 #include "effects/UITweener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
@@ -36,6 +37,7 @@ constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kBottomRight{1, 0};
 constexpr Vec2 kLeft{0, 0.5f};
 constexpr float kPanelPopSeconds = 0.15f;
+constexpr int kPanelsSortingOrder = 6;  // above the tutorial's lifted buttons (at most 5)
 constexpr int kCashIcons = 10;
 constexpr const char* kCashIconTemplate = "cashBurstIcon";
 // The gameplay buttons' column is laid out for a taller canvas than ours; shown smaller so its
@@ -63,9 +65,13 @@ Button& OnClick(Button& button, UIManager& ui, Call call) {
     return button;
 }
 
+// A hidden full-screen panel drawn over the gameplay buttons, even those the tutorial lifts.
 GameObject& Backdrop(World& world, std::string name, GameObject& parent) {
     GameObject& panel = Stretch(world, std::move(name), parent);
     Paint(panel, kBackdrop, 0);
+    Canvas& layer = panel.AddComponent<Canvas>();
+    layer.overrideSorting = true;
+    layer.sortingOrder = kPanelsSortingOrder;
     panel.SetActive(false);
     return panel;
 }
