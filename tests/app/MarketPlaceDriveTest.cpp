@@ -84,6 +84,11 @@ TEST_F(MarketPlaceDrive, APlayerOrdersFromTheLaptopPaysAndSeesTheSellingPrices) 
     Tap("CartItem[1]/plusButton");
     EXPECT_EQ(Texts("PaymentButtonRewardAmount_AtCartScreen"),
               std::vector<std::string>{"Pay <sprite=0> 90"});
+    const Json order = State()["marketPlace"];
+    EXPECT_EQ(order["cartTotalPrice"], 90);
+    EXPECT_EQ(order["cartLines"], 2);
+    EXPECT_EQ(order["selectedCartItems"][1],
+              Json::parse(R"([{"item_Id":0,"item_Quantity":3},{"item_Id":8,"item_Quantity":2}])"));
     Tap("payButton");
     Send({{"cmd", "step"}, {"seconds", 1.2}});
 
@@ -91,6 +96,8 @@ TEST_F(MarketPlaceDrive, APlayerOrdersFromTheLaptopPaysAndSeesTheSellingPrices) 
     for (const Json& line : state["log"])
         if (line["level"] == "error") ADD_FAILURE() << line.dump();
     EXPECT_EQ(state["gameEconomyData"]["totalCash"], 410);
+    EXPECT_EQ(state["marketPlace"]["signaledShelvesList"], Json::parse("[1, 1]"))
+        << "one entry per product paid for";
     for (const char* list : {"shelvesDataList", "shelvesDataListHolder"}) {
         EXPECT_EQ(state[list][1]["items"]["availableQuantity"][0], 3) << list;
         EXPECT_EQ(state[list][1]["items"]["availableQuantity"][8], 2) << list;
@@ -102,6 +109,7 @@ TEST_F(MarketPlaceDrive, APlayerOrdersFromTheLaptopPaysAndSeesTheSellingPrices) 
     Tap("tapToContinueSellingButton");
     Send({{"cmd", "step"}, {"seconds", 0.5}});
     EXPECT_TRUE(Texts("sellingPriceText").empty());
+    EXPECT_TRUE(State()["marketPlace"]["signaledShelvesList"].empty()) << "signalled at the tap";
     EXPECT_TRUE(Send({{"cmd", "tap"}, {"target", "marketPlaceButton"}})["ok"])
         << "the gameplay buttons are back";
 }

@@ -197,6 +197,24 @@ OJson ShopChoice(const UIManager& ui) {
             {"currentShelfId", ui.currentShelfId}};
 }
 
+// The marketplace's selection by shelf (item ids with their quantities), the order's total and
+// what the last payment will signal.
+OJson MarketPlace(const UIManager& ui) {
+    OJson selected = OJson::array();
+    for (const CartItems& shelf : ui.selectedCartItems) {
+        OJson items = OJson::array();
+        for (const Item& item : shelf.cartItems)
+            items.push_back({{"item_Id", item.item_Id}, {"item_Quantity", item.item_Quantity}});
+        selected.push_back(items);
+    }
+    return {{"selectedCartItems", selected},
+            {"cartLines", ui.carts.size()},
+            {"cartTotalPrice", ui.cartTotalPrice},
+            {"NECPanelOpened", static_cast<int>(ui.NECPanelOpened)},
+            {"signaledShelvesList", ui.signaledShelvesList},
+            {"openMPFromMissingItemsPanel", ui.openMPFromMissingItemsPanel}};
+}
+
 }  // namespace
 
 void AddGameState(World& world, OJson& state) {
@@ -221,7 +239,10 @@ void AddGameState(World& world, OJson& state) {
     state["player"] = Player(world);
     if (CutSceneManager* cutScenes = CutSceneManager::Instance.get())
         state["cutScenes"] = CutScenes(*cutScenes);
-    if (UIManager* ui = UIManager::instance.get()) state["shop"] = ShopChoice(*ui);
+    if (UIManager* ui = UIManager::instance.get()) {
+        state["shop"] = ShopChoice(*ui);
+        state["marketPlace"] = MarketPlace(*ui);
+    }
     state["checkout"] = CheckoutState(world);
     OJson events = OJson::array();
     if (FirebaseManager* analytics = FirebaseManager::Instance.get())
