@@ -292,6 +292,11 @@ class UIManager : public Component, public InventoryScreens {
     // Products selected over all shelves.
     int SelectedItemsCount() const;
 
+    // ---- the missing-items panel's buttons (UIManagerMissingItemsPanel.cpp)
+    void OpenMissingItemsPanel();
+    void OpenMarketPlaceFromMissingItemsPanel();
+    void CloseMissingPanel();
+
     // ---- marketplace: the order cart and payment (UIManagerOrderCart.cpp)
     std::string cartLineTemplate = "CartItem";                    // a line with its Cart
     std::string sellingPriceRowTemplate = "ItemSellingPriceTemplate";  // a row with its SellingPrice

@@ -452,5 +452,54 @@ TEST_F(MarketPlace, TapToContinueSignalsTheCustomersWaitingForTheRestockedShelve
     EXPECT_EQ(queued.signals, 0) << "a customer in the queue is not sent back";
 }
 
+TEST_F(MarketPlace, TheMissingItemsPanelListsTheProductsAndOpensTheirTab) {
+    auto& sm = run->world.CreateObject("waiting").AddComponent<ListeningCustomer>();
+    sm.CancelCall("CustomerManager");
+    sm.customer.shelvesToVisit.resize(1);
+    ShelvesToVisit& shelf = sm.customer.shelvesToVisit[0];
+    shelf.shelfIndex = 0;
+    shelf.shelfIsNotCompletelyVisited = true;
+    shelf.unPickedItemsIndexes = {3, 3, 5};
+    sm.partiallyVisitedShelvesIndexes = {0};
+    sm.outOfStockTimerIsRunning = true;
+    game().currentCustomerWaitingForMissingItems = &sm;
+
+    ui().OpenMissingItemsPanel();
+    EXPECT_TRUE(Shown("missingItemPanel"));
+    EXPECT_TRUE(sm.isMissingItemsPanelOpened);
+    EXPECT_FALSE(sm.outOfStockTimerIsRunning) << "the panel pauses the countdown";
+    EXPECT_EQ(ui().missingItem.tabToOpen, 0);
+    EXPECT_EQ(ui().missingItem.lowStockCountOfEachShelf[0].numberOfLowStockItems, 2)
+        << "two different products";
+    EXPECT_TRUE(ui().itemCard[0].lowStockArrowIndicator[3]->activeSelf());
+    EXPECT_EQ(EventCount("Lvl_1_C_MissingItems_Tapped"), 1);
+    ui().OpenMissingItemsPanel();
+    EXPECT_EQ(EventCount("Lvl_1_C_MissingItems_Tapped"), 1) << "once per waiting spell";
+
+    ui().OpenMarketPlaceFromMissingItemsPanel();
+    run->Step(0.4f);
+    EXPECT_FALSE(Shown("missingItemPanel"));
+    EXPECT_TRUE(Shown("MarketPlace"));
+    EXPECT_TRUE(ui().shelfContentScrollView[0]->activeSelf());
+    EXPECT_EQ(EventCount("MP_MissingItems_Opened_Lvl_1"), 1);
+    ui().ItemClicked("0_3");
+    ui().ItemClicked("0_5");
+    EXPECT_EQ(ui().missingItem.lowStockCountOfEachShelf[0].numberOfLowStockItems, 0);
+    EXPECT_FALSE(ui().missingItem.lowStockIndication[0]->activeSelf());
+}
+
+TEST_F(MarketPlace, ClosingTheMissingItemsPanelRestartsOnlyItsCustomersCountdown) {
+    auto& sm = run->world.CreateObject("waiting").AddComponent<ListeningCustomer>();
+    sm.CancelCall("CustomerManager");
+    game().currentCustomerWaitingForMissingItems = &sm;
+    ui().CloseMissingPanel();
+    EXPECT_FALSE(sm.outOfStockTimerIsRunning) << "a panel never opened for it paused nothing";
+    sm.isMissingItemsPanelOpened = true;
+    ui().CloseMissingPanel();
+    EXPECT_TRUE(sm.outOfStockTimerIsRunning);
+    EXPECT_FALSE(sm.isMissingItemsPanelOpened);
+    EXPECT_FALSE(Shown("missingItemPanel"));
+}
+
 }  // namespace
 }  // namespace sup::hud_test

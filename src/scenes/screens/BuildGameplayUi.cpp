@@ -49,6 +49,7 @@ GameplayCanvas BuildGameplayUi(World& world, const GameContent& content, UIManag
     BuildScanningView(world, canvas, ui);
     BuildGamePlayButtons(world, canvas, ui);
     BuildMarketPlace(world, canvas, content, ui);
+    BuildMissingItemsPanel(world, canvas, ui);
     BuildPanels(world, canvas, ui, built);
     BuildShop(world, canvas, content, ui);
     BuildSettingsAndSmallPanels(world, canvas, ui);

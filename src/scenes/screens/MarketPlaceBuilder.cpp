@@ -65,28 +65,6 @@ Text& Heading(World& world, std::string name, GameObject& parent, Vec2 anchor, V
     return title;
 }
 
-// A list of equal cells, a fixed number of columns wide, filled from the top.
-GameObject& CellList(World& world, std::string name, GameObject& parent, Vec2 position, Vec2 size,
-                     Vec2 cell, Vec2 spacing, int columns) {
-    GameObject& list = Place(world, std::move(name), parent, kCentre, position, size);
-    GridLayoutGroup& layout = list.AddComponent<GridLayoutGroup>();
-    layout.cellSize = cell;
-    layout.spacing = spacing;
-    layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    layout.constraintCount = columns;
-    layout.childAlignment = TextAnchor::UpperCenter;
-    return list;
-}
-
-template <class Call>
-Button& OnClick(Button& button, UIManager& ui, Call call) {
-    const Ref<UIManager> self(ui);
-    button.onClick.AddListener([self, call] {
-        if (self) call(*self);
-    });
-    return button;
-}
-
 // ---------------------------------------------------------------- marketplace
 
 // A tab per shelf: its name, the selected marker and the low-stock marker.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/World.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/UiElements.h"
 
 namespace sup::uikit {
@@ -75,6 +76,18 @@ Button& RoundButton(World& world, std::string name, GameObject& parent, Vec2 anc
     GameObject& text = Stretch(world, element.name() + "Label", element);
     Write(text, std::move(caption), fontSize, TextAnchor::MiddleCenter, kInk).bold = true;
     return button;
+}
+
+GameObject& CellList(World& world, std::string name, GameObject& parent, Vec2 position, Vec2 size,
+                     Vec2 cell, Vec2 spacing, int columns) {
+    GameObject& list = Place(world, std::move(name), parent, {0.5f, 0.5f}, position, size);
+    GridLayoutGroup& layout = list.AddComponent<GridLayoutGroup>();
+    layout.cellSize = cell;
+    layout.spacing = spacing;
+    layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout.constraintCount = columns;
+    layout.childAlignment = TextAnchor::UpperCenter;
+    return list;
 }
 
 GameObject& Screen(World& world, std::string name, GameObject& parent) {

@@ -45,6 +45,9 @@ Image& Bar(World& world, std::string name, GameObject& parent, Vec2 anchor, Vec2
 GameObject& Screen(World& world, std::string name, GameObject& parent);
 // A screen's cash box at its top right: the cash icon and the balance label.
 Text& CashBox(World& world, GameObject& panel, std::string labelName);
+// A list of equal cells at a point of its parent, `columns` wide, filled from the top.
+GameObject& CellList(World& world, std::string name, GameObject& parent, Vec2 position, Vec2 size,
+                     Vec2 cell, Vec2 spacing, int columns);
 // A rounded button with a centred caption.
 Button& RoundButton(World& world, std::string name, GameObject& parent, Vec2 anchor, Vec2 position,
                     Vec2 size, Color color, std::string caption, float fontSize);
