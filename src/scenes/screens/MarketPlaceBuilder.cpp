@@ -168,15 +168,11 @@ void BuildShelfContents(World& world, GameObject& market, const Catalogue& catal
         scroll.horizontal = false;
         const int rows = (static_cast<int>(products.size()) + kCardColumns - 1) / kCardColumns;
         const float height = static_cast<float>(rows) * (kCardSize.y + kCardSpacing.y) + 20;
-        GameObject& grid = Place(world, IndexedName("shelfContent", shelf), view, kTop,
-                                 {0, -height / 2}, {kContentSize.x, height});
-        GridLayoutGroup& layout = grid.AddComponent<GridLayoutGroup>();
-        layout.cellSize = kCardSize;
-        layout.spacing = kCardSpacing;
-        layout.constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-        layout.constraintCount = kCardColumns;
-        layout.childAlignment = TextAnchor::UpperCenter;
-        layout.padding = {0, 0, 10, 10};
+        GameObject& grid = CellList(world, IndexedName("shelfContent", shelf), view, {0, 0},
+                                    {kContentSize.x, height}, kCardSize, kCardSpacing, kCardColumns);
+        grid.GetComponent<GridLayoutGroup>()->padding = {0, 0, 10, 10};
+        RectOf(grid).SetAnchors(kTop, kTop);  // scrolled from its top
+        RectOf(grid).SetAnchoredPosition({0, -height / 2});
         scroll.content = RectOf(grid);
         for (std::size_t i = 0; i < products.size(); ++i)
             BuildCard(world, grid, shelf, static_cast<int>(i), products[i], ui.itemCard[s], ui);
