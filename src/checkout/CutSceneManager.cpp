@@ -14,6 +14,8 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "save/CartsManager.h"
+#include "save/CustomerJsonData.h"
+#include "save/GameEconomy.h"
 #include "screens/UIManager.h"
 
 namespace sup {
@@ -91,7 +93,12 @@ Routine CutSceneManager::ShelfCutSceneSequence() {
     SetCutSceneCameraPriority(kOffPriority);
     co_await StaticVariables::waitOneSec;
     isCutScenePlaying = false;
-    if (UIManager* ui = UIManager::instance.get()) ui->AfterPlayingShelfCutScene();
+    if (UIManager* ui = UIManager::instance.get()) {
+        const GameEconomy* economy = GameEconomy::Instance.get();
+        if (economy && !economy->gameEconomyData.isTutorialCompleted)
+            ui->StartTutorial_MarketPlace_Step_One();
+        ui->AfterPlayingShelfCutScene();
+    }
 }
 
 // ---- cart cutscene
@@ -126,6 +133,10 @@ Routine CutSceneManager::CartCutSceneSequence() {
     if (CustomersManager* customers = CustomersManager::Instance.get())
         customers->SendCustomerOfNextLevel();
     if (UIManager* ui = UIManager::instance.get()) {
+        const CustomerJsonData* counters = CustomerJsonData::Instance.get();
+        if (counters && !counters->levelWiseCustomersDataList.empty() &&
+            counters->levelWiseCustomersDataList[0].totalServedCustomers == 0)
+            ui->AfterCartCutScenePlayed();
         ui->EnableGamePlayButtons();
         ui->SetSortingOrderOfGamePlayButtons();
     }
@@ -190,6 +201,7 @@ void CutSceneManager::ZoomToCusotmer() {
         }
     }
     isCameraZoomedForMissingItemsCustomer = true;
+    if (UIManager* ui = UIManager::instance.get()) ui->Start_Customer_Handling_Step_Two();
 }
 
 void CutSceneManager::ResetCustomerTwoCamera() {

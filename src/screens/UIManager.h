@@ -71,6 +71,37 @@ struct Tutorial {
     std::vector<Ref<GameObject>> dragHandPointers;  // the 2 hands over the counter's paths
     Ref<GameObject> bottomBgOfMakretPlace;  // backdrop of the marketplace's Next button
     Ref<Canvas> paymentButtonCanvas;        // the order cart's Pay button sits on it
+
+    // What the steps dim, hold back, lift and point at (filled by the tutorial's builder).
+    Ref<GameObject> overlay;  // dims everything drawn below the lifted canvases
+    Ref<Canvas> tutorialInstructionPanelCanvas;
+    std::vector<Ref<Button>> shelf_StepOne_Hide_Buttons;
+    std::vector<Ref<Button>> shelf_StepTwo_Hide_Buttons;
+    std::vector<Ref<Button>> cartPanel_Hide_Buttons;
+    Ref<Button> drinkShelfButton;  // the shop's card of shelf 0
+    Ref<Button> cartOneButton;     // the shop's card of cart type 0
+    Ref<Button> cartBackButton;
+    Ref<ScrollView> shelfScrollRect;
+    Ref<ScrollView> cartPanelScrollRect;
+    std::vector<Ref<Button>> marketPlace_All_TopScrollView_Buttons;  // shelf tabs
+    std::vector<Ref<Button>> marketPlace_All_DrinkShelf_Buttons;     // cards of shelf 0
+    std::vector<Ref<Button>> marketPlace_StepOne_Hide_Buttons;
+    std::vector<Ref<Button>> marketPlace_FirstFour_Buttons;  // products 0 to 4 of shelf 0
+    std::vector<Ref<Canvas>> marketPlace_FirstFour_Buttons_Canvas;
+    std::vector<Ref<Button>> marketPlace_SecondFour_Buttons;  // products 5 to 9
+    std::vector<Ref<Canvas>> marketPlace_SecondFour_Buttons_Canvas;
+    std::vector<Ref<GameObject>> marketPlace_cards_hands;  // over products 0 to 4
+    std::vector<Ref<GameObject>> marketPlace_cards_handsForCustomerTwo;  // over products 5 to 9
+    Ref<ScrollView> drinkScrollRect;  // content of shelf 0
+    std::vector<Ref<Button>> cartScreen_Hide_Buttons;
+    Ref<GameObject> storeButton_Hand;
+    Ref<GameObject> shelfButtonHand;  // over the shelf-0 card, then the cart-0 card
+    Ref<GameObject> shelfGetButtonHand;
+    Ref<GameObject> marketPlaceHand;
+    Ref<GameObject> marketPlaceNextButtonHand;
+    Ref<GameObject> paymentButtonHand;
+    Ref<GameObject> getCartButtonHand;
+    Ref<GameObject> cartGetButtonHand;
 };
 
 // The gameplay widgets the player's controls show and hide.
@@ -494,6 +525,48 @@ class UIManager : public Component, public InventoryScreens {
     bool ArePanelsActive() const;
     void ShowTutorialCompleteScreen();
     void SetMarketPlaceAndStoreButton();
+
+    // ---- the tutorial's first level: shelf, order, cart (UIManagerTutorial.cpp)
+    static constexpr int kLiftedOrder = 4;  // above the overlay
+    static constexpr float kTimeScaleDelaySeconds = 0.8f;  // real time
+    bool istutorialCustomerItemScanned = false;
+    bool tutorialHoldsPay = false;  // the first order's lines are raised before Pay can be pressed
+    void StartTutorial_StepOne();
+    void StartTutorial_StepTwo();
+    void AfterClickedAtShelf();
+    void AfterClickedAtGetShelf();
+    void StartTutorial_MarketPlace_Step_One();
+    void StartTutorial_MarketPlace_Step_Two();
+    void CheckDrinkItemsHands(int item_Id, bool state);
+    void Start_Tutorial_CartScreen_StepOne();
+    void SetTutorialOfCart();
+    void Tutorial_MarketPlace_Step_Three();
+    void ActivePaymentButtonNow();
+    void AfterCartPayment();
+    void AfterTapToContinueClicked();
+    void Start_Tutorial_Cart_Step_One();
+    void Start_Tutorial_Cart_Step_Two();
+    void AfterFirstCartButtonClicked();
+    void AfterGetCartClicked();
+    void AfterCartCutScenePlayed();
+    void GotoTheParticles();
+    void Start_Customer_Handling_Step_One();
+    void ResetShop();
+    void SetGamePlayButtons(int ignored);
+    void SetTimeScaleAferDelay(bool state);
+    void TapToConitnueAfterShowingTutorialCompleteScreen();
+    void WaitForCustomerAfterFirstCustomerIsServed();
+
+    // ---- the tutorial's missing-items lesson (UIManagerTutorialCustomers.cpp)
+    void Start_Customer_Handling_Step_Two();
+    Routine CustomerHandlingStepTwo();
+    void AfterClickedAtMaketPlaceButtonForSecondCustomer();
+    void CheckDrinkItemsHandsForCustomerTwo(int item_Id, bool state);
+    void SetTutorialOfCartForSecondTime();
+    void Tutorial_SetCartScreenAfterZoom();
+    void ResetMarketPlaceButtons();
+    void OpenMissingItemsPanelForTutorial();
+    void StartCustomerWaitFotItemsTimerAgain();
 
     // A watcher of the requests above, or none (as in play); not owned.
     HudObserver* observer = nullptr;

@@ -84,18 +84,4 @@ bool UIManager::ArePanelsActive() const {
     return Shown(UnlockShelfPanel);
 }
 
-// The tutorial's first customer is served: the moment is told and reported. The game is not
-// paused behind a panel here, since nothing on this screen would resume it.
-void UIManager::ShowTutorialCompleteScreen() {
-    Tell(HudCall::TutorialCompleteScreen);
-    Play(SelectSound::AlertSound);
-    HideTutorialInstruction();
-    if (Analytics* analytics = Analytics::current.get())
-        analytics->ReportEvent("T_Complete_Screen_Opened");
-}
-
-void UIManager::SetMarketPlaceAndStoreButton() {
-    ResetAllButtons();
-}
-
 }  // namespace sup

@@ -130,6 +130,15 @@ Routine UIManager::OpenMarketPlaceCoRoutine() {
                 canvas->overrideSorting = false;
             }
         HideTutorialInstruction();
+    } else {
+        const GameEconomyData* economy = Economy();
+        if (economy && economy->tutorialCompletionState == 2) {
+            StartTutorial_MarketPlace_Step_Two();
+        } else {
+            if (CutSceneManager* cutScenes = CutSceneManager::Instance.get())
+                cutScenes->ResetCustomerTwoCamera();
+            AfterClickedAtMaketPlaceButtonForSecondCustomer();
+        }
     }
     if (GameManager* game = GameManager::instance.get(); game && game->laptopScreenVirtualCamera)
         game->laptopScreenVirtualCamera->SetPriority(0);
@@ -293,6 +302,14 @@ void UIManager::ItemClicked(const std::string& itemId) {
         if (lowStock && count) {
             count->numberOfLowStockItems -= 1;
             if (tabMarker && count->numberOfLowStockItems == 0) tabMarker->SetActive(false);
+        }
+        if (p.shelf_Id == 0) {
+            if (!TutorialCompleted() && p.item_Id < 5) {
+                CheckDrinkItemsHands(p.item_Id, false);
+                Report("T_Item_" + std::to_string(p.item_Id) + "_Selected");
+            } else if (p.item_Id >= 5 && p.item_Id <= 9 && ServedAt(1) <= 1) {
+                CheckDrinkItemsHandsForCustomerTwo(p.item_Id, false);
+            }
         }
     }
     CheckCartItemsCount();

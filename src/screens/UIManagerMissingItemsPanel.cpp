@@ -35,10 +35,16 @@ void LowerMissingItemsCameras() {
 }
 }  // namespace
 
-// The tutorial's customers are shown their panel by the tutorial itself.
+// The tutorial's customer is shown the products its lesson orders.
 void UIManager::OpenMissingItemsPanel() {
     MovementSM* customer = WaitingForMissingItems();
-    if (!customer || ServedAt(1) <= 1) return;
+    if (ServedAt(1) <= 1) {
+        Show(gamePlay.handIntractionButton, false);
+        if (customer) customer->SetMissingItemsPanelCameraView();
+        OpenMissingItemsPanelForTutorial();
+        return;
+    }
+    if (!customer) return;
     if (customer->isMissingItemsPanelOpened) return;
     customer->isMissingItemsPanelOpened = true;
     customer->outOfStockTimerIsRunning = false;

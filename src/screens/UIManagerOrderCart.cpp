@@ -6,6 +6,8 @@
 #include <string>
 
 #include "checkout/CutSceneManager.h"
+#include "checkout/GameManager.h"
+#include "platform/core/VirtualCamera.h"
 #include "customers/CustomersManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -88,8 +90,16 @@ void UIManager::MoveToCart(int shelf_Id) {
         }
     }
     UpdateCartButtonPrice();
-    // The tutorial's own order-cart steps run while its customers are served.
-    SetCartForNormalGame();
+    if (ServedAt(0) < 2) {
+        SetTutorialOfCart();
+        Tutorial_MarketPlace_Step_Three();
+        Report("T_MarketPlace_Next");
+    } else if (ServedAt(1) < 2) {
+        SetTutorialOfCartForSecondTime();
+        Tutorial_SetCartScreenAfterZoom();
+    } else {
+        SetCartForNormalGame();
+    }
     ShowInterstitialAd();
 }
 
@@ -108,7 +118,7 @@ void UIManager::UpdateCartButtonPrice() {
     for (const Ref<Cart>& cart : carts)
         if (cart && cart->started()) total += cart->itemTotalPrice;
     cartTotalPrice = total;
-    if (payButton) payButton->SetInteractable(total > 0);
+    if (payButton) payButton->SetInteractable(total > 0 && !tutorialHoldsPay);
     if (Text* label = RichTextAt(RichTextSlot::PaymentButtonRewardAmount_AtCartScreen))
         label->text = "Pay <sprite=0> " + WholeNumber(total);
 }
@@ -140,6 +150,7 @@ void UIManager::ClearCartData() {
 void UIManager::SetCartForNormalGame() {
     cartLineCount = static_cast<int>(carts.size());
     cartLineIndex = 0;
+    tutorialHoldsPay = false;
     if (nextButtonCanvas) nextButtonCanvas->overrideSorting = false;
     for (const Ref<Cart>& cart : carts) {
         if (!cart) continue;
@@ -192,6 +203,18 @@ void UIManager::CartPayment() {
         OpenOutOfCashPanel(total - cash);
         Report("MP_NEC_ItemsSelected");
     }
+    if (TutorialCompleted() && ServedAt(1) == 1) {
+        AfterCartPayment();
+        ResetMarketPlaceButtons();
+        if (CutSceneManager* cutScenes = CutSceneManager::Instance.get())
+            cutScenes->isCameraZooming = false;
+        if (GameManager* game = GameManager::instance.get())
+            if (VirtualCamera* camera = game->playerVirtualCamera.get()) camera->SetPriority(11);
+        Report("T_Items_added");
+    } else if (!TutorialCompleted()) {
+        AfterCartPayment();
+        Report("T_Cart_Pay");
+    }
     ShowInterstitialAd();
 }
 
@@ -206,20 +229,6 @@ void UIManager::OpenOutOfCashPanel(int requiredAmount) {
 void UIManager::CloseNotEnoughCashPanel() {
     NECPanelOpened = NotEnoughCashPanelOpened::None;
     Show(NotEnoughCashPanel, false);
-}
-
-// The tutorial customers' order lines are raised one at a time: each reaching its most moves the
-// highlight on to the next.
-void UIManager::MoveToNextItemInCart() {
-    auto line = [this](int index) -> Cart* {
-        if (index < 0 || static_cast<std::size_t>(index) >= carts.size()) return nullptr;
-        return carts[static_cast<std::size_t>(index)].get();
-    };
-    if (Cart* current = line(cartLineIndex)) current->ResetPreviousItemOverlay();
-    if (cartLineCount < 2) return;
-    cartLineIndex += 1;
-    if (cartLineIndex < cartLineCount)
-        if (Cart* next = line(cartLineIndex)) next->SetOverlayForNextItemInCart();
 }
 
 void UIManager::OpenAlertAtItems() {

@@ -29,19 +29,10 @@ void Show(const Ref<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void SetInteractable(const Ref<Button>& button, bool on) {
-    if (button) button->SetInteractable(on);
-}
-
 void Drop(const Ref<Canvas>& canvas) {
     if (canvas) canvas->overrideSorting = false;
 }
 
-void Lift(const Ref<Canvas>& canvas, int sortingOrder) {
-    if (!canvas) return;
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = sortingOrder;
-}
 }  // namespace
 
 int UIManager::ServedAt(int levelIndex) const {
@@ -174,6 +165,8 @@ std::string UIManager::NotBoughtShelfBody(int shelfId) {
 
 void UIManager::OpenAlertPanel(int alertDataId, int shelfId, int cartNumber) {
     Play(SelectSound::AlertSound);
+    if (Canvas* bubble = tutorial.tutorialInstructionPanelCanvas.get()) bubble->sortingOrder = -1;
+    if (Canvas* buy = tutorial.cartGetButtonCanvas.get()) buy->sortingOrder = 0;
     if (alertDataId < 0 || alertDataId >= static_cast<int>(alertData.size())) return;
     Tell(HudCall::AlertOpening, alertDataId);
     const AlertData& alert = alertData[static_cast<std::size_t>(alertDataId)];
@@ -200,51 +193,23 @@ std::string UIManager::EarlyLockBody(const std::string& body) const {
 
 void UIManager::CloseAlertPanel() {
     Play(SelectSound::playGenericButtonSound);
+    if (tutorial.tutorialInstructionPanel)
+        if (Canvas* canvas = tutorial.tutorialInstructionPanel->GetComponent<Canvas>())
+            canvas->SetEnabled(true);
+    if (ServedAt(1) <= 1) {
+        const GameObject* shop = Panel(Panels::StorePanel);
+        if (!(shop && shop->activeSelf())) {
+            if (Canvas* bubble = tutorial.tutorialInstructionPanelCanvas.get())
+                bubble->sortingOrder = 4;
+            SetShopAndMarketPlaceButtonCanvas(1);
+        }
+        if (Canvas* buy = tutorial.cartGetButtonCanvas.get()) buy->sortingOrder = 1;
+    }
     Show(alertGetButton, false);
     Show(AlertPanel, false);
     if (iGameCompleted)
         if (CustomersManager* customers = CustomersManager::Instance.get())
             customers->ClearAllCustomers();
-}
-
-void UIManager::CheckTutorial() {
-    Tell(HudCall::TutorialCheck);
-    const GameEconomyData* economy = Economy();
-    if (!economy) return;
-    if (economy->isTutorialCompleted) {
-        ResetAllButtons();
-        if (ServedAt(1) <= 1) {
-            SetInteractable(tutorial.storeButton, true);
-            SetInteractable(tutorial.pauseButton, true);
-            SetInteractable(tutorial.marketPlaceButton, true);
-            ShowWaitForCustomerInstruction();
-        }
-        return;
-    }
-    if (economy->tutorialCompletionState > 4) {
-        ShowWaitForCustomerInstruction();
-        SetInteractable(tutorial.marketPlaceButton, false);
-        SetInteractable(tutorial.storeButton, false);
-        SetInteractable(tutorial.pauseButton, false);
-    }
-}
-
-void UIManager::SetShopAndMarketPlaceButtonCanvas(int sortingOrder) {
-    if (ServedAt(1) > 1) return;
-    const GameEconomyData* economy = Economy();
-    const bool shelfJustBought = economy && economy->tutorialCompletionState == 2;
-    Lift(tutorial.storeButtonCanvas, shelfJustBought ? 1 : sortingOrder);
-    Lift(tutorial.marketPlaceBtnCanvas, shelfJustBought ? 4 : sortingOrder);
-}
-
-void UIManager::ResetAllButtons() {
-    Tell(HudCall::ButtonsReset);
-    SetInteractable(tutorial.storeButton, true);
-    SetInteractable(tutorial.marketPlaceButton, true);
-    Drop(tutorial.storeButtonCanvas);
-    Drop(tutorial.marketPlaceBtnCanvas);
-    if (GameObject* joyStick = Panel(Panels::JoyStick)) joyStick->SetActive(true);
-    SetInteractable(tutorial.pauseButton, true);
 }
 
 void UIManager::ShowInterstitialAd() {

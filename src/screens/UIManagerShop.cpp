@@ -59,13 +59,21 @@ void UIManager::OpenStore(bool state) {
     const GameEconomyData* economy = Economy();
     const bool tutorialCompleted = !economy || economy->isTutorialCompleted;
     if (tutorialCompleted) {
-        Drop(tutorial.firstCartCardCanvas);  // the tutorial no longer lifts the first card
+        SetGamePlayButtons(0);  // the tutorial no longer lifts the first card
         HideTutorialInstruction();
         if (ServedAt(1) <= 2) SetShopAndMarketPlaceButtonCanvas(0);
         SelectPanelAtShop(static_cast<int>(ShopPanel::Carts));
         return;
     }
-    if (economy->tutorialCompletionState == 4) SelectPanelAtShop(static_cast<int>(ShopPanel::Carts));
+    switch (economy->tutorialCompletionState) {
+        case 1: StartTutorial_StepTwo(); break;
+        case 3: Start_Tutorial_Cart_Step_Two(); break;
+        case 4:
+            ResetShop();
+            SelectPanelAtShop(static_cast<int>(ShopPanel::Carts));
+            break;
+        default: break;
+    }
 }
 
 void UIManager::SelectPanelAtShop(int panelNumber) {
@@ -155,9 +163,10 @@ void UIManager::CartClickedAtShop(int cartNumber) {
         Show(cartScreenBottomBg, any);
         const GameEconomyData* economy = Economy();
         if (any && (!economy || economy->isTutorialCompleted)) Drop(tutorial.cartGetButtonCanvas);
-        return;
+    } else {
+        OpenAlertPanel(2, -1, cartNumber);
     }
-    OpenAlertPanel(2, -1, cartNumber);
+    if (!TutorialCompleted()) AfterFirstCartButtonClicked();
 }
 
 void UIManager::BuyCarts() {
@@ -178,6 +187,7 @@ void UIManager::BuyCarts() {
     if (economy->levelNumber == 0 && shelves && !shelves->shelvesDataList.empty() &&
         shelves->shelvesDataList[0].lockedStatus)
         ShowInstruction(2);
+    if (!TutorialCompleted()) AfterGetCartClicked();
     ShowInterstitialAd();
 }
 

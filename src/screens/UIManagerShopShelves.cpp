@@ -88,6 +88,7 @@ void UIManager::ShelfClickedAtShop(int shelfNumber) {
     Show(shelfGetButton, !chosen);
     if (!chosen) Drop(tutorial.firstShelfCardCanvas);
     currentShelfId = shelfNumber;
+    if (!TutorialCompleted()) AfterClickedAtShelf();
 }
 
 void UIManager::GetShelf() {
@@ -109,6 +110,7 @@ void UIManager::GetShelf() {
         shelves->UnlockTheShelf(currentShelfId);
     // A customer waiting for missing products counts again once the shop is left this way.
     ResetMissingItemPanelStatus();
+    if (!TutorialCompleted()) AfterClickedAtGetShelf();
 }
 
 void UIManager::UpdateShelfCards(int shelfNumber, bool updateCash) {

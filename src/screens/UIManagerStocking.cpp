@@ -116,8 +116,9 @@ void UIManager::TapToContinue() {
     CutSceneManager* cutScenes = CutSceneManager::Instance.get();
     if (cutScenes) {
         cutScenes->DeleteItems();
-        cutScenes->isCutScenePlaying = false;
     }
+    if (!TutorialCompleted()) AfterTapToContinueClicked();
+    if (cutScenes) cutScenes->isCutScenePlaying = false;
     AfterItemsPalcingCutSceneEnds();
     if (ServedAt(1) > 0) {
         EnableGamePlayButtons();

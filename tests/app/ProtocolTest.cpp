@@ -79,6 +79,17 @@ TEST_F(Protocol, StepAdvancesTimeAndStateReportsIt) {
 }
 
 TEST_F(Protocol, EscapeOpensThePausePanelAndClosesItAgain) {
+    // The tutorial holds the pause button back, so this game is past it.
+    Start();
+    Send({{"cmd", "step"}, {"seconds", 5}});
+    ASSERT_EQ(game->Finish(), 0);
+    Json economy;
+    {
+        std::ifstream in(data / "GameEconomy");
+        economy = Json::parse(in);
+    }
+    economy["isTutorialCompleted"] = true;
+    std::ofstream(data / "GameEconomy") << economy.dump();
     Start();
     Send({{"cmd", "step"}, {"seconds", 5}});
     ASSERT_TRUE(Send({{"cmd", "tap"}, {"target", "playButton"}})["ok"]);

@@ -38,7 +38,8 @@ TEST_F(HudRun, LoadingBarReachesOneHundredAtTwoSecondsAndOnlyThenPlayStarts) {
     EXPECT_TRUE(CustomersManager::Instance->isCalledFromMainMenu);
     EXPECT_EQ(run->calls.Count(HudCall::TutorialCheck), 1);
     EXPECT_EQ(FirebaseManager::Instance->reportedEvents(),
-              (std::vector<std::string>{"GP_Lvl_1_Started"}));
+              (std::vector<std::string>{"T_Started", "GP_Lvl_1_Started"}))
+        << "a fresh game starts its tutorial";
 }
 
 TEST_F(HudRun, ASecondTapWhileTheBarRunsStartsPlayOnce) {
@@ -47,11 +48,13 @@ TEST_F(HudRun, ASecondTapWhileTheBarRunsStartsPlayOnce) {
     widgets.playButton->Click();
     run->Step(2.5f);
     EXPECT_EQ(run->calls.Count(CustomersCall::NextLevel), 1);
-    EXPECT_EQ(FirebaseManager::Instance->reportedEvents().size(), 1u);
+    EXPECT_EQ(FirebaseManager::Instance->reportedEvents().size(), 2u)
+        << "one start of play: the tutorial's first step and the level";
 }
 
 TEST_F(HudRun, ACompletedGameOpensTheCompletedAlertInsteadOfSendingCustomers) {
     economy().isGameCompleted = true;
+    economy().isTutorialCompleted = true;
     economy().levelNumber = 12;
     ui().OpenGamePlay();
     ASSERT_TRUE(ui().AlertPanel);

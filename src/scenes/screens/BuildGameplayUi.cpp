@@ -11,6 +11,7 @@
 #include "scenes/screens/GameplayUiParts.h"
 #include "scenes/screens/ScreenMotion.h"
 #include "scenes/screens/SettingsBuilder.h"
+#include "scenes/screens/TutorialBuilder.h"
 #include "screens/UIManager.h"
 
 namespace sup {
@@ -53,6 +54,7 @@ GameplayCanvas BuildGameplayUi(World& world, const GameContent& content, UIManag
     BuildPanels(world, canvas, ui, built);
     BuildShop(world, canvas, content, ui);
     BuildSettingsAndSmallPanels(world, canvas, ui);
+    BuildTutorialParts(world, canvas, ui);
     AddScreenMotion(world, ui);
 
     ui.ads.rewardedVideoCashAmount.rewardedVideoAmount = content.levels.RewardedVideoAmounts();
