@@ -1,5 +1,6 @@
 #include "effects/MoveUpDownEffect.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/tween/UiTweens.h"
 
 namespace sup {
