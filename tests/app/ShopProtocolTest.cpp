@@ -35,8 +35,8 @@ TEST_F(ShopProtocol, AFreshGameBuysAShelfAndACartAndBothCutscenesEndSaved) {
     Step(2.5);
     const int cash = State()["gameEconomyData"]["totalCash"];
 
+    // The tutorial opens the shop on its shelves tab for the first shelf.
     Tap("storeButton");
-    Tap("shelvesTab");
     Tap("shelfCards[0]");
     Tap("shelfGetButton");
     Step(0.3);
