@@ -1,5 +1,6 @@
 // The first customers of the game at the counter: the tutorial gate and screens as they are
-// served, the units their picking left on the shelf taken at serving, and the hand-off's pace.
+// served, the units their picking left on the shelf taken at serving; the hand-off's pace and the
+// drag hint's timing.
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,28 @@ TEST_F(CheckoutFixture, TheHandOffDropsEachProductInTurnAndStartsTheClockAfterTh
     EXPECT_NEAR(clockAt - droppedAt, 1.5f, 0.05f);
     for (const Ref<GameObject>& product : items.itemsOfTopQueueCustomer)
         EXPECT_EQ(product->parent(), items.itemsOfTopQueueCustomerParent.get());
+}
+
+// The drag hint: 20 s after the products are down, then 10 s after each pick-up.
+TEST_F(CheckoutFixture, TheDragHintShowsTwentySecondsAfterTheHandOffThenTenAfterAPickUp) {
+    PastTheTutorial(2);
+    MovementSM& sm = QueueCustomer({0, 1});
+    ASSERT_TRUE(UntilAtCounter(sm));
+    GameManager::instance->isPlayerAtCounter = true;
+    const GameObject& bubble = *UIManager::instance->InstructionPanel;
+    UIManager::instance->InstructionPanel->SetActive(false);
+    Seconds(19.7f);
+    EXPECT_FALSE(bubble.activeSelf());
+    Seconds(0.5f);
+    ASSERT_TRUE(bubble.activeSelf());
+    EXPECT_EQ(UIManager::instance->TextAt(UIManager::TextEnum::instructionText)->text,
+              UIManager::instance->instructionsText[0]);
+    sm.DeactiveInstructionAtItems();  // as a pick-up does
+    EXPECT_FALSE(bubble.activeSelf());
+    Seconds(9.7f);
+    EXPECT_FALSE(bubble.activeSelf());
+    Seconds(0.5f);
+    EXPECT_TRUE(bubble.activeSelf());
 }
 
 }  // namespace
