@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include "app/ServiceSettings.h"
+
 #include "engine/audio/OpenAlAudioEngine.h"
 #include "assets/sounds/BuiltInClips.h"
 #include "platform/core/Log.h"
@@ -8,6 +10,7 @@
 #include "platform/physics/CreateBulletPhysicsWorld.h"
 #include "platform/scene/NavigationAgent.h"
 #include "platform/scene/Physics.h"
+#include "platform/services/MobileAdsStandIn.h"
 #include "platform/storage/CreateDiskFileStore.h"
 #include "platform/storage/CreateJsonPreferences.h"
 #include "platform/storage/DataFolder.h"
@@ -69,7 +72,14 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
     }
     host->layout_ = std::make_unique<StoreLayout>(std::move(*layout.layout));
 
+    std::string settingsError;
+    if (!ApplyServiceSettings(host->serviceSettings_, host->content_.adService, host->standIns_, settingsError)) {
+        error = "The settings file " + options.settingsFile.value_or("") + " is not valid: " + settingsError;
+        return nullptr;
+    }
+
     host->device_.screenWidth = options.screenWidth;
+    host->device_.networkReachable = host->standIns_.networkReachable;
     host->device_.screenHeight = options.screenHeight;
     host->input_ = std::make_unique<InputState>();
     host->files_ = CreateDiskFileStore(*folder.value);
@@ -104,13 +114,18 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
     world.AddSystem(FramePhase::Draw, [audioEngine](World& w, float) {
         audioEngine->Update(w.time().unscaledDeltaTime);
     });
+    host->ads_ = CreateMobileAdsStandIn(world, host->standIns_);
+    s.ads = host->ads_.get();
     RegisterGameScenes(world, host->content_, *host->layout_);
     world.LoadScene(0);
     return host;
 }
 
 GameHost::~GameHost() {
-    // The world goes first so its components release their handles into live backends.
+    // The ads service first: it joins its thread and leaves the world its overlays. Then the world,
+    // so its components release their handles into live backends.
+    if (services_) services_->ads = nullptr;
+    ads_.reset();
     world_.reset();
 }
 

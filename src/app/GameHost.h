@@ -26,6 +26,7 @@ class AudioEngine;
 class FileStore;
 class Preferences;
 class Services;
+class MobileAdsStandIn;
 struct InputState;
 struct StoreLayout;
 enum class AudioDeviceKind;
@@ -39,6 +40,7 @@ public:
     World& world() { return *world_; }
     DeviceInfo& device() { return device_; }
     StandInControls& standIns() { return standIns_; }
+    MobileAdsStandIn& ads() { return *ads_; }
     InputState& input() { return *input_; }
     const GameContent& content() const { return content_; }
     Services& services() { return *services_; }
@@ -76,7 +78,8 @@ private:
     std::unique_ptr<NavigationWorld> navigation_;
     std::unique_ptr<AudioEngine> audio_;
     std::shared_ptr<Services> services_;
-    std::unique_ptr<World> world_;  // last: its objects release their handles first
+    std::unique_ptr<World> world_;  // its objects release their handles first
+    std::unique_ptr<MobileAdsStandIn> ads_;  // goes before the world it draws into
 };
 
 }  // namespace sup

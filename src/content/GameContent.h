@@ -2,6 +2,7 @@
 // Everything the game reads from data/ at start, loaded and validated as a whole.
 
 #include "content/AdPacing.h"
+#include "content/AdServiceSettings.h"
 #include "content/CartCatalogue.h"
 #include "content/Catalogue.h"
 #include "content/DeviceProfiles.h"
@@ -21,6 +22,7 @@ struct GameContent {
     UiTexts texts;
     EconomyDefaults economy;
     AdPacing adPacing;
+    AdServiceSettings adService;  // from the settings file, not data/
 
     static constexpr int kShelfCount = 13;
     static constexpr int kLevelCount = kLastLevel + 1;

@@ -2,15 +2,18 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "app/GameHost.h"
 #include "app/control/CommandError.h"
 #include "app/control/CommandFields.h"
 #include "app/control/ControlSession.h"
 #include "app/control/PlayerCommands.h"
+#include "app/control/StandInSettings.h"
 #include "app/control/StateSnapshot.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/MobileAdsStandIn.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiElements.h"
@@ -64,46 +67,30 @@ Vec2 RequireVec2(const Wire& c, const char* x, const char* y, control::Range ran
     return {static_cast<float>(control::RequireNumber(c, x, range)), static_cast<float>(control::RequireNumber(c, y, range))};
 }
 
-bool RequireBool(const Wire& v, const std::string& key) {
-    if (!v.is_boolean()) throw CommandError("\"" + key + "\" must be true or false");
-    return v.get<bool>();
-}
-
-std::string RequireOneOf(const Wire& v, const std::string& key, std::initializer_list<const char*> allowed) {
-    std::string list;
-    for (const char* a : allowed) {
-        if (v.is_string() && v.get<std::string>() == a) return a;
-        list += std::string(list.empty() ? "" : ", ") + "\"" + a + "\"";
-    }
-    throw CommandError("\"" + key + "\" must be one of " + list);
-}
-
-// Steers the outside services' stand-ins; answers what they are set to now.
+// Steers the outside services' stand-ins; answers what they are set to now and what the ads
+// service shows. `dismiss` closes the shown ad or form as its first button would; `appState`
+// sends the app to the background or brings it back.
 Wire SteerStandIns(GameHost& host, const Wire& c) {
-    StandInControls next = host.standIns();
-    for (auto& [key, value] : c.items()) {
-        if (key == "cmd") continue;
-        if (key == "networkReachable") {
-            next.networkReachable = RequireBool(value, key);
-        } else if (key == "adFill") {
-            next.adFill = RequireBool(value, key);
-        } else if (key == "adLoadLatency") {
-            next.adLoadLatencySeconds = static_cast<float>(control::CheckNumber(value, key, {0, 600, "seconds"}));
-        } else if (key == "consentStatus") {
-            next.consentStatus = RequireOneOf(value, key, {"Unknown", "Required", "NotRequired", "Obtained"});
-        } else if (key == "analyticsDependencyStatus") {
-            next.analyticsDependencyStatus = RequireOneOf(value, key, {"Available", "Unavailable"});
-        } else {
-            throw CommandError("unknown service setting \"" + control::Quote(key) + "\"");
-        }
+    const StandInControls next = ReadStandInControls(c, host.standIns(), {"dismiss", "appState"});
+    const bool dismiss = c.contains("dismiss") && c["dismiss"].is_boolean() && c["dismiss"].get<bool>();
+    if (c.contains("dismiss") && !c["dismiss"].is_boolean()) throw CommandError("\"dismiss\" must be true or false");
+    std::optional<AppState> appState;
+    if (c.contains("appState")) {
+        const Wire& v = c["appState"];
+        if (v == "Foreground") appState = AppState::Foreground;
+        else if (v == "Background") appState = AppState::Background;
+        else throw CommandError("\"appState\" must be one of \"Foreground\", \"Background\"");
     }
+    const std::string showing = host.ads().Showing();
+    if (dismiss && showing.empty()) throw CommandError("the ads service shows nothing to dismiss");
     host.standIns() = next;  // all or nothing: a bad field changes none
     host.device().networkReachable = next.networkReachable;
-    return {{"networkReachable", next.networkReachable},
-            {"adFill", next.adFill},
-            {"adLoadLatency", next.adLoadLatencySeconds},
-            {"consentStatus", next.consentStatus},
-            {"analyticsDependencyStatus", next.analyticsDependencyStatus}};
+    if (dismiss) host.ads().Dismiss();
+    if (appState) host.ads().ChangeAppState(*appState);
+    Wire answer = DescribeStandInControls(next);
+    answer["showing"] = host.ads().Showing();
+    if (dismiss) answer["dismissed"] = showing;
+    return answer;
 }
 
 }  // namespace

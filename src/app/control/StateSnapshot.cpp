@@ -7,7 +7,8 @@
 #include "app/control/WireJson.h"
 #include "platform/core/CameraBrain.h"
 #include "platform/core/Log.h"
-#include "platform/services/StandInControls.h"
+#include "app/control/StandInSettings.h"
+#include "platform/services/MobileAdsStandIn.h"
 #include "platform/core/Services.h"
 #include "platform/scene/Haptics.h"
 #include "platform/storage/Preferences.h"
@@ -47,12 +48,8 @@ nlohmann::ordered_json StateSnapshot(GameHost& host, const CaptureSink& logs) {
     s["timeScale"] = t.timeScale;
     if (host.services().preferences) s["preferences"] = ToWire(host.services().preferences->Snapshot());
     AddGameState(world, s);
-    const StandInControls& sdk = host.standIns();
-    s["services"] = {{"networkReachable", sdk.networkReachable},
-                     {"adFill", sdk.adFill},
-                     {"adLoadLatency", sdk.adLoadLatencySeconds},
-                     {"consentStatus", sdk.consentStatus},
-                     {"analyticsDependencyStatus", sdk.analyticsDependencyStatus}};
+    s["services"] = DescribeStandInControls(host.standIns());
+    s["services"]["showing"] = host.ads().Showing();
     if (auto* brain = world.FindComponent<CameraBrain>(); brain && brain->LiveCamera())
         s["activeVirtualCamera"] = brain->LiveCamera()->gameObject().name();
     else

@@ -35,6 +35,7 @@ void World::Tick(float realDelta) {
     time_.deltaTime = scaled;
     time_.time += scaled;
 
+    RunSystems(FramePhase::FrameStart, realDelta);
     RunStarts();
     RunFixedSteps();
     dispatcher_.Drain();

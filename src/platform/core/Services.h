@@ -12,6 +12,7 @@ class FileStore;
 struct InputState;
 struct DeviceInfo;
 struct StandInControls;
+class MobileAds;
 
 class Services {
 public:
@@ -23,6 +24,7 @@ public:
     const InputState* input = nullptr;
     const DeviceInfo* device = nullptr;
     const StandInControls* standIns = nullptr;
+    MobileAds* ads = nullptr;  // the ads service and its consent service
 };
 
 }  // namespace sup

@@ -4,7 +4,7 @@
 // random source and the services the app plugged in.
 //
 // One frame (Tick):
-//   start steps of new components -> physics steps (fixed 0.02 s, accumulated) with their
+//   frame-start systems -> start steps of new components -> physics steps (fixed 0.02 s, accumulated) with their
 //   FixedUpdate and triggers -> main-thread work -> Update -> routines -> delayed calls ->
 //   tweens -> after-update systems (navigation, sound) -> LateUpdate -> draw -> end-of-frame routines ->
 //   deferred destroys -> a requested scene load.
@@ -33,6 +33,7 @@ class Services;
 
 // Where engine systems plug into the frame.
 enum class FramePhase {
+    FrameStart,   // first, once the frame's time is set (services finishing last frame's work)
     FixedStep,    // after FixedUpdate, once per physics step (physics, triggers)
     AfterUpdate,  // after routines, delayed calls and tweens (navigation, sound)
     Draw,         // after LateUpdate

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElements.h"
+#include "scenes/boot/BuildAdServices.h"
 #include "services/FirebaseManager.h"
 
 namespace sup {
@@ -104,6 +105,7 @@ void BuildLoadingScene(World& world, const GameContent& content) {
     MainMenu& menu = world.CreateObject("MainMenu").AddComponent<MainMenu>();
     menu.fireBaseManager = reporter;
     menu.loadingView = BuildLoadingPanel(world, canvas);
+    BuildAdServices(world, content);
     world.EndBatch();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiElements.h"
+#include "scenes/screens/AdPanelsBuilder.h"
 #include "scenes/screens/GameplayUiParts.h"
 #include "scenes/screens/ScreenMotion.h"
 #include "scenes/screens/SettingsBuilder.h"
@@ -55,6 +56,7 @@ GameplayCanvas BuildGameplayUi(World& world, const GameContent& content, UIManag
     BuildShop(world, canvas, content, ui);
     BuildSettingsAndSmallPanels(world, canvas, ui);
     BuildTutorialParts(world, canvas, ui);
+    BuildAdPanels(world, canvas, ui);
     AddScreenMotion(world, ui);
 
     ui.ads.rewardedVideoCashAmount.rewardedVideoAmount = content.levels.RewardedVideoAmounts();
