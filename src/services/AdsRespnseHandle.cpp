@@ -6,7 +6,7 @@
 #include "common/Singleton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "screens/RewardedAds.h"
+#include "screens/RewardedVideoPayout.h"
 #include "screens/UIManager.h"
 #include "services/AdEventList.h"
 #include "services/BrenlaxAdManage.h"

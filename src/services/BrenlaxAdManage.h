@@ -89,7 +89,7 @@ class BrenlaxAdManage : public Component, public InterstitialAds, public Rewarde
     void ShowIntruptiveInterstitialAd();
     void RequestAndLoadRewardedAd();
     void ShowRewardedAd() override;
-    bool RewardAdsLoadedStatus() override;
+    bool RewardAdsLoadedStatus() const override;
     void RequestAndLoadRewardedInterstitialAd();
     void ShowRewardedInterstitialAd();
     bool IsAppOpenAdAvailable() const;

@@ -107,7 +107,7 @@ void BrenlaxAdManage::RequestAndLoadRewardedAd() {
                   "Rewarded ad failed to load with error: ", "Rewarded ad failed to load."));
 }
 
-bool BrenlaxAdManage::RewardAdsLoadedStatus() { return rewardedAd && rewardedAd->CanShowAd(); }
+bool BrenlaxAdManage::RewardAdsLoadedStatus() const { return rewardedAd && rewardedAd->CanShowAd(); }
 
 void BrenlaxAdManage::RequestAndLoadRewardedInterstitialAd() {
     if (!CheckInternetConnection()) {

@@ -13,8 +13,33 @@
 #include "platform/scene/Haptics.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/UiElements.h"
+#include "services/AdsRespnseHandle.h"
+#include "services/BrenlaxAdManage.h"
 
 namespace sup {
+
+namespace {
+
+// The ad manager and its pacing, or null before the loading scene made them.
+nlohmann::ordered_json AdsState() {
+    BrenlaxAdManage* manager = BrenlaxAdManage::Instance.get();
+    const AdsRespnseHandle* pacing = AdsRespnseHandle::Instance.get();
+    if (!manager || !pacing) return nullptr;
+    return {{"isAdManagerInit", manager->isAdManagerInit},
+            {"isInternetCheckingStart", manager->isInternetCheckingStart},
+            {"loadCount", manager->loadCount},
+            {"showCount", manager->showCount},
+            {"interstitiaAdlRequestCount", manager->interstitiaAdlRequestCount},
+            {"interstitialReady", manager->isAdmobInterstitialAdAvailable()},
+            {"rewardedReady", manager->RewardAdsLoadedStatus()},
+            {"minimumInterstitialAdTime", pacing->minimumInterstitialAdTime},
+            {"remainingInteruptiveAdTime", pacing->remainingInteruptiveAdTime},
+            {"interupticeAdTimerIsRunning", pacing->interupticeAdTimerIsRunning},
+            {"isRewardAdCompleted", pacing->isRewardAdCompleted()},
+            {"isRewardAdClose", pacing->isRewardAdClose()}};
+}
+
+}  // namespace
 
 namespace {
 
@@ -50,6 +75,7 @@ nlohmann::ordered_json StateSnapshot(GameHost& host, const CaptureSink& logs) {
     AddGameState(world, s);
     s["services"] = DescribeStandInControls(host.standIns());
     s["services"]["showing"] = host.ads().Showing();
+    s["ads"] = AdsState();
     if (auto* brain = world.FindComponent<CameraBrain>(); brain && brain->LiveCamera())
         s["activeVirtualCamera"] = brain->LiveCamera()->gameObject().name();
     else

@@ -88,7 +88,7 @@ class StandInAdService final : public MobileAdsStandIn, public ConsentService {
         for (const std::string& unit : core.adUnits()) body += "\n" + unit;
         OverlayView view = BuildFullScreenOverlay(world_, "AdInspector", "Ad inspector", body,
                                                   {{"AdInspectorClose", "Close"}});
-        core.Present(this, "AdInspector", std::move(view), {[&core, onClosed] {
+        core.Present(nullptr, "AdInspector", std::move(view), {[&core, onClosed] {
                          core.CloseShown();
                          core.Call([onClosed] { onClosed(std::nullopt); });
                      }});
@@ -143,7 +143,7 @@ class StandInAdService final : public MobileAdsStandIn, public ConsentService {
                 world_, "ConsentForm", "Your privacy",
                 "This game shows ads. May we and our partners use your data to choose them?",
                 {{"ConsentFormConsent", "Consent"}, {"ConsentFormDoNotConsent", "Do not consent"}});
-            shared->Present(this, "ConsentForm", std::move(view), {answer, answer});
+            shared->Present(nullptr, "ConsentForm", std::move(view), {answer, answer});
         });
     }
 
@@ -154,7 +154,7 @@ class StandInAdService final : public MobileAdsStandIn, public ConsentService {
         OverlayView view = BuildFullScreenOverlay(world_, "PrivacyOptionsForm", "Privacy options",
                                                   "Consent: " + core.controls().consentStatus,
                                                   {{"PrivacyOptionsClose", "Close"}});
-        core.Present(this, "PrivacyOptionsForm", std::move(view), {[&core, onDismissed] {
+        core.Present(nullptr, "PrivacyOptionsForm", std::move(view), {[&core, onDismissed] {
                          core.CloseShown();
                          core.Call([onDismissed] { onDismissed(std::nullopt); });
                      }});

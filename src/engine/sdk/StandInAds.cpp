@@ -57,7 +57,7 @@ void StandInFullScreenAd::Show(std::function<void(const Reward&)> onReward) {
     OverlayView view = BuildFullScreenOverlay(core->world(), "StandInAd", "Test Ad", body,
                                               {{"StandInAdClose", "Close"}});
     std::weak_ptr<StandInFullScreenAd> weak = weak_from_this();
-    core->Present(this, ToString(format_), std::move(view),
+    core->Present(shared_from_this(), ToString(format_), std::move(view),
                   {[weak] {
                       if (auto self = weak.lock()) self->Close();
                   }},

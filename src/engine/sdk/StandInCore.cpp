@@ -17,7 +17,7 @@ void StandInCore::After(double seconds, std::function<void()> work) {
 
 void StandInCore::Call(std::function<void()> callback) { outbox_.push_back(std::move(callback)); }
 
-void StandInCore::Present(const void* owner, std::string what, OverlayView view,
+void StandInCore::Present(std::shared_ptr<const void> owner, std::string what, OverlayView view,
                           std::vector<std::function<void()>> actions, std::function<void()> onFrame) {
     CloseShown();
     for (std::size_t i = 0; i < view.buttons.size() && i < actions.size(); ++i) {
@@ -25,7 +25,7 @@ void StandInCore::Present(const void* owner, std::string what, OverlayView view,
         if (!button) continue;
         button->onClick.AddListener([action = actions[i]] { action(); });
     }
-    showing_ = Shown{owner, std::move(what), std::move(view), std::move(onFrame)};
+    showing_ = Shown{std::move(owner), std::move(what), std::move(view), std::move(onFrame)};
 }
 
 void StandInCore::CloseShown() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,12 +34,12 @@ class StandInCore {
     // A callback for the game, run on the stand-in's thread when the frame ends.
     void Call(std::function<void()> callback);
 
-    // Full-screen: one thing at a time. Each button's action runs on the main thread when the
-    // button is pressed; onFrame runs every frame while it is shown.
+    // Full-screen: one thing at a time, kept alive by `owner` while shown. Each button's action
+    // runs on the main thread when the button is pressed; onFrame runs every frame while shown.
     bool Busy() const { return showing_.has_value(); }
-    const void* ShowingOwner() const { return showing_ ? showing_->owner : nullptr; }
+    const void* ShowingOwner() const { return showing_ ? showing_->owner.get() : nullptr; }
     std::string Showing() const { return showing_ ? showing_->what : std::string(); }
-    void Present(const void* owner, std::string what, OverlayView view,
+    void Present(std::shared_ptr<const void> owner, std::string what, OverlayView view,
                  std::vector<std::function<void()>> actions, std::function<void()> onFrame = {});
     void CloseShown();
     bool PressFirstButton();
@@ -61,7 +62,7 @@ class StandInCore {
         std::function<void()> work;
     };
     struct Shown {
-        const void* owner;
+        std::shared_ptr<const void> owner;
         std::string what;
         OverlayView view;
         std::function<void()> onFrame;
