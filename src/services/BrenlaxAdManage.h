@@ -120,9 +120,10 @@ class BrenlaxAdManage : public Component, public InterstitialAds, public Rewarde
     // given list, the rest are logged under the format's name.
     FullScreenAdEvents HandlersFor(const std::string& name, AdEventList BrenlaxAdEvents::*closed,
                                    const std::string& paidText) const;
-    // A load callback that stores the ad through `store` on the main thread, or logs `failed`.
-    AdLoadCallback StoreOnMainThread(std::function<void(BrenlaxAdManage&, std::shared_ptr<FullScreenAd>)> store,
-                                     std::string failed, std::string noAd) const;
+    void LoadInto(std::shared_ptr<FullScreenAd> BrenlaxAdManage::*slot, AdFormat format, const std::string& adUnitId,
+                  const std::string& name, AdEventList BrenlaxAdEvents::*closed,
+                  void (*stored)(BrenlaxAdManage&) = nullptr);
+    static void DestroyAd(std::shared_ptr<FullScreenAd>& ad);
 
     std::shared_ptr<const Link> link_;
 };

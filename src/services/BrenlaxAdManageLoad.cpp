@@ -45,17 +45,33 @@ FullScreenAdEvents BrenlaxAdManage::HandlersFor(const std::string& name, AdEvent
     return handlers;
 }
 
-AdLoadCallback BrenlaxAdManage::StoreOnMainThread(
-    std::function<void(BrenlaxAdManage&, std::shared_ptr<FullScreenAd>)> store, std::string failed,
-    std::string noAd) const {
-    return [link = link_, store = std::move(store), failed = std::move(failed), noAd = std::move(noAd)](
-               std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
-        if (!ad || error) {
-            link->Log(LogLevel::Error, error ? failed + Describe(error) : noAd);
-            return;
-        }
-        link->Post([store, ad](BrenlaxAdManage& manager) { store(manager, ad); });
-    };
+// Asks for one ad of a full-screen format; on the main thread the answer is stored in `slot`
+// with its handlers attached (and `stored` run), or its failure logged.
+void BrenlaxAdManage::LoadInto(std::shared_ptr<FullScreenAd> BrenlaxAdManage::*slot, AdFormat format,
+                               const std::string& adUnitId, const std::string& name,
+                               AdEventList BrenlaxAdEvents::*closed, void (*stored)(BrenlaxAdManage&)) {
+    MobileAds* sdk = Sdk();
+    if (!sdk) return;
+    sdk->Load(format, adUnitId, CreateAdRequest(), ScreenOrientation::Portrait,
+              [link = link_, slot, name, closed, stored](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+                  if (!ad || error) {
+                      link->Log(LogLevel::Error, error ? name + " ad failed to load with error: " + Describe(error)
+                                                       : name + " ad failed to load.");
+                      return;
+                  }
+                  link->Post([slot, name, closed, stored, ad](BrenlaxAdManage& manager) {
+                      ad->SetEvents(manager.HandlersFor(name, closed, name + " ad received a paid event."));
+                      manager.*slot = ad;
+                      if (stored) stored(manager);
+                      log::Info(name + " ad loaded.");
+                  });
+              });
+}
+
+void BrenlaxAdManage::DestroyAd(std::shared_ptr<FullScreenAd>& ad) {
+    if (!ad) return;
+    ad->Destroy();
+    ad.reset();
 }
 
 void BrenlaxAdManage::RequestAndLoadInterstitialAd() {
@@ -63,23 +79,12 @@ void BrenlaxAdManage::RequestAndLoadInterstitialAd() {
         StartNetworkWait();
         return;
     }
-    MobileAds* sdk = Sdk();
-    if (!sdk) return;
+    if (!Sdk()) return;
     ++loadCount;
-    const std::string adUnitId = isTesing ? std::string(ad_test_ids::kInterstitial) : androidInterstitialAdId;
-    if (interstitialAd) {
-        interstitialAd->Destroy();
-        interstitialAd.reset();
-    }
-    sdk->Load(AdFormat::Interstitial, adUnitId, CreateAdRequest(), ScreenOrientation::Portrait,
-              StoreOnMainThread(
-                  [](BrenlaxAdManage& manager, std::shared_ptr<FullScreenAd> ad) {
-                      ad->SetEvents(manager.HandlersFor("Interstitial", &BrenlaxAdEvents::OnInterstitialAdClose,
-                                                        "Interstitial ad received a paid event."));
-                      manager.interstitialAd = std::move(ad);
-                      log::Info("Interstitial ad loaded.");
-                  },
-                  "Interstitial ad failed to load with error: ", "Interstitial ad failed to load."));
+    DestroyAd(interstitialAd);
+    LoadInto(&BrenlaxAdManage::interstitialAd, AdFormat::Interstitial,
+             isTesing ? std::string(ad_test_ids::kInterstitial) : androidInterstitialAdId, "Interstitial",
+             &BrenlaxAdEvents::OnInterstitialAdClose);
 }
 
 bool BrenlaxAdManage::isAdmobInterstitialAdAvailable() const { return interstitialAd && interstitialAd->CanShowAd(); }
@@ -89,22 +94,10 @@ void BrenlaxAdManage::RequestAndLoadRewardedAd() {
         StartNetworkWait();
         return;
     }
-    MobileAds* sdk = Sdk();
-    if (!sdk) return;
-    const std::string adUnitId = isTesing ? std::string(ad_test_ids::kRewarded) : androidRewardAdId;
-    if (rewardedAd) {
-        rewardedAd->Destroy();
-        rewardedAd.reset();
-    }
-    sdk->Load(AdFormat::Rewarded, adUnitId, CreateAdRequest(), ScreenOrientation::Portrait,
-              StoreOnMainThread(
-                  [](BrenlaxAdManage& manager, std::shared_ptr<FullScreenAd> ad) {
-                      ad->SetEvents(manager.HandlersFor("Rewarded", &BrenlaxAdEvents::OnAdClosedEvent,
-                                                        "Rewarded ad received a paid event."));
-                      manager.rewardedAd = std::move(ad);
-                      log::Info("Rewarded ad loaded.");
-                  },
-                  "Rewarded ad failed to load with error: ", "Rewarded ad failed to load."));
+    DestroyAd(rewardedAd);
+    LoadInto(&BrenlaxAdManage::rewardedAd, AdFormat::Rewarded,
+             isTesing ? std::string(ad_test_ids::kRewarded) : androidRewardAdId, "Rewarded",
+             &BrenlaxAdEvents::OnAdClosedEvent);
 }
 
 bool BrenlaxAdManage::RewardAdsLoadedStatus() const { return rewardedAd && rewardedAd->CanShowAd(); }
@@ -114,26 +107,14 @@ void BrenlaxAdManage::RequestAndLoadRewardedInterstitialAd() {
         StartNetworkWait();
         return;
     }
-    MobileAds* sdk = Sdk();
-    if (!sdk) return;
-    sdk->Load(AdFormat::RewardedInterstitial, rewardedInterstitialAdId, CreateAdRequest(), ScreenOrientation::Portrait,
-              StoreOnMainThread(
-                  [](BrenlaxAdManage& manager, std::shared_ptr<FullScreenAd> ad) {
-                      ad->SetEvents(manager.HandlersFor("Rewarded interstitial", &BrenlaxAdEvents::OnAdClosedEvent,
-                                                        "Rewarded interstitial ad received a paid event."));
-                      manager.rewardedInterstitialAd = std::move(ad);
-                      log::Info("Rewarded interstitial ad loaded.");
-                  },
-                  "Rewarded interstitial ad failed to load with error: ", "Rewarded interstitial ad failed to load."));
+    LoadInto(&BrenlaxAdManage::rewardedInterstitialAd, AdFormat::RewardedInterstitial, rewardedInterstitialAdId,
+             "Rewarded interstitial", &BrenlaxAdEvents::OnAdClosedEvent);
 }
 
 void BrenlaxAdManage::RequestBannerAd() {
     MobileAds* sdk = Sdk();
     if (!sdk) return;
-    if (bannerView) {
-        bannerView->Destroy();
-        bannerView.reset();
-    }
+    if (bannerView) bannerView->Destroy();
     bannerView = sdk->CreateBanner(bannerAdId, AdPosition::Top);
     BannerEvents handlers;
     handlers.content = HandlersFor("Banner", &BrenlaxAdEvents::OnAdClosedEvent, "Banner ad received a paid event.");
@@ -153,25 +134,11 @@ void BrenlaxAdManage::RequestBannerAd() {
 }
 
 void BrenlaxAdManage::RequestAndLoadAppOpenAd() {
-    MobileAds* sdk = Sdk();
-    if (!sdk) return;
     DestroyAppOpenAd();
-    sdk->Load(AdFormat::AppOpen, appOpenAdId, CreateAdRequest(), ScreenOrientation::Portrait,
-              StoreOnMainThread(
-                  [](BrenlaxAdManage& manager, std::shared_ptr<FullScreenAd> ad) {
-                      ad->SetEvents(manager.HandlersFor("App open", &BrenlaxAdEvents::OnAdClosedEvent,
-                                                        "App open ad received a paid event."));
-                      manager.appOpenAd = std::move(ad);
-                      manager.appOpenExpireTime = manager.now() + APPOPEN_TIMEOUT;
-                      log::Info("App open ad loaded.");
-                  },
-                  "App open ad failed to load with error: ", "App open ad failed to load."));
+    LoadInto(&BrenlaxAdManage::appOpenAd, AdFormat::AppOpen, appOpenAdId, "App open", &BrenlaxAdEvents::OnAdClosedEvent,
+             [](BrenlaxAdManage& manager) { manager.appOpenExpireTime = manager.now() + APPOPEN_TIMEOUT; });
 }
 
-void BrenlaxAdManage::DestroyAppOpenAd() {
-    if (!appOpenAd) return;
-    appOpenAd->Destroy();
-    appOpenAd.reset();
-}
+void BrenlaxAdManage::DestroyAppOpenAd() { DestroyAd(appOpenAd); }
 
 }  // namespace sup
