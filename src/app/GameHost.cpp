@@ -134,6 +134,11 @@ void GameHost::Frame(float realDelta, std::span<const InputEvent> events) {
     *input_ = MapInput(*input_, events, inputSettings_);
     if (heldMove_) input_->move = *heldMove_;
     if (heldLook_) input_->look = *heldLook_;
+    // A window losing or getting back the focus is the app going to the background or coming back.
+    for (const InputEvent& e : events) {
+        if (e.type == InputEvent::Type::FocusLost) ads_->ChangeAppState(AppState::Background);
+        if (e.type == InputEvent::Type::FocusGained) ads_->ChangeAppState(AppState::Foreground);
+    }
     if (EventSystem* ui = world_->FindComponent<EventSystem>()) {
         for (const InputEvent& e : events) {
             switch (e.type) {
