@@ -34,6 +34,7 @@
 #include "screens/ItemCard.h"
 #include "screens/LayoutEdits.h"
 #include "screens/RVPath.h"
+#include "screens/RewardedVideoPayout.h"
 #include "screens/ScreenLayoutTargets.h"
 #include "save/InventoryScreens.h"
 #include "screens/LoadingView.h"
@@ -120,7 +121,7 @@ struct WashmerMan {
     Ref<Button> okayButton;
 };
 
-class UIManager : public Component, public InventoryScreens {
+class UIManager : public Component, public InventoryScreens, public RewardedVideoPayout {
   public:
     static inline Ref<UIManager> instance;
 
@@ -281,7 +282,7 @@ class UIManager : public Component, public InventoryScreens {
     RVPath rvPath = RVPath::None;
     void GetCash();
     void GetCashFromStoreTopBar();
-    void GiveUserCashAfterWatchingRewardedVideo();
+    void GiveUserCashAfterWatchingRewardedVideo() override;
     void CloseAdLoadingPanel();
     void RetryToLoadAd();
     void ResetSomeValuesAfterAdShown() {}

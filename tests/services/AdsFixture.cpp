@@ -38,12 +38,13 @@ AdsRun::~AdsRun() {
 void AdsRun::Build() {
     world.BeginBatch();
     BuildAdServices(world, content);
+    // Before the screen controller, so the handler finds it first among the payouts.
+    payout = &world.CreateObject("Payout").AddComponent<RecordingPayout>();
     ui = &world.CreateObject("UIManager").AddComponent<UIManager>();
     GameObject& alert = CreateElement(world, "interuptiveAdAlert");
     ui->ads.interuptiveAdAlert = alert;
     ui->ads.interuptiveAdAlertText = CreateElement(world, "interuptiveAdAlertText", &alert).AddComponent<Text>();
     alert.SetActive(false);
-    payout = &world.CreateObject("Payout").AddComponent<RecordingPayout>();
     world.EndBatch();
 }
 
