@@ -27,7 +27,11 @@ class MarketPlaceDrive : public AppFixture {
     // A first run makes the saves; they are then moved past the tutorial: level index 2, the
     // first two levels' customers served, the first three shelves bought.
     void StartPastTheTutorial() {
-        Start();
+        // The screens' interstitials would cover the marketplace: this drive plays with ads in
+        // their test mode, where none is shown.
+        const std::string settings = (data / "no-ads.json").string();
+        std::ofstream(settings) << R"({"ads": {"dontshowAdInTesting": true}})";
+        Start({"--settings", settings});
         Send({{"cmd", "step"}, {"seconds", 5}});
         ASSERT_EQ(game->Finish(), 0);
         Json economy = ReadSave("GameEconomy");
@@ -43,7 +47,7 @@ class MarketPlaceDrive : public AppFixture {
         Json shelves = ReadSave("ShelvesData");
         for (int s = 0; s < 3; ++s) shelves["Items"][s]["lockedStatus"] = false;
         WriteSave("ShelvesData", shelves);
-        Start();
+        Start({"--settings", settings});
         Send({{"cmd", "step"}, {"seconds", 5}});
         ASSERT_TRUE(Send({{"cmd", "tap"}, {"target", "playButton"}})["ok"]);
         Send({{"cmd", "step"}, {"seconds", 3}});
