@@ -51,6 +51,7 @@ void UIManager::CustomerEnteredInSuperMarket() {
 void UIManager::CustomerReachedAtCounter() {
     if (PlayerAtCounter()) {
         HideTutorialInstruction();
+        ActiveItemsDragCurveOne(true);
         ShowInstruction(0);
         return;
     }
