@@ -76,7 +76,10 @@ bool InOrder(const std::vector<std::string>& events, const std::vector<std::stri
 }
 
 TEST_F(TutorialDrive, AFreshGameTeachesTheFirstShelfOrderCartAndCustomer) {
-    Start();
+    // The screens' interstitials would cover the steps: ads play in their test mode, showing none.
+    const std::string settings = (data / "no-ads.json").string();
+    std::ofstream(settings) << R"({"ads": {"dontshowAdInTesting": true}})";
+    Start({"--settings", settings});
     Send({{"cmd", "step"}, {"seconds", 5}});
     Tap("playButton", 3, "Click on the shop button.");
     ASSERT_FALSE(Texts("tutorialOverlay").empty()) << "the screen is dimmed";
