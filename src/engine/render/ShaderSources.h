@@ -38,9 +38,13 @@ layout(location = 12) in float aTintWeight;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform float uBlendEnabled;
+uniform vec3 uAmbient;
+uniform vec3 uSky;
+uniform vec3 uGround;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vAlbedo;
+out vec3 vFill;
 out float vGlow;
 out vec3 vShadow;
 #ifdef TEXTURED
@@ -57,6 +61,8 @@ void main() {
     vec4 world = model * vec4(p, 1.0);
     vWorld = world.xyz;
     vNormal = n;
+    // The ambient and hemisphere fill are linear in the normal: per vertex they are the same.
+    vFill = uAmbient + mix(uGround, uSky, n.y * 0.5 + 0.5);
     // Paint is given gamma-encoded; light adds up in linear terms.
     vec3 paint = aColor.rgb * mix(vec3(1.0), aTint.rgb, aTintWeight);
     vAlbedo = paint * paint;  // decoded with the same gamma 2 the output is encoded with
@@ -76,6 +82,7 @@ precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vAlbedo;
+in vec3 vFill;
 in float vGlow;
 in vec3 vShadow;
 #ifdef TEXTURED
@@ -84,9 +91,6 @@ uniform sampler2D uTexture;
 #endif
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uSky;
-uniform vec3 uGround;
 uniform vec3 uEye;
 uniform float uExposure;
 uniform int uPointCount;
@@ -115,21 +119,31 @@ void main() {
     vec3 t = texture(uTexture, vUv).rgb;
     albedo *= t * t;
 #endif
-    float key = max(dot(n, uToSun), 0.0);
-    float visible = key > 0.0 ? KeyVisibility() : 1.0;
-    vec3 light = uAmbient + mix(uGround, uSky, n.y * 0.5 + 0.5) + uSunColor * (key * visible);
+    float key = dot(n, uToSun);
+    vec3 light = vFill + vec3(vGlow * 3.0);  // panels, screens and the sky shine by themselves
+    vec3 shine = vec3(0.0);
+    // A real branch: faces turned from the key light skip its shadow taps and highlight.
+    if (key > 0.0) {
+        float lit = key * KeyVisibility();
+        vec3 h = normalize(uToSun + normalize(uEye - vWorld));
+        // The highlight's power 48 as squarings (x^32 * x^16): pow is dear per pixel.
+        float s2 = max(dot(n, h), 0.0);
+        s2 *= s2;
+        float s4 = s2 * s2;
+        float s16 = s4 * s4;
+        s16 *= s16;
+        float spec = s16 * s16 * s16;
+        light += uSunColor * lit;
+        shine = uSunColor * (spec * lit * 0.12);
+    }
     for (int i = 0; i < 4; ++i) {
         if (i >= uPointCount) break;
         vec3 l = uPoints[i].xyz - vWorld;
         float d2 = dot(l, l);
         float fall = max(1.0 - d2 * uPoints[i].w, 0.0);
-        light += uPointColors[i] * (fall * fall * max(dot(n, l * inversesqrt(d2)), 0.0));
+        light += uPointColors[i] * (fall * fall * max(dot(n, l), 0.0) * inversesqrt(d2));
     }
-    vec3 v = normalize(uEye - vWorld);
-    float spec = pow(max(dot(n, normalize(uToSun + v)), 0.0), 48.0) * key * visible;
-    // Light panels, screens and the sky shine by themselves.
-    light += vec3(vGlow * 3.0);
-    vec3 c = (albedo * light + uSunColor * (spec * 0.12)) * uExposure;
+    vec3 c = (albedo * light + shine) * uExposure;
     // Filmic tone curve, then gamma encoding for the display.
     c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
     fragColor = vec4(sqrt(c), 1.0);  // gamma 2, near enough to the display's and far cheaper
