@@ -84,8 +84,11 @@ GlShadowMap* GlRenderer::ShadowMap(const RenderFrame& frame) {
     if (!shadowMap_ || shadowMap_->size() != settings.shadowMapSize) {
         shadowMap_.reset();
         std::string error;
+        staticShadowMap_.reset();
         shadowMap_ = GlShadowMap::Create(settings.shadowMapSize, error);
-        if (!shadowMap_) {
+        if (shadowMap_) staticShadowMap_ = GlShadowMap::Create(settings.shadowMapSize, error);
+        if (!shadowMap_ || !staticShadowMap_) {
+            shadowMap_.reset();
             log::Error("Render: " + error + "; shadows are off");
             shadowMapFailed_ = true;
         }
@@ -101,7 +104,7 @@ void GlRenderer::Render(const RenderFrame& frame) {
 
     meshPass_->Prepare(frame, *meshes_, stats_);
     GlShadowMap* shadows = ShadowMap(frame);
-    if (shadows) meshPass_->DrawShadows(frame.light, *shadows, stats_);
+    if (shadows) meshPass_->DrawShadows(frame.light, *shadows, *staticShadowMap_, stats_);
 
     GlFramebuffer* scene = SceneTarget();
     if (scene)

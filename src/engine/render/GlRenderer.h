@@ -54,7 +54,7 @@ class GlRenderer final : public GpuRenderer {
     std::unique_ptr<GlMeshStore> meshes_;
     std::unique_ptr<GlTextureStore> textures_;
     std::unique_ptr<GlFramebuffer> sceneTarget_;  // multisampled; none when off
-    std::unique_ptr<GlShadowMap> shadowMap_;
+    std::unique_ptr<GlShadowMap> shadowMap_, staticShadowMap_;  // the latter: unmoved casters
     int maxSamples_ = 1;
     bool software_ = false;  // a software rasteriser: multisampling is off unless asked for
     bool sceneTargetFailed_ = false, shadowMapFailed_ = false;

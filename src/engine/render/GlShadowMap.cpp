@@ -48,6 +48,16 @@ void GlShadowMap::BeginDraw() const {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
+void GlShadowMap::BeginDrawOver(const GlShadowMap& source) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, source.size_, source.size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size_, size_);
+    glDepthMask(GL_TRUE);
+}
+
 Mat4 GlShadowMap::LightViewProj(Vec3 direction, Vec3 center, Vec3 halfExtents) {
     const Vec3 d = direction.Normalized();
     const Vec3 up = std::fabs(d.y) > 0.95f ? Vec3::Forward() : Vec3::Up();

@@ -3,6 +3,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,10 @@ class GlShadowMap {
 
     // Binds the map as the target, cleared, with its viewport.
     void BeginDraw() const;
+    // Binds the map as the target holding a copy of `source`'s depth (the same size).
+    void BeginDrawOver(const GlShadowMap& source) const;
+    // What was drawn into the map, as its drawer keys it (0: nothing yet).
+    std::uint64_t contentKey = 0;
     GLuint texture() const { return texture_; }
     int size() const { return size_; }
 

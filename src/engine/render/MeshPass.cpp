@@ -21,6 +21,15 @@ struct Visible {
     const MeshInstance* instance;
 };
 
+// FNV-1a over raw bytes: a caster's key is its mesh, pose and blend weight.
+std::uint64_t HashBytes(std::uint64_t h, const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+constexpr std::uint64_t kHashSeed = 14695981039346656037ull;
+
 float Det3(const Mat4& m) {
     const Vec3 c0{m.at(0, 0), m.at(1, 0), m.at(2, 0)};
     const Vec3 c1{m.at(0, 1), m.at(1, 1), m.at(2, 1)};
@@ -159,6 +168,7 @@ void MeshPass::Prepare(const RenderFrame& frame, const GlMeshStore& meshes, Rend
     texturedGroups_.clear();
     outlineGroups_.clear();
     shadowGroups_.clear();
+    movingGroups_.clear();
     const auto record = [](const MeshInstance& inst, Color color, float width) {
         InstanceRecord r;
         std::memcpy(r.model, inst.model.m, sizeof r.model);
@@ -202,11 +212,41 @@ void MeshPass::Prepare(const RenderFrame& frame, const GlMeshStore& meshes, Rend
         ++stats.outlines;
     }
     if (frame.light.castsShadow()) {
+        // A caster found unchanged in the frame before goes with the unmoved ones.
+        std::swap(casterKeys_, lastCasterKeys_);
+        casterKeys_.clear();
+        std::uint64_t unmoved = HashBytes(kHashSeed, &frame.light.sunDirection, sizeof(Vec3));
+        unmoved = HashBytes(unmoved, &frame.light.shadowCenter, sizeof(Vec3));
+        unmoved = HashBytes(unmoved, &frame.light.shadowHalfExtents, sizeof(Vec3));
+        std::vector<std::pair<const Visible*, bool>> sorted;
+        sorted.reserve(casters.size());
+        std::vector<std::uint64_t> unmovedKeys;
         for (const Visible& v : casters) {
-            if (shadowGroups_.empty() || shadowGroups_.back().mesh != v.mesh)
-                shadowGroups_.push_back({v.mesh, {}, false, GLsizei(records_.size()), 0});
-            records_.push_back(record(*v.instance, Color::White(), 0));
-            ++shadowGroups_.back().count;
+            const std::uintptr_t mesh = std::uintptr_t(v.mesh);
+            std::uint64_t k = HashBytes(kHashSeed, &mesh, sizeof mesh);
+            k = HashBytes(k, v.instance->model.m, sizeof v.instance->model.m);
+            const float blend = maths::Clamp01(v.instance->blendWeight);
+            k = HashBytes(k, &blend, sizeof blend);
+            casterKeys_.push_back(k);
+            const bool still =
+                std::binary_search(lastCasterKeys_.begin(), lastCasterKeys_.end(), k);
+            if (still) unmovedKeys.push_back(k);
+            sorted.push_back({&v, still});
+        }
+        std::sort(casterKeys_.begin(), casterKeys_.end());
+        std::sort(unmovedKeys.begin(), unmovedKeys.end());
+        unmovedKey_ = HashBytes(unmoved, unmovedKeys.data(),
+                                unmovedKeys.size() * sizeof(std::uint64_t));
+        if (unmovedKey_ == 0) unmovedKey_ = 1;  // 0 is a map that holds nothing yet
+        for (const bool still : {true, false}) {
+            std::vector<Group>& list = still ? shadowGroups_ : movingGroups_;
+            for (const auto& [v, s] : sorted) {
+                if (s != still) continue;
+                if (list.empty() || list.back().mesh != v->mesh)
+                    list.push_back({v->mesh, {}, false, GLsizei(records_.size()), 0});
+                records_.push_back(record(*v->instance, Color::White(), 0));
+                ++list.back().count;
+            }
         }
     }
     if (!records_.empty()) Upload();
@@ -249,12 +289,25 @@ void MeshPass::DrawGroups(const std::vector<Group>& groups, GLint blendUniform, 
     }
 }
 
-void MeshPass::DrawShadows(const LightSetup& light, const GlShadowMap& map, RenderStats& stats) {
+void MeshPass::DrawShadows(const LightSetup& light, const GlShadowMap& map, GlShadowMap& unmoved,
+                           RenderStats& stats) {
     shadowMatrix_ = GlShadowMap::ToTexture() *
                     GlShadowMap::LightViewProj(light.sunDirection, light.shadowCenter,
                                                light.shadowHalfExtents);
-    map.BeginDraw();
-    if (shadowGroups_.empty()) return;
+    for (const Group& g : shadowGroups_) stats.shadowCasters += std::uint32_t(g.count);
+    for (const Group& g : movingGroups_) stats.shadowCasters += std::uint32_t(g.count);
+    if (unmoved.contentKey != unmovedKey_) {
+        unmoved.BeginDraw();
+        DrawCasters(light, shadowGroups_, stats);
+        unmoved.contentKey = unmovedKey_;
+    }
+    map.BeginDrawOver(unmoved);
+    DrawCasters(light, movingGroups_, stats);
+}
+
+void MeshPass::DrawCasters(const LightSetup& light, const std::vector<Group>& groups,
+                           RenderStats& stats) {
+    if (groups.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -265,8 +318,7 @@ void MeshPass::DrawShadows(const LightSetup& light, const GlShadowMap& map, Rend
     const Mat4 lightViewProj = GlShadowMap::LightViewProj(
         light.sunDirection, light.shadowCenter, light.shadowHalfExtents);
     glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, lightViewProj.m);
-    for (const Group& g : shadowGroups_) stats.shadowCasters += std::uint32_t(g.count);
-    DrawGroups(shadowGroups_, shadowBlend_, false, stats);
+    DrawGroups(groups, shadowBlend_, false, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
 }

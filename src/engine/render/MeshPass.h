@@ -29,7 +29,10 @@ class MeshPass {
     // Sorts the frame's instances into draws and uploads them; call first.
     void Prepare(const RenderFrame& frame, const GlMeshStore& meshes, RenderStats& stats);
     // Draws the shadow casters into the map (which stays bound); the scene then samples it.
-    void DrawShadows(const LightSetup& light, const GlShadowMap& map, RenderStats& stats);
+    // Casters that have not moved since the frame before are kept drawn in `unmoved`, redrawn
+    // only when that set changes; the moving ones are drawn over a copy of it each frame.
+    void DrawShadows(const LightSetup& light, const GlShadowMap& map, GlShadowMap& unmoved,
+                     RenderStats& stats);
     // Draws into the bound target; `map` null, or the one DrawShadows filled.
     void DrawScene(const RenderFrame& frame, const GlTextureStore& textures,
                    const GlShadowMap* map, Vec2 viewport, RenderStats& stats);
@@ -65,6 +68,8 @@ class MeshPass {
     void DrawGroups(const std::vector<Group>& groups, GLint blendUniform, bool markOutlined,
                     RenderStats& stats);
     static void BindInstances(GLsizei first);
+    // Draws `groups` into the bound shadow map from the key light.
+    void DrawCasters(const LightSetup& light, const std::vector<Group>& groups, RenderStats& stats);
 
     LitProgram lit_, litTextured_;
     std::unique_ptr<GlProgram> outline_, shadow_;
@@ -73,7 +78,9 @@ class MeshPass {
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::vector<InstanceRecord> records_;
-    std::vector<Group> groups_, texturedGroups_, outlineGroups_, shadowGroups_;
+    std::vector<Group> groups_, texturedGroups_, outlineGroups_, shadowGroups_, movingGroups_;
+    std::vector<std::uint64_t> casterKeys_, lastCasterKeys_;  // sorted, one per caster
+    std::uint64_t unmovedKey_ = 0;  // the set of unmoved casters this frame
     Mat4 shadowMatrix_;
     std::unordered_set<MeshId> reported_;  // dead handles already logged
 };

@@ -66,6 +66,36 @@ TEST_F(LookTest, TheKeyLightShadowsTheFloorBesideABoxUnlessShadowsAreOff) {
     EXPECT_LT(double(shadowed), 0.8 * double(lit)) << "the shadow darkens the floor beside the box";
 }
 
+// Casters that stand still are kept drawn from one frame to the next: a shadow must still
+// follow a caster that moves away, comes back, or stands again after moving.
+TEST_F(LookTest, TheShadowFollowsACasterThroughStillAndMovingFrames) {
+    MakeLook("floor", "floor", {0, -0.05f, 2}, {8, 0.1f, 8}, kFloor);
+    GameObject& crate = MakeLook("crate", "box", {0, 0.6f, 2}, {1, 1.2f, 1}, {0.6f, 0.6f, 0.6f, 1});
+    KeyLight({0.7f, -0.7f, 0}, true);
+    MakeCamera({0, 5, -1.5f}, {0, 0, 2});
+    const Vec3 here{0, 0.6f, 2}, away{-3, 0.6f, 5};
+
+    TickAndDraw();
+    const long first = Brightness();
+    for (int frame = 0; frame < 3; ++frame) {
+        TickAndDraw();
+        EXPECT_EQ(Brightness(), first) << "still frame " << frame;
+    }
+    crate.transform().SetPosition(away);
+    TickAndDraw();
+    const long moved = Brightness();
+    EXPECT_GT(double(moved), 1.25 * double(first)) << "the shadow left with the crate";
+    for (int frame = 0; frame < 3; ++frame) {
+        TickAndDraw();
+        EXPECT_EQ(Brightness(), moved) << "still away, frame " << frame;
+    }
+    crate.transform().SetPosition(here);
+    TickAndDraw();
+    EXPECT_EQ(Brightness(), first) << "the shadow came back with the crate";
+    TickAndDraw();
+    EXPECT_EQ(Brightness(), first);
+}
+
 TEST_F(LookTest, MultisamplingAskedForSmoothsEdgesAndTurnsOffWithItsSetting) {
     MakeLook("floor", "floor", {0, -0.05f, 2}, {8, 0.1f, 8}, kFloor);
     GameObject& crate = MakeLook("crate", "box", {0, 0.6f, 2}, {1, 1.2f, 1}, {0.1f, 0.1f, 0.6f, 1});
