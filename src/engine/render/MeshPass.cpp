@@ -29,6 +29,7 @@ std::uint64_t HashBytes(std::uint64_t h, const void* data, std::size_t size) {
 }
 
 constexpr std::uint64_t kHashSeed = 14695981039346656037ull;
+constexpr int kStill = 20;  // frames a caster stands unchanged before it joins the kept map
 
 float Det3(const Mat4& m) {
     const Vec3 c0{m.at(0, 0), m.at(1, 0), m.at(2, 0)};
@@ -213,8 +214,8 @@ void MeshPass::Prepare(const RenderFrame& frame, const GlMeshStore& meshes, Rend
     }
     if (frame.light.castsShadow()) {
         // A caster found unchanged in the frame before goes with the unmoved ones.
-        std::swap(casterKeys_, lastCasterKeys_);
-        casterKeys_.clear();
+        std::swap(casterAges_, lastCasterAges_);
+        casterAges_.clear();
         std::uint64_t unmoved = HashBytes(kHashSeed, &frame.light.sunDirection, sizeof(Vec3));
         unmoved = HashBytes(unmoved, &frame.light.shadowCenter, sizeof(Vec3));
         unmoved = HashBytes(unmoved, &frame.light.shadowHalfExtents, sizeof(Vec3));
@@ -227,13 +228,14 @@ void MeshPass::Prepare(const RenderFrame& frame, const GlMeshStore& meshes, Rend
             k = HashBytes(k, v.instance->model.m, sizeof v.instance->model.m);
             const float blend = maths::Clamp01(v.instance->blendWeight);
             k = HashBytes(k, &blend, sizeof blend);
-            casterKeys_.push_back(k);
-            const bool still =
-                std::binary_search(lastCasterKeys_.begin(), lastCasterKeys_.end(), k);
+            const auto last = lastCasterAges_.find(k);
+            const int age =
+                last == lastCasterAges_.end() ? 0 : std::min(last->second + 1, kStill);
+            casterAges_[k] = age;
+            const bool still = age >= kStill;
             if (still) unmovedKeys.push_back(k);
             sorted.push_back({&v, still});
         }
-        std::sort(casterKeys_.begin(), casterKeys_.end());
         std::sort(unmovedKeys.begin(), unmovedKeys.end());
         unmovedKey_ = HashBytes(unmoved, unmovedKeys.data(),
                                 unmovedKeys.size() * sizeof(std::uint64_t));

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -79,7 +80,9 @@ class MeshPass {
     std::size_t instanceCapacity_ = 0;
     std::vector<InstanceRecord> records_;
     std::vector<Group> groups_, texturedGroups_, outlineGroups_, shadowGroups_, movingGroups_;
-    std::vector<std::uint64_t> casterKeys_, lastCasterKeys_;  // sorted, one per caster
+    // Frames each caster has stood unchanged, by its key; the unmoved set takes those past a
+    // few, so a caster pausing for a frame does not make the whole set redrawn twice.
+    std::unordered_map<std::uint64_t, int> casterAges_, lastCasterAges_;
     std::uint64_t unmovedKey_ = 0;  // the set of unmoved casters this frame
     Mat4 shadowMatrix_;
     std::unordered_set<MeshId> reported_;  // dead handles already logged

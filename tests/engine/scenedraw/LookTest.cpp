@@ -77,7 +77,7 @@ TEST_F(LookTest, TheShadowFollowsACasterThroughStillAndMovingFrames) {
 
     TickAndDraw();
     const long first = Brightness();
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < 30; ++frame) {
         TickAndDraw();
         EXPECT_EQ(Brightness(), first) << "still frame " << frame;
     }
@@ -85,7 +85,7 @@ TEST_F(LookTest, TheShadowFollowsACasterThroughStillAndMovingFrames) {
     TickAndDraw();
     const long moved = Brightness();
     EXPECT_GT(double(moved), 1.25 * double(first)) << "the shadow left with the crate";
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < 30; ++frame) {
         TickAndDraw();
         EXPECT_EQ(Brightness(), moved) << "still away, frame " << frame;
     }
