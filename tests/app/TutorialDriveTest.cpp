@@ -1,7 +1,8 @@
 // A new player's first minutes through the protocol, from a fresh data folder with only taps,
 // walks and drags: the first shelf, the first order raised line by line, the first cart, the
-// first customer served with the drag guides, and the tutorial-complete panel that stops the
-// game and lets it go on; each bubble and event in the order the player meets them.
+// first customer served with the drag guides, the tutorial-complete panel that stops the game
+// and lets it go on, and the level's other customers up to its end; each bubble and event in the
+// order the player meets them.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,22 @@ class TutorialDrive : public AppFixture {
     Json Saved(const std::string& name) {
         std::ifstream in(data / name);
         return Json::parse(in);
+    }
+    // Walks to the counter and drags each of its products across the scanner.
+    void ServeAtTheCounter() {
+        ASSERT_EQ(Send({{"cmd", "walk"}, {"to", "playerPositionForScanning"}, {"radius", 0.6}})["outcome"],
+                  "arrived");
+        Send({{"cmd", "step"}, {"seconds", 1.5}});
+        const Json state = State();
+        const Json products = state["checkout"]["productsAtCounter"];
+        ASSERT_FALSE(products.empty());
+        for (const Json& product : products) {
+            const Json dragged = Send(
+                {{"cmd", "drag"}, {"object", product["productId"]}, {"to", "scanner"}, {"hold", 0.3}});
+            ASSERT_TRUE(dragged["ok"]) << dragged.dump();
+            Send({{"cmd", "step"}, {"seconds", 1.2}});
+        }
+        Send({{"cmd", "step"}, {"seconds", 4}});
     }
     // A customer's products on the counter with its clock running.
     bool UntilSomeoneAtTheCounter(int maxSeconds) {
@@ -114,17 +131,7 @@ TEST_F(TutorialDrive, AFreshGameTeachesTheFirstShelfOrderCartAndCustomer) {
                                    "T_Cart1_Get"}));
 
     ASSERT_TRUE(UntilSomeoneAtTheCounter(180)) << "the first customer shops and reaches the counter";
-    ASSERT_EQ(Send({{"cmd", "walk"}, {"to", "playerPositionForScanning"}, {"radius", 0.6}})["outcome"],
-              "arrived");
-    Send({{"cmd", "step"}, {"seconds", 1.5}});
-    const Json products = State()["checkout"]["productsAtCounter"];
-    ASSERT_FALSE(products.empty());
-    for (const Json& product : products) {
-        const Json dragged =
-            Send({{"cmd", "drag"}, {"object", product["productId"]}, {"to", "scanner"}, {"hold", 0.3}});
-        ASSERT_TRUE(dragged["ok"]) << dragged.dump();
-        Send({{"cmd", "step"}, {"seconds", 1.2}});
-    }
+    ServeAtTheCounter();
     ASSERT_TRUE(StepUntilShown("tutorialCompleteContinueButton", 20)) << "the tutorial-complete panel";
     Send({{"cmd", "step"}, {"seconds", 1}});
     EXPECT_EQ(Send({{"cmd", "step"}, {"seconds", 0.1}})["timeScale"], 0.0) << "the game stops";
@@ -133,6 +140,16 @@ TEST_F(TutorialDrive, AFreshGameTeachesTheFirstShelfOrderCartAndCustomer) {
     EXPECT_EQ(Send({{"cmd", "step"}, {"seconds", 0.1}})["timeScale"], 1.0) << "and goes on";
     EXPECT_EQ(Saved("customersData")["Items"][0]["totalServedCustomers"], 1);
     EXPECT_TRUE(InOrder(Events(), {"T_Cart1_Get", "T_Complete_Screen_Opened", "T_ItemAdded_Continue"}));
+
+    // The level's other customers are served as usual, and the level completes.
+    // A customer's products may still be falling onto the counter: it is served again then.
+    for (int visit = 0; visit < 10 && Saved("customersData")["Items"][0]["totalServedCustomers"] < 3;
+         ++visit) {
+        ASSERT_TRUE(UntilSomeoneAtTheCounter(240)) << "visit " << visit;
+        ServeAtTheCounter();
+    }
+    ASSERT_TRUE(StepUntilShown("tapToContinueButton", 20)) << "the level-complete panel";
+    EXPECT_EQ(Saved("customersData")["Items"][0]["totalServedCustomers"], 3);
     const Json last = State();
     for (const Json& line : last["log"]) EXPECT_NE(line["level"], "error") << line.dump();
 }
