@@ -1,6 +1,7 @@
 #include "scenes/screens/AdPanelsBuilder.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/screens/UiKit.h"
 #include "screens/UIManager.h"
@@ -14,10 +15,20 @@ using namespace uikit;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr float kSpinnerDegreesPerSecond = -240;
+// Above the tutorial's overlay, bubble and lifted buttons and the settings panels: an ad's
+// panel answers the player's own tap and must not sit under a hand pointing elsewhere.
+constexpr int kAdPanelsSortingOrder = 7;
+
+void DrawAboveTheScreens(GameObject& panel) {
+    Canvas& layer = panel.AddComponent<Canvas>();
+    layer.overrideSorting = true;
+    layer.sortingOrder = kAdPanelsSortingOrder;
+}
 
 void BuildLoadingPanel(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& panel = Stretch(world, "adLoadingPanel", canvas);
     Paint(panel, kBackdrop, 0);
+    DrawAboveTheScreens(panel);
     GameObject& card = Place(world, "adLoadingCard", panel, kCentre, {0, 0}, {1000, 560});
     Paint(card, kCard, 40);
     Text& text = Label(world, "adLoadingText", card, kTop, {0, -110}, {900, 140},
@@ -56,6 +67,7 @@ void BuildLoadingPanel(World& world, GameObject& canvas, UIManager& ui) {
 void BuildInterruptiveAlert(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& alert = Place(world, "interuptiveAdAlert", canvas, kTop, {0, -190}, {900, 110});
     Paint(alert, kCard, 30);
+    DrawAboveTheScreens(alert);
     Text& text = Label(world, "interuptiveAdAlertText", alert, kCentre, {0, 0}, {860, 100}, "", 44);
     ui.ads.interuptiveAdAlert = alert;
     ui.ads.interuptiveAdAlertText = text;
