@@ -90,6 +90,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_option("--seed", o.seed, "Seed of the game's random source");
     app.add_option("--screen", screen, "Screen size WxH the layout and cameras see");
     app.add_option("--settings", settings, "Service settings file (JSON)");
+    std::string opened;
+    app.add_option("--opened-from-notification", opened, "Start as if opened from a reminder carrying DATA");
     app.add_option("--record", record, "Write the command stream with frame numbers to FILE");
     app.add_option("--replay", replay, "Play a recorded command stream back");
     app.add_option("--screenshot", shots, "T:FILE.png: write a screenshot at T seconds of game time");
@@ -126,6 +128,7 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     }
     if (!dataDir.empty()) o.dataDir = dataDir;
     if (!settings.empty()) o.settingsFile = settings;
+    if (!opened.empty()) o.openedFromNotification = opened;
     if (!record.empty()) o.recordFile = record;
     if (!replay.empty()) o.replayFile = replay;
     if (!content.empty()) o.contentDir = content;

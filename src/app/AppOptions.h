@@ -25,6 +25,8 @@ struct AppOptions {
     bool renderGiven = false;  // --msaa or --no-shadows was on the command line
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
+    // The intent data of the reminder the game is taken to be opened from.
+    std::optional<std::string> openedFromNotification;
     std::string contentDir;  // store content; defaults to the data/ folder beside the binary's source
     std::uint64_t seed = 1;
     int screenWidth = 1920;

@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "app/ServiceSettings.h"
+#include "app/WebSettings.h"
 
 #include "engine/audio/OpenAlAudioEngine.h"
 #include "assets/sounds/BuiltInClips.h"
@@ -11,6 +12,10 @@
 #include "platform/scene/NavigationAgent.h"
 #include "platform/scene/Physics.h"
 #include "platform/services/MobileAdsStandIn.h"
+#include "platform/services/CreateStandInAnalytics.h"
+#include "platform/web/CreateCurlHttpClient.h"
+#include "platform/services/CreateStandInNotifications.h"
+#include "platform/services/CreateStandInReview.h"
 #include "platform/storage/CreateDiskFileStore.h"
 #include "platform/storage/CreateJsonPreferences.h"
 #include "platform/storage/DataFolder.h"
@@ -73,7 +78,8 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
     host->layout_ = std::make_unique<StoreLayout>(std::move(*layout.layout));
 
     std::string settingsError;
-    if (!ApplyServiceSettings(host->serviceSettings_, host->content_.adService, host->standIns_, settingsError)) {
+    if (!ApplyServiceSettings(host->serviceSettings_, host->content_.adService, host->standIns_, settingsError) ||
+        !ReadWebSettings(host->serviceSettings_, host->content_.web, settingsError)) {
         error = "The settings file " + options.settingsFile.value_or("") + " is not valid: " + settingsError;
         return nullptr;
     }
@@ -104,6 +110,15 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
     s.input = host->input_.get();
     s.device = &host->device_;
     s.standIns = &host->standIns_;
+    host->analytics_ = CreateStandInAnalytics(host->standIns_, host->dataFolder_ + "/" + kAnalyticsLogName);
+    s.analytics = host->analytics_.get();
+    host->web_ = CreateCurlHttpClient();
+    s.web = host->web_.get();
+    host->notifications_ = CreateStandInNotifications(*host->files_, kNotificationPlanName,
+                                                      options.openedFromNotification);
+    s.notifications = host->notifications_.get();
+    host->review_ = CreateStandInReview(host->standIns_);
+    s.review = host->review_.get();
 
     host->world_ = std::make_unique<World>(options.seed);
     World& world = *host->world_;

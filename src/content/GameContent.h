@@ -10,6 +10,7 @@
 #include "content/LevelTable.h"
 #include "content/TutorialContent.h"
 #include "content/UiTexts.h"
+#include "content/WebServiceSettings.h"
 
 namespace sup {
 
@@ -23,6 +24,7 @@ struct GameContent {
     EconomyDefaults economy;
     AdPacing adPacing;
     AdServiceSettings adService;  // from the settings file, not data/
+    WebServiceSettings web;
 
     static constexpr int kShelfCount = 13;
     static constexpr int kLevelCount = kLastLevel + 1;

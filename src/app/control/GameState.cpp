@@ -19,6 +19,10 @@
 #include "save/ShelvesJsonData.h"
 #include "screens/UIManager.h"
 #include "services/FirebaseManager.h"
+#include "platform/core/Services.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/services/ReviewService.h"
 
 namespace sup {
 
@@ -245,10 +249,32 @@ void AddGameState(World& world, OJson& state) {
     }
     state["checkout"] = CheckoutState(world);
     OJson events = OJson::array();
-    if (FirebaseManager* analytics = FirebaseManager::Instance.get())
+    if (FirebaseManager* analytics = FirebaseManager::Instance.get()) {
         for (std::size_t i = 0; i < analytics->reportedEvents().size(); ++i)
-            events.push_back({{"name", analytics->reportedEvents()[i]}, {"time", analytics->reportedEventTimes()[i]}});
+            events.push_back({{"name", analytics->reportedEvents()[i]},
+                              {"time", analytics->reportedEventTimes()[i]},
+                              {"sent", bool(analytics->reportedEventsSent()[i])}});
+        state["analytics"] = {{"initialized", analytics->isFireBaseInitailized},
+                              {"checksPending", analytics->checksPending()}};
+    }
     state["analyticsEvents"] = events;
+    OJson logged = OJson::array();
+    if (const AnalyticsService* sdk = world.services().analytics)
+        for (const std::string& name : sdk->LoggedEvents()) logged.push_back(name);
+    state["analyticsLogged"] = logged;
+    OJson reminders = OJson::array();
+    if (const LocalNotifications* notifications = world.services().notifications) {
+        const std::int64_t now = notifications->Now();
+        for (const PlannedNotification& n : notifications->Planned())
+            reminders.push_back({{"title", n.title},
+                                 {"badge", n.badge},
+                                 {"daysFromNow", (n.fireTime - now + 43200) / 86400},
+                                 {"intentData", n.intentData},
+                                 {"channelId", n.channelId}});
+    }
+    state["notifications"] = reminders;
+    if (const ReviewService* review = world.services().review)
+        state["reviewDialogsShown"] = review->DialogsShown();
 }
 
 }  // namespace sup

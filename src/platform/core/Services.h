@@ -13,6 +13,10 @@ struct InputState;
 struct DeviceInfo;
 struct StandInControls;
 class MobileAds;
+class AnalyticsService;
+class HttpClient;
+class LocalNotifications;
+class ReviewService;
 
 class Services {
 public:
@@ -25,6 +29,10 @@ public:
     const DeviceInfo* device = nullptr;
     const StandInControls* standIns = nullptr;
     MobileAds* ads = nullptr;  // the ads service and its consent service
+    AnalyticsService* analytics = nullptr;
+    HttpClient* web = nullptr;
+    LocalNotifications* notifications = nullptr;
+    ReviewService* review = nullptr;
 };
 
 }  // namespace sup

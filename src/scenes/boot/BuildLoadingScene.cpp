@@ -10,6 +10,8 @@
 #include "platform/ui/UiElements.h"
 #include "scenes/boot/BuildAdServices.h"
 #include "services/FirebaseManager.h"
+#include "services/Locating.h"
+#include "scenes/boot/BuildPlatformServices.h"
 
 namespace sup {
 
@@ -99,13 +101,15 @@ Loading BuildLoadingPanel(World& world, GameObject& canvas) {
 
 void BuildLoadingScene(World& world, const GameContent& content) {
     world.BeginBatch();
-    FirebaseManager& reporter =
-        world.CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
+    GameObject& reporterObject = world.CreateObject("FirebaseManager");
+    FirebaseManager& reporter = reporterObject.AddComponent<FirebaseManager>();
+    reporterObject.AddComponent<Locating>().lookupAddress = content.web.countryLookupUrl;
     GameObject& canvas = BuildCanvas(world, content);
     MainMenu& menu = world.CreateObject("MainMenu").AddComponent<MainMenu>();
     menu.fireBaseManager = reporter;
     menu.loadingView = BuildLoadingPanel(world, canvas);
     BuildAdServices(world, content);
+    BuildPlatformServices(world);
     world.EndBatch();
 }
 
