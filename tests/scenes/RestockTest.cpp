@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "checkout/FirstPersonController.h"
+#include "platform/core/Transform.h"
 #include "save/CartsManager.h"
 #include "scenes/CheckoutFixture.h"
 
@@ -91,6 +93,39 @@ TEST_F(RestockTest, AWaitingCustomerGoesBackForTheOrderedProductsAndQueues) {
     EXPECT_TRUE(sm.customer.shelvesToVisit[0].unPickedItemsIndexes.empty());
     EXPECT_EQ(Working(1), 0) << "the one unit bought is in the cart";
     EXPECT_EQ(Persisted(1), 1) << "and leaves the saved stock when scanned";
+}
+
+// The customer's body in the player's sight: standing a little way back along the path it came
+// by and facing it, the player gets the hand button that opens its missing-items panel.
+TEST_F(RestockTest, ThePlayerLookingAtTheWaitingCustomerWithinReachGetsTheHandButton) {
+    PastTheTutorial();
+    SetOutOfStock(1);
+    MovementSM& sm = SendShopper();
+    std::vector<Vec3> walked;
+    ASSERT_TRUE(Until(
+        [&] {
+            walked.push_back(sm.transform().position());
+            return sm.outOfStockTimerIsRunning;
+        },
+        60))
+        << "it waits";
+    const Vec3 customer = sm.transform().position();
+    const auto back = std::find_if(walked.rbegin(), walked.rend(),
+                                   [&](Vec3 p) { return Distance(p, customer) > 2; });
+    ASSERT_NE(back, walked.rend()) << "it walked more than 2 m to its waiting point";
+    UIManager& ui = *UIManager::instance;
+    GameManager& gm = *GameManager::instance;
+    ASSERT_FALSE(gm.isPlayerAtCounter);
+    EXPECT_FALSE(ui.gamePlay.handIntractionButton->activeSelf()) << "nobody in sight yet";
+
+    Transform& player = gm.firstPersonController->transform();
+    const Vec3 stand{back->x, player.position().y, back->z};
+    const Vec3 toward{customer.x - stand.x, 0, customer.z - stand.z};
+    player.SetPositionAndRotation(stand, Quat::LookRotation(toward));
+    Seconds(0.5f);
+    EXPECT_LT(Distance(player.position(), customer), FirstPersonController::kCustomerReach);
+    EXPECT_TRUE(ui.gamePlay.handIntractionButton->activeSelf()) << "the sight ray finds its body";
+    EXPECT_EQ(gm.currentCustomerWaitingForMissingItems.get(), &sm);
 }
 
 }  // namespace

@@ -396,6 +396,19 @@ std::uint32_t BulletPhysicsWorld::Layer(BodyId id) const {
     return body ? body->Owner().layer : 0;
 }
 
+void BulletPhysicsWorld::SetLayersCollide(std::uint32_t a, std::uint32_t b, bool collide) {
+    for (const std::uint32_t layer : {a, b})
+        if (const std::string why = CheckLayer(layer); !why.empty()) {
+            Refuse("SetLayersCollide", why);
+            return;
+        }
+    pairs_.SetLayersCollide(a, b, collide);
+}
+
+bool BulletPhysicsWorld::LayersCollide(std::uint32_t a, std::uint32_t b) const {
+    return pairs_.LayersCollide(a, b);
+}
+
 void BulletPhysicsWorld::SetTrigger(BodyId id, bool isTrigger) {
     BulletBody* body = FindBody(id, "SetTrigger");
     if (body == nullptr || body->IsTrigger() == isTrigger) return;

@@ -59,6 +59,8 @@ class BulletPhysicsWorld final : public PhysicsWorld {
     bool IsBodyEnabled(BodyId id) const override;
     void SetLayer(BodyId id, std::uint32_t layer) override;
     std::uint32_t Layer(BodyId id) const override;
+    void SetLayersCollide(std::uint32_t a, std::uint32_t b, bool collide) override;
+    bool LayersCollide(std::uint32_t a, std::uint32_t b) const override;
     void SetTrigger(BodyId id, bool isTrigger) override;
     bool IsTrigger(BodyId id) const override;
     void SetUserData(BodyId id, std::uint64_t userData) override;

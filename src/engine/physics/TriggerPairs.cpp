@@ -30,9 +30,27 @@ bool TriggerPairs::needBroadphaseCollision(btBroadphaseProxy* proxy0,
         const Key key = owner0->isTrigger ? Key{object0, object1} : Key{object1, object0};
         pairs_.try_emplace(key);
     }
+    if (owner0 && owner1 && owner0->kind == ColliderKind::Body &&
+        owner1->kind == ColliderKind::Body && !owner0->isTrigger && !owner1->isTrigger &&
+        !LayersCollide(owner0->layer, owner1->layer))
+        return false;
     // Bullet's default answer.
     return (proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) != 0 &&
            (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) != 0;
+}
+
+void TriggerPairs::SetLayersCollide(std::uint32_t a, std::uint32_t b, bool collide) {
+    const auto set = [&](std::uint32_t layer, std::uint32_t with) {
+        collides_[layer] = collide ? collides_[layer] | physics_layers::Bit(with)
+                                   : collides_[layer] & ~physics_layers::Bit(with);
+    };
+    set(a, b);
+    set(b, a);
+}
+
+bool TriggerPairs::LayersCollide(std::uint32_t a, std::uint32_t b) const {
+    if (a >= physics_layers::kCount || b >= physics_layers::kCount) return true;
+    return (collides_[a] & physics_layers::Bit(b)) != 0;
 }
 
 void TriggerPairs::Forget(const btCollisionObject& object) {

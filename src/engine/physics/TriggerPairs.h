@@ -6,13 +6,16 @@
 // remembers whether the two touched at the poses they were last tested in, so resting products
 // and walls inside a trigger cost nothing per step.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include "engine/physics/PoseBits.h"
+#include "platform/physics/PhysicsLayers.h"
 
 namespace sup::bullet {
 
@@ -30,6 +33,11 @@ class TriggerPairs final : public btOverlapFilterCallback {
     void Forget(const btCollisionObject& object);
 
     std::size_t Size() const { return pairs_.size(); }
+
+    // Which layers' bodies collide; pairs of bodies on layers that do not never reach the
+    // simulation.
+    void SetLayersCollide(std::uint32_t a, std::uint32_t b, bool collide);
+    bool LayersCollide(std::uint32_t a, std::uint32_t b) const;
 
   private:
     struct Key {
@@ -51,6 +59,12 @@ class TriggerPairs final : public btOverlapFilterCallback {
     };
     static bool BoundsOverlap(const btCollisionObject& a, const btCollisionObject& b);
 
+    std::array<std::uint32_t, physics_layers::kCount> collides_ = MakeAllCollide();
+    static std::array<std::uint32_t, physics_layers::kCount> MakeAllCollide() {
+        std::array<std::uint32_t, physics_layers::kCount> all{};
+        all.fill(physics_layers::kAll);
+        return all;
+    }
     // Filled from the broadphase's callbacks, which Bullet makes through a const interface.
     mutable std::unordered_map<Key, Memo, KeyHash> pairs_;
 };

@@ -66,6 +66,11 @@ class PhysicsWorld {
     virtual bool IsBodyEnabled(BodyId id) const = 0;
     virtual void SetLayer(BodyId id, std::uint32_t layer) = 0;
     virtual std::uint32_t Layer(BodyId id) const = 0;
+    // Whether bodies on the two layers push each other; every pair of layers does until told
+    // otherwise. Triggers still see both, and queries and characters are not affected. Read
+    // when two bodies' bounds first meet, so set it before such bodies are made.
+    virtual void SetLayersCollide(std::uint32_t a, std::uint32_t b, bool collide) = 0;
+    virtual bool LayersCollide(std::uint32_t a, std::uint32_t b) const = 0;
     virtual void SetTrigger(BodyId id, bool isTrigger) = 0;
     virtual bool IsTrigger(BodyId id) const = 0;
     virtual void SetUserData(BodyId id, std::uint64_t userData) = 0;

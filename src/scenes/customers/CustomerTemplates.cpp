@@ -12,10 +12,15 @@
 #include "platform/anim/HumanoidController.h"
 #include "platform/anim/HumanoidRig.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/AudioSource.h"
+#include "platform/scene/Collider.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/NavigationAgent.h"
+#include "platform/scene/Rigidbody.h"
 
 namespace sup {
 
@@ -135,6 +140,26 @@ struct TemplateData {
     std::vector<Color> cartColors;  // by type, as the cart row shows them
 };
 
+// A capsule the size of the person, moved by its transform as the agent walks: the door's
+// trigger reports the customer walking in and the player's sight ray finds it.
+void BuildBody(GameObject& root, const CustomerLookLayout& look) {
+    root.SetLayer(kCustomerLayer);
+    root.AddComponent<Rigidbody>().SetKinematic(true);
+    auto& capsule = root.AddComponent<CapsuleCollider>();
+    capsule.radius = look.radius;
+    capsule.height = std::max(look.height, look.radius * 2);
+    capsule.center = {0, capsule.height / 2, 0};
+}
+
+// Customers' bodies push nothing: carts, counter products and the other customers stay where
+// the game puts them, and agents keep to the paths navigation gives them.
+void KeepCustomersFromPushing(World& world) {
+    PhysicsWorld* physics = world.services().physics;
+    if (!physics) return;
+    for (std::uint32_t layer = 0; layer < physics_layers::kCount; ++layer)
+        physics->SetLayersCollide(kCustomerLayer, layer, false);
+}
+
 void BuildCustomer(GameObject& root, const CustomerTemplateLayout& body, const TemplateData& data) {
     const CustomerLookLayout& look = data.look;
     const CartCatalogue& catalogue = data.catalogue;
@@ -145,6 +170,7 @@ void BuildCustomer(GameObject& root, const CustomerTemplateLayout& body, const T
     model.size = {look.radius * 2, look.height, look.radius * 2};
     model.color = body.color;
     HumanoidRig::Build(root, look.height);
+    BuildBody(root, look);
     Animator& animator = root.AddComponent<Animator>(HumanoidController::Create());
     NavigationAgent& agent = root.AddComponent<NavigationAgent>();
     agent.params.radius = look.radius;
@@ -217,6 +243,7 @@ void BuildCustomer(GameObject& root, const CustomerTemplateLayout& body, const T
 std::vector<std::string> RegisterCustomerTemplates(World& world, const StoreLayout& layout,
                                                    const CartCatalogue& carts) {
     std::vector<std::string> names;
+    KeepCustomersFromPushing(world);
     const auto data = std::make_shared<const TemplateData>(
         TemplateData{layout.customers.look, layout.navigation, carts, CartColors(layout)});
     const auto& templates = data->look.templates;

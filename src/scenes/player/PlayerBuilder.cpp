@@ -7,8 +7,10 @@
 #include "checkout/PlayerInput.h"
 #include "platform/core/CameraBrain.h"
 #include "platform/core/World.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/CharacterController.h"
+#include "scenes/customers/CustomerTemplates.h"
 
 namespace sup {
 
@@ -51,6 +53,8 @@ PlayerObjects BuildPlayer(World& world, const PlayerPlacement& placement) {
 
     auto& controller = player.AddComponent<FirstPersonController>();
     controller.CameraTarget = target;
+    // A customer brushing the player's feet is no floor to jump from.
+    controller.GroundLayers = physics::kAllLayers & ~physics_layers::Bit(kCustomerLayer);
     out.groundCheck = player.AddComponent<GroundCheck>();
 
     out.player = player;

@@ -161,6 +161,39 @@ TEST_F(BodyTest, MovedKinematicBodyPushesDynamicOne) {
     EXPECT_GT(world->Position(box).x, 0.1f);
 }
 
+struct LayerPairCase {
+    std::string name;
+    std::uint32_t ignoredA, ignoredB;  // the pair of layers told not to collide
+    bool pushed;
+};
+
+class LayerPairTest : public BodyTest, public ::testing::WithParamInterface<LayerPairCase> {};
+
+// A kinematic body on layer 3 sweeps through a dynamic one on layer 5 and a trigger.
+TEST_P(LayerPairTest, BodiesOnLayersThatDoNotCollidePassThroughAndTriggersStillSeeThem) {
+    world->SetGravity({0, 0, 0});
+    world->SetLayersCollide(GetParam().ignoredA, GetParam().ignoredB, false);
+    EXPECT_FALSE(world->LayersCollide(GetParam().ignoredB, GetParam().ignoredA)) << "both ways";
+    const BodyId pusher = Box(BodyType::Kinematic, {-2, 0, 0}, {0.5f, 0.5f, 0.5f}, 0, 3);
+    const BodyId box = Box(BodyType::Dynamic, {0, 0, 0}, {0.2f, 0.2f, 0.2f}, 0, 5);
+    const BodyId trigger = Trigger({0, 0, 0}, {1, 1, 1});
+    bool seen = false;
+    for (int i = 0; i < 30; ++i) {
+        world->SetPose(pusher, {-2.0f + 0.05f * static_cast<float>(i), 0, 0}, Quat{});
+        world->Step(kDt);
+        for (const TriggerEvent& e : world->TriggerEvents())
+            seen = seen || (e.trigger == trigger && e.otherBody == pusher);
+    }
+    EXPECT_EQ(world->Position(box).x > 0.1f, GetParam().pushed);
+    EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, LayerPairTest,
+    ::testing::Values(LayerPairCase{"ThePair", 3, 5, false}, LayerPairCase{"ThePairReversed", 5, 3, false},
+                      LayerPairCase{"AnotherPair", 3, 4, true}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(BodyTest, ShapeCentreOffsetsTheShapeNotThePosition) {
     BodyDesc d;
     d.shape = ShapeDesc::Box({0.5f, 0.5f, 0.5f}, {0, 0.5f, 0});  // pivot at the bottom face
