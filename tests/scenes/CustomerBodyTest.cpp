@@ -1,19 +1,17 @@
 // Customers meet the world through their bodies, in the whole game with real physics and
-// navigation: the store door's trigger sees a customer walk in, and the player's sight ray
-// finds a waiting customer within reach.
+// navigation: the store door's trigger sees a customer walk in. (The player's sight finding a
+// waiting customer is in the restocking tests, which make one wait.)
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "checkout/FirstPersonController.h"
 #include "common/Analytics.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
 #include "platform/core/World.h"
-#include "save/CartsManager.h"
 #include "scenes/CheckoutFixture.h"
 
 namespace sup {
