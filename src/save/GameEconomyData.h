@@ -25,7 +25,8 @@ struct GameEconomyData {
         v("soundValue", soundValue, Within{0, 1});
         v("isTutorialCompleted", isTutorialCompleted);
         v("isGameCompleted", isGameCompleted);
-        v("tutorialCompletionState", tutorialCompletionState, Within{1, 4});
+        // Past the first cart each tap to continue raises it again, so it has no upper bound.
+        v("tutorialCompletionState", tutorialCompletionState, Within{1});
     }
     bool operator==(const GameEconomyData&) const = default;
 };

@@ -126,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                      e.levelNumber = 2;
                  }),
                  ""},
+        ReadCase{"TutorialMarkerPastTheFirstCart", R"({"tutorialCompletionState":6})",
+                 With([](GameEconomyData& e) { e.tutorialCompletionState = 6; }), ""},
         ReadCase{"StringForInt", R"({"totalCash":"lots","totalRP":3})",
                  With([](GameEconomyData& e) { e.totalRP = 3; }),
                  "totalCash: expected an int, found a string; kept the default"},
