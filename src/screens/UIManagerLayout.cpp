@@ -12,7 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/core/World.h"
-#include "screens/AspectBand.h"
+#include "screens/ScreenRatioBand.h"
 #include "screens/UIManager.h"
 
 namespace sup {

@@ -10,7 +10,7 @@
 #include "HudFixture.h"
 #include "platform/core/VirtualCamera.h"
 #include "platform/ui/UiElements.h"
-#include "screens/AspectBand.h"
+#include "screens/ScreenRatioBand.h"
 
 namespace sup::hud_test {
 namespace {

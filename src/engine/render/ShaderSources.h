@@ -132,9 +132,9 @@ void main() {
         float s4 = s2 * s2;
         float s16 = s4 * s4;
         s16 *= s16;
-        float spec = s16 * s16 * s16;
+        float highlight = s16 * s16 * s16;
         light += uSunColor * lit;
-        shine = uSunColor * (spec * lit * 0.12);
+        shine = uSunColor * (highlight * lit * 0.12);
     }
     for (int i = 0; i < 4; ++i) {
         if (i >= uPointCount) break;
