@@ -32,6 +32,19 @@ struct AppFixture : ::testing::Test {
     }
     GameProcess::Json Send(const GameProcess::Json& c) { return game->Send(c); }
     GameProcess::Json State() { return Send({{"cmd", "state"}})["state"]; }
+    // Steps a second at a time until a customer's products lie on the counter with its clock
+    // running; its state entry, or null.
+    GameProcess::Json UntilSomeoneAtTheCounter(int maxSeconds) {
+        for (int s = 0; s < maxSeconds; ++s) {
+            Send({{"cmd", "step"}, {"seconds", 1}});
+            const GameProcess::Json state = State();
+            for (const GameProcess::Json& c : state["customers"])
+                if (c.contains("counter") && c["counter"]["freeThisCart"].get<bool>() &&
+                    c["countdowns"]["timerIsRunning"].get<bool>())
+                    return c;
+        }
+        return nullptr;
+    }
     void TearDown() override {
         game.reset();
         std::error_code ec;

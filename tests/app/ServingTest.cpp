@@ -56,19 +56,6 @@ class Serving : public AppFixture {
             d["Items"][2]["totalServedCustomers"] = 5;
         });
     }
-    // Steps a second at a time until a customer's products lie on the counter with its clock
-    // running; its state entry, or null.
-    Json UntilSomeoneAtTheCounter(int maxSeconds) {
-        for (int s = 0; s < maxSeconds; ++s) {
-            Send({{"cmd", "step"}, {"seconds", 1}});
-            const Json state = State();
-            for (const Json& c : state["customers"])
-                if (c.contains("counter") && c["counter"]["freeThisCart"].get<bool>() &&
-                    c["countdowns"]["timerIsRunning"].get<bool>())
-                    return c;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(Serving, EveryScanPaysTheLastEarnsRespectAndTheQuotaCompletesTheLevel) {

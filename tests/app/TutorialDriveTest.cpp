@@ -70,18 +70,6 @@ class TutorialDrive : public AppFixture {
         }
         Send({{"cmd", "step"}, {"seconds", 4}});
     }
-    // A customer's products on the counter with its clock running.
-    bool UntilSomeoneAtTheCounter(int maxSeconds) {
-        for (int s = 0; s < maxSeconds; ++s) {
-            Send({{"cmd", "step"}, {"seconds", 1}});
-            const Json state = State();
-            for (const Json& c : state["customers"])
-                if (c.contains("counter") && c["counter"]["freeThisCart"].get<bool>() &&
-                    c["countdowns"]["timerIsRunning"].get<bool>())
-                    return true;
-        }
-        return false;
-    }
 };
 
 // The events of the first level's tutorial in the order the player raises them.
@@ -130,7 +118,7 @@ TEST_F(TutorialDrive, AFreshGameTeachesTheFirstShelfOrderCartAndCustomer) {
                                    "T_MarketPlace_Next", "T_Cart_Pay", "T_Cart_Screen_Opened",
                                    "T_Cart1_Get"}));
 
-    ASSERT_TRUE(UntilSomeoneAtTheCounter(180)) << "the first customer shops and reaches the counter";
+    ASSERT_FALSE(UntilSomeoneAtTheCounter(180).is_null()) << "the first customer shops and reaches the counter";
     ServeAtTheCounter();
     ASSERT_TRUE(StepUntilShown("tutorialCompleteContinueButton", 20)) << "the tutorial-complete panel";
     Send({{"cmd", "step"}, {"seconds", 1}});
@@ -145,7 +133,7 @@ TEST_F(TutorialDrive, AFreshGameTeachesTheFirstShelfOrderCartAndCustomer) {
     // A customer's products may still be falling onto the counter: it is served again then.
     for (int visit = 0; visit < 10 && Saved("customersData")["Items"][0]["totalServedCustomers"] < 3;
          ++visit) {
-        ASSERT_TRUE(UntilSomeoneAtTheCounter(240)) << "visit " << visit;
+        ASSERT_FALSE(UntilSomeoneAtTheCounter(240).is_null()) << "visit " << visit;
         ServeAtTheCounter();
     }
     ASSERT_TRUE(StepUntilShown("tapToContinueButton", 20)) << "the level-complete panel";

@@ -12,8 +12,6 @@ namespace sup {
 namespace {
 using namespace uikit;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
 constexpr float kSpinnerDegreesPerSecond = -240;
 // Above the tutorial's overlay, bubble and lifted buttons and the settings panels: an ad's
 // panel answers the player's own tap and must not sit under a hand pointing elsewhere.

@@ -17,10 +17,6 @@ namespace {
 using namespace uikit;
 using TextEnum = UIManager::TextEnum;
 
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr int kFlyingCashLabels = 5;  // cash labels that can be in flight at once
 
 void Keep(UIManager& ui, TextEnum slot, Text& label) {

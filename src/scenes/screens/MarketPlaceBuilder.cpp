@@ -31,14 +31,6 @@ using Panels = UIManager::Panels;
 using TextEnum = UIManager::TextEnum;
 using RichTextSlot = UIManager::RichTextSlot;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kBottom{0.5f, 0};
-constexpr Vec2 kBottomRight{1, 0};
-constexpr Vec2 kLeft{0, 0.5f};
-constexpr Vec2 kRight{1, 0.5f};
 
 constexpr Color kRed{0.9f, 0.3f, 0.28f, 1};
 constexpr Color kSelected{0.27f, 0.68f, 0.4f, 1};

@@ -16,10 +16,6 @@ namespace sup {
 namespace {
 using namespace uikit;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kBottom{0.5f, 0};
-constexpr Vec2 kLeft{0, 0.5f};
 constexpr int kSlots = 13;  // rows the panel can list
 constexpr Vec2 kSlotSize{400, 86};
 

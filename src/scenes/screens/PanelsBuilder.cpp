@@ -23,8 +23,6 @@ using Panels = UIManager::Panels;
 using TextEnum = UIManager::TextEnum;
 using RichTextSlot = UIManager::RichTextSlot;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
 constexpr int kMoreGamesSortingOrder = 20;
 constexpr float kLoadingBarWidth = 1200;
 constexpr float kLoadingBarHeight = 36;

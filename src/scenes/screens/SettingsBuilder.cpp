@@ -30,12 +30,6 @@ using namespace uikit;
 using Panels = UIManager::Panels;
 using Call = std::function<void(UIManager&)>;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kBottomRight{1, 0};
-constexpr Vec2 kLeft{0, 0.5f};
 constexpr float kPanelPopSeconds = 0.15f;
 constexpr int kPanelsSortingOrder = 6;  // above the tutorial's lifted buttons (at most 5)
 constexpr int kCashIcons = 10;

@@ -21,10 +21,6 @@ namespace {
 using namespace uikit;
 using ShopPanel = UIManager::ShopPanel;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kBottom{0.5f, 0};
 constexpr Color kCardFace{0.2f, 0.27f, 0.38f, 1};
 constexpr Color kCover{0.02f, 0.03f, 0.06f, 0.78f};
 constexpr Color kTabIdle{0.16f, 0.22f, 0.32f, 1};

@@ -23,9 +23,6 @@ namespace {
 using namespace uikit;
 using Panels = UIManager::Panels;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kBottom{0.5f, 0};
 
 constexpr int kOverlayOrder = 3;  // the tutorial lifts what the player is to press to 4
 constexpr int kBubbleOrder = 4;

@@ -26,6 +26,16 @@ inline constexpr Color kRp{0.42f, 0.62f, 1.0f, 1};
 inline constexpr Color kTrack{0.05f, 0.08f, 0.13f, 0.9f};
 inline constexpr Color kInk{0.1f, 0.1f, 0.12f, 1};
 
+// Anchor points of a parent rectangle.
+inline constexpr Vec2 kCentre{0.5f, 0.5f};
+inline constexpr Vec2 kTop{0.5f, 1};
+inline constexpr Vec2 kTopLeft{0, 1};
+inline constexpr Vec2 kTopRight{1, 1};
+inline constexpr Vec2 kBottom{0.5f, 0};
+inline constexpr Vec2 kBottomRight{1, 0};
+inline constexpr Vec2 kLeft{0, 0.5f};
+inline constexpr Vec2 kRight{1, 0.5f};
+
 RectTransform& RectOf(GameObject& element);
 // An element at an anchor point of its parent, its pivot at its centre.
 GameObject& Place(World& world, std::string name, GameObject& parent, Vec2 anchor, Vec2 position,
