@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/services/CreateStandInAnalytics.h"
 #include "platform/services/StandInControls.h"
@@ -47,6 +48,24 @@ TEST(StandInAnalytics, EventsAreAppendedOneLineEach) {
     auto next = CreateStandInAnalytics(controls, path.string());
     next->LogEvent("T_Completed");
     EXPECT_EQ(ReadAll(path), "GP_Lvl_1_Started\nB_C_T1_United States\nT_Completed\n");
+    std::filesystem::remove_all(folder);
+}
+
+// A kill in the middle of an append leaves a line without its break: the next run cuts it off
+// instead of gluing its first event to it; a log that is whole is kept as it is.
+TEST(StandInAnalytics, ATornLastLineIsCutOffAtTheNextStart) {
+    StandInControls controls;
+    const auto folder = ScratchFolder("standin-analytics-torn");
+    std::filesystem::create_directories(folder);
+    const auto path = folder / kAnalyticsLogName;
+    for (const auto& [left, kept] : {std::pair{"T_Started\nT_Sho", "T_Started\n"},
+                                     std::pair{"T_Sho", ""},
+                                     std::pair{"T_Started\n", "T_Started\n"}}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << left;
+        auto sdk = CreateStandInAnalytics(controls, path.string());
+        sdk->LogEvent("T_Shop_Opened");
+        EXPECT_EQ(ReadAll(path), std::string(kept) + "T_Shop_Opened\n") << "left: " << left;
+    }
     std::filesystem::remove_all(folder);
 }
 
