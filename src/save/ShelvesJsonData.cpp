@@ -36,6 +36,7 @@ void ShelvesJsonData::Awake() {
                                                        [this] { Write(path); });
     if (!opened.records) return;
     if (opened.restored && !unlockedStored) RestoreUnlockedShelves();
+    else CatchUpUnlockedShelves();
     std::vector<ShelvesData> list = std::move(*opened.records);
     const bool completed = CompleteFromDefaults(list);
     if (completed)
@@ -78,6 +79,21 @@ void ShelvesJsonData::RestoreUnlockedShelves() {
     log::Warning(std::string("preferences: ") + kUnlockedShelvesKey +
                  " was missing; restored as " + std::to_string(totalUnlockedShleves) +
                  " from the level reached");
+}
+
+// A level-up saves the level first and the unlocked count after it; a kill in between leaves
+// the count one short of the level reached, which every level-up would carry on.
+void ShelvesJsonData::CatchUpUnlockedShelves() {
+    Preferences* preferences = world().services().preferences;
+    if (!preferences || !GameEconomy::Instance) return;
+    const int level = GameEconomy::Instance->gameEconomyData.levelNumber;
+    const int reached = std::clamp(level + 1, 1, kMostUnlockedShelves);
+    if (totalUnlockedShleves >= reached) return;
+    log::Warning(std::string("preferences: ") + kUnlockedShelvesKey + " was " +
+                 std::to_string(totalUnlockedShleves) + " at level index " + std::to_string(level) +
+                 "; raised to " + std::to_string(reached) + ", the count that level has");
+    totalUnlockedShleves = reached;
+    preferences->SetInt(kUnlockedShelvesKey, totalUnlockedShleves);
 }
 
 bool ShelvesJsonData::CompleteFromDefaults(std::vector<ShelvesData>& list) const {

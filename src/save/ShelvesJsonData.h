@@ -61,6 +61,8 @@ class ShelvesJsonData : public Component {
     // missing (it is set to 1).
     bool LoadUnlockedShelves();
     void RestoreUnlockedShelves();
+    // Raises totalUnlockedShleves to the count the stored level has, when it is below it.
+    void CatchUpUnlockedShelves();
     // Records or products missing from the file are taken from the scene's records, so
     // nothing indexes past the end of a short list. Returns whether anything was added.
     bool CompleteFromDefaults(std::vector<ShelvesData>& list) const;

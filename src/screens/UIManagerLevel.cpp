@@ -58,6 +58,10 @@ Routine UIManager::LevelCompleteCoRoutine() {
         co_return;
     }
 
+    // The first level-up ends the tutorial in the same save as the level, so that no kill
+    // between two saves resumes the second level with the tutorial still running.
+    const bool endsTutorial = economy->levelNumber == 1 && !economy->isTutorialCompleted;
+    if (endsTutorial) economy->isTutorialCompleted = true;
     owner->UpdateJsonFile();
     SetGetCashAmount();
     UpdateLevelUpText();
@@ -74,12 +78,7 @@ Routine UIManager::LevelCompleteCoRoutine() {
         }
     }
     if (CartsManager* carts = CartsManager::Instance.get()) carts->ResetCartDataAtevelUp();
-    economy = &owner->gameEconomyData;
-    if (economy->levelNumber == 1 && !economy->isTutorialCompleted) {
-        economy->isTutorialCompleted = true;
-        owner->UpdateJsonFile();
-        ResetAllButtons();
-    }
+    if (endsTutorial) ResetAllButtons();
     OpenPanelOfUnlockNewShelf();
     if (customers) customers->isCustomerGeneratedForTutorial = false;
     ShowWaitForCustomerInstruction();

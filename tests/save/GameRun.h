@@ -18,6 +18,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Services.h"
 #include "platform/core/World.h"
+#include "platform/storage/CreateJsonPreferences.h"
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Text.h"
@@ -71,6 +72,14 @@ class GameRun {
 
     // Loads the gameplay scene: stand-ins, then the managers (their creation steps run).
     void LoadGamePlay();
+    // Puts `wrap(files)` in the file store's place, the preferences on it; before a load only.
+    template <class Wrap>
+    void WrapFiles(Wrap&& wrap) {
+        files = wrap(std::move(files));
+        preferences = CreateJsonPreferences(*files);
+        services->files = files.get();
+        services->preferences = preferences.get();
+    }
     // Advances the fixed clock (1/60 s frames) by at least `seconds`.
     void Step(float seconds);
 

@@ -12,6 +12,7 @@ namespace sup::hud_test {
 
 void HudRun::SetUp() {
     run = std::make_unique<save_test::GameRun>(folder.path());
+    BeforeLoad();
     run->LoadGamePlay();
     ASSERT_TRUE(UIManager::instance);
     ASSERT_TRUE(SoundManager::Instance);

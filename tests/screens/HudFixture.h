@@ -40,6 +40,8 @@ class CountingAdManager : public Component, public InterstitialAds {
 class HudRun : public ::testing::Test {
   protected:
     void SetUp() override;
+    // Runs between making the run and loading its scene.
+    virtual void BeforeLoad() {}
     // Fails the test for every error the game logged.
     void TearDown() override;
 

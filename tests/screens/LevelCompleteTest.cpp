@@ -1,6 +1,7 @@
 // Level completion: the panel and its badge, the level change behind the tap to continue, the
 // end of the tutorial at level index 1 and the end of the game after level index 12.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/storage/Preferences.h"
 #include "save/CustomerJsonData.h"
 #include "save/ShelvesJsonData.h"
+#include "support/SnapshotFileStore.h"
 
 namespace sup::hud_test {
 namespace {
@@ -116,6 +118,53 @@ TEST_F(LevelComplete, ProgressShowsServedOverNeededOfTheCurrentLevel) {
     EXPECT_EQ(Label(TextEnum::ServedCustomersText), "1/" + std::to_string(needed));
     EXPECT_NEAR(ui().levelUpFiller->fillAmount(), 1.0f / static_cast<float>(needed), 1e-5f);
 }
+
+// The level-up saves the economy, the unlocked shelf count and the carts one after another; the
+// game may be killed after any of those writes and must resume as a whole level-up or none.
+class LevelCompleteKilled : public LevelComplete, public ::testing::WithParamInterface<int> {
+  protected:
+    void BeforeLoad() override {
+        run->WrapFiles([this](std::unique_ptr<FileStore> disk) {
+            auto kept = std::make_unique<test::SnapshotFileStore>(std::move(disk), snapshots.path());
+            store = kept.get();
+            return kept;
+        });
+    }
+    save_test::TempDataFolder snapshots;
+    test::SnapshotFileStore* store = nullptr;
+};
+
+TEST_P(LevelCompleteKilled, AKillAfterAnyOfItsWritesResumesWithTheShelfAndTheTutorialOfTheLevelReached) {
+    const int level = GetParam();
+    PastFirstRefresh();
+    economy().levelNumber = level;
+    economy().isTutorialCompleted = level > 0;
+    GameEconomy::Instance->UpdateJsonFile();
+    run->preferences->SetInt(ShelvesJsonData::kUnlockedShelvesKey, level + 1);
+    ShelvesJsonData::Instance->totalUnlockedShleves = level + 1;
+    store->Arm();
+    Complete(level);
+    store->Disarm();
+    const int writes = store->count();
+    ASSERT_GE(writes, 2) << "the level-up saves more than one file";
+    std::vector<std::string> kept;
+    for (int k = 0; k < writes; ++k) kept.push_back(store->Snapshot(k).string());
+    run.reset();  // the store with it
+    for (int k = 0; k < writes; ++k) {
+        save_test::GameRun restart(kept[static_cast<std::size_t>(k)]);
+        restart.LoadGamePlay();
+        const GameEconomyData& resumed = GameEconomy::Instance->gameEconomyData;
+        ASSERT_TRUE(resumed.levelNumber == level || resumed.levelNumber == level + 1) << "after write " << k;
+        EXPECT_EQ(resumed.isTutorialCompleted, resumed.levelNumber > 0) << "after write " << k;
+        EXPECT_EQ(ShelvesJsonData::Instance->totalUnlockedShleves, resumed.levelNumber + 1)
+            << "after write " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelCompleteKilled, ::testing::Values(0, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? std::string("TheFirstLevel") : std::string("LevelFive");
+                         });
 
 }  // namespace
 }  // namespace sup::hud_test
