@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "PlayerSteps.h"
 
 namespace sup::testing {
 
@@ -35,15 +36,7 @@ struct AppFixture : ::testing::Test {
     // Steps a second at a time until a customer's products lie on the counter with its clock
     // running; its state entry, or null.
     GameProcess::Json UntilSomeoneAtTheCounter(int maxSeconds) {
-        for (int s = 0; s < maxSeconds; ++s) {
-            Send({{"cmd", "step"}, {"seconds", 1}});
-            const GameProcess::Json state = State();
-            for (const GameProcess::Json& c : state["customers"])
-                if (c.contains("counter") && c["counter"]["freeThisCart"].get<bool>() &&
-                    c["countdowns"]["timerIsRunning"].get<bool>())
-                    return c;
-        }
-        return nullptr;
+        return PlayerSteps(*game).UntilSomeoneAtTheCounter(maxSeconds);
     }
     void TearDown() override {
         game.reset();
