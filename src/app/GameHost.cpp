@@ -16,6 +16,8 @@
 #include "platform/web/CreateCurlHttpClient.h"
 #include "platform/services/CreateStandInNotifications.h"
 #include "platform/services/CreateStandInReview.h"
+#include "platform/services/CreateStandInAppStore.h"
+#include "platform/web/CreatePictureService.h"
 #include "platform/storage/CreateDiskFileStore.h"
 #include "platform/storage/CreateJsonPreferences.h"
 #include "platform/storage/DataFolder.h"
@@ -119,6 +121,10 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
     s.notifications = host->notifications_.get();
     host->review_ = CreateStandInReview(host->standIns_);
     s.review = host->review_.get();
+    host->pictures_ = CreatePictureService(options.contentDir + "/" + kBuiltInPicturesFolder);
+    s.pictures = host->pictures_.get();
+    host->appStore_ = CreateStandInAppStore(host->standIns_);
+    s.appStore = host->appStore_.get();
 
     host->world_ = std::make_unique<World>(options.seed);
     World& world = *host->world_;

@@ -28,6 +28,8 @@ class AnalyticsService;
 class HttpClient;
 class LocalNotifications;
 class ReviewService;
+class PictureStore;
+class AppStore;
 class Preferences;
 class Services;
 class MobileAdsStandIn;
@@ -49,6 +51,10 @@ public:
     const GameContent& content() const { return content_; }
     Services& services() { return *services_; }
     const std::string& dataFolder() const { return dataFolder_; }
+    // The pictures the game makes sprites of; a drawing front end attaches its sprite table.
+    PictureStore& pictures() { return *pictures_; }
+    // The content's folder of built-in pictures ("Textures/" + a base name).
+    static constexpr const char* kBuiltInPicturesFolder = "Textures";
     // The service settings given with --settings (an object; empty without the option). The
     // outside-service stand-ins read their ad unit ids, addresses and test flags from it.
     const Json& serviceSettings() const { return serviceSettings_; }
@@ -81,6 +87,8 @@ private:
     std::unique_ptr<HttpClient> web_;
     std::unique_ptr<LocalNotifications> notifications_;
     std::unique_ptr<ReviewService> review_;
+    std::unique_ptr<PictureStore> pictures_;
+    std::unique_ptr<AppStore> appStore_;
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavigationWorld> navigation_;

@@ -17,6 +17,7 @@
 #include "engine/scenedraw/SceneDrawer.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Log.h"
+#include "platform/web/CreatePictureService.h"
 #include "platform/window/CreateWindowFrontEnd.h"
 #include "scenes/boot/SceneDefaults.h"
 
@@ -283,6 +284,9 @@ int RunVisual(const AppOptions& options) {
         window->renderer().Configure(options.render);
         SceneDrawer drawer(window->renderer(), StoreModels(ProductRecipes(host->content())));
         RegisterProductIcons(drawer.sprites(), host->content());
+        host->pictures().AttachSprites([&drawer](const std::string& sprite, const Picture& picture) {
+            drawer.sprites().AddPicture(sprite, picture.width, picture.height, picture.rgba);
+        });
         if (options.control)
             code = RunControl(*host, *window, drawer, *logs, !offscreen);
         else if (options.tour)
@@ -291,6 +295,7 @@ int RunVisual(const AppOptions& options) {
             code = RunGallery(*host, *window, drawer, *options.galleryDir);
         else
             code = RunFrames(*host, *window, drawer, options, offscreen);
+        host->pictures().AttachSprites({});
     }
     // The game goes before the window: its objects may still hold renderer handles.
     host.reset();

@@ -27,6 +27,7 @@
 #include "services/CountryTiers.h"
 #include "services/FirebaseManager.h"
 #include "services/Locating.h"
+#include "support/AnsweredSteps.h"
 #include "support/LocalWebServer.h"
 #include "support/ScratchFolder.h"
 
@@ -110,19 +111,11 @@ struct Lookup : ::testing::Test {
         locating.lookupAddress = std::move(address);
         return locating;
     }
-    // Steps the game until the condition holds; the lookup's answers come from another thread.
+    // The answers come from other threads.
     bool StepUntil(const std::function<bool()>& done, int frames = 3000) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            world->Tick(1.0f / 30.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return test::StepUntilAnswered(*world, done, frames);
     }
-    void StepSeconds(double seconds) {
-        const double end = world->time().time + seconds;
-        StepUntil([&] { return world->time().time >= end; }, 100000);
-    }
+    void StepSeconds(double seconds) { test::StepRealSecondsAnswered(*world, seconds); }
     int Requests() {
         const std::lock_guard lock(mutex);
         return requests;

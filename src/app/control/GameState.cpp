@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/control/CheckoutState.h"
+#include "app/control/HouseAdState.h"
 #include "app/control/WireJson.h"
 #include "common/StaticVariables.h"
 #include "checkout/CutSceneManager.h"
@@ -275,6 +276,7 @@ void AddGameState(World& world, OJson& state) {
     state["notifications"] = reminders;
     if (const ReviewService* review = world.services().review)
         state["reviewDialogsShown"] = review->DialogsShown();
+    AddHouseAdState(world, state);
 }
 
 }  // namespace sup

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "app/control/CommandError.h"
 #include "app/control/CommandFields.h"
@@ -27,6 +28,20 @@ std::string RequireOneOf(const WireJson& v, const std::string& key, std::initial
     throw CommandError("\"" + key + "\" must be one of " + list);
 }
 
+constexpr std::size_t kMostInstalledApps = 1000;
+
+std::vector<std::string> RequireStrings(const WireJson& v, const std::string& key) {
+    const std::string what = "\"" + key + "\" must be an array of at most " +
+                             std::to_string(kMostInstalledApps) + " strings";
+    if (!v.is_array() || v.size() > kMostInstalledApps) throw CommandError(what);
+    std::vector<std::string> out;
+    for (const WireJson& item : v) {
+        if (!item.is_string()) throw CommandError(what);
+        out.push_back(item.get<std::string>());
+    }
+    return out;
+}
+
 }  // namespace
 
 StandInControls ReadStandInControls(const WireJson& fields, StandInControls next,
@@ -46,6 +61,8 @@ StandInControls ReadStandInControls(const WireJson& fields, StandInControls next
             next.consentStatus = RequireOneOf(value, key, {"Unknown", "Required", "NotRequired", "Obtained"});
         } else if (key == "analyticsDependencyStatus") {
             next.analyticsDependencyStatus = RequireOneOf(value, key, {"Available", "Unavailable"});
+        } else if (key == "installedApps") {
+            next.installedApps = RequireStrings(value, key);
         } else {
             throw CommandError("unknown service setting \"" + control::Quote(key) + "\"");
         }
@@ -59,7 +76,8 @@ WireJson DescribeStandInControls(const StandInControls& controls) {
             {"adLoadLatency", controls.adLoadLatencySeconds},
             {"rewardSeconds", controls.rewardSeconds},
             {"consentStatus", controls.consentStatus},
-            {"analyticsDependencyStatus", controls.analyticsDependencyStatus}};
+            {"analyticsDependencyStatus", controls.analyticsDependencyStatus},
+            {"installedApps", controls.installedApps}};
 }
 
 }  // namespace sup

@@ -17,6 +17,8 @@ class AnalyticsService;
 class HttpClient;
 class LocalNotifications;
 class ReviewService;
+class PictureService;
+class AppStore;
 
 class Services {
 public:
@@ -33,6 +35,8 @@ public:
     HttpClient* web = nullptr;
     LocalNotifications* notifications = nullptr;
     ReviewService* review = nullptr;
+    PictureService* pictures = nullptr;  // decoding, built-in pictures, sprites from pictures
+    AppStore* appStore = nullptr;        // installed apps, store pages
 };
 
 }  // namespace sup

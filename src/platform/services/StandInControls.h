@@ -2,9 +2,10 @@
 // How the desktop stand-ins of the outside services behave, steered by tests and the automation
 // protocol: whether the network is reachable, whether ads fill and how long they take to load,
 // how long a rewarded ad plays before its reward, the consent answer and the analytics
-// dependency check.
+// dependency check, and the apps installed on the device.
 
 #include <string>
+#include <vector>
 
 namespace sup {
 
@@ -15,6 +16,7 @@ struct StandInControls {
     float rewardSeconds = 5;         // a rewarded ad shown this long grants its reward
     std::string consentStatus = "Obtained";  // "Unknown", "Required", "NotRequired", "Obtained"
     std::string analyticsDependencyStatus = "Available";  // or "Unavailable"
+    std::vector<std::string> installedApps;  // package ids the package manager finds
 };
 
 }  // namespace sup

@@ -10,6 +10,7 @@
 #include "platform/ui/UiElements.h"
 #include "scenes/screens/AdPanelsBuilder.h"
 #include "scenes/screens/GameplayUiParts.h"
+#include "scenes/screens/HouseAdBuilder.h"
 #include "scenes/screens/ScreenMotion.h"
 #include "scenes/screens/SettingsBuilder.h"
 #include "scenes/screens/TutorialBuilder.h"
@@ -57,6 +58,7 @@ GameplayCanvas BuildGameplayUi(World& world, const GameContent& content, UIManag
     BuildSettingsAndSmallPanels(world, canvas, ui);
     BuildTutorialParts(world, canvas, ui);
     BuildAdPanels(world, canvas, ui);
+    BuildHouseAd(world, content, ui);
     AddScreenMotion(world, ui);
 
     ui.ads.rewardedVideoCashAmount.rewardedVideoAmount = content.levels.RewardedVideoAmounts();
