@@ -1,6 +1,6 @@
 // Decoding pictures and the built-in pictures: PNG and JPEG decode to their size and colours;
-// bytes that are no picture, cut short, or claim a huge size are refused with a reason; the
-// built-in lookup finds a shipped picture by base name and never reads outside its folder.
+// bytes that are no picture, cut short, or claim a huge size or chunk are refused with a reason;
+// the built-in lookup finds a shipped picture by base name and never reads outside its folder.
 
 #include <gtest/gtest.h>
 
@@ -45,10 +45,16 @@ TEST(PictureDecoder, BytesThatAreNoPictureAreRefusedWithAReason) {
     const unsigned char side[4] = {0x00, 0x01, 0x86, 0xa0};
     huge.replace(16, 4, reinterpret_cast<const char*>(side), 4);
     huge.replace(20, 4, reinterpret_cast<const char*>(side), 4);
+    // A PNG whose image data chunk claims a gigabyte it does not have.
+    std::string claims = PngBytes(4, 3);
+    const std::size_t idat = claims.find("IDAT");
+    const unsigned char gigabyte[4] = {0x40, 0x00, 0x00, 0x00};
+    claims.replace(idat - 4, 4, reinterpret_cast<const char*>(gigabyte), 4);
     const struct {
         const char* name;
         std::string bytes;
     } cases[] = {{"empty", ""},
+                 {"a chunk claiming a gigabyte", claims},
                  {"text", "<html>not found</html>"},
                  {"cut short", png.substr(0, png.size() / 2)},
                  {"header only", png.substr(0, 8)},
