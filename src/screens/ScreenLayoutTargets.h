@@ -43,6 +43,9 @@ struct ScreenLayoutTargets {
     // The cart cards when they stand in the cart row's layout, which makes room for their
     // larger scale; cards placed by hand are left out, as a larger scale would overlap them.
     std::vector<Ref<RectTransform>> cartHolders;
+    // The screens' frames, laid out at the canvas's reference size: where the canvas is
+    // narrower or shorter (tablets, very wide phones), each is shrunk whole to fit it.
+    std::vector<Ref<RectTransform>> screenFrames;
     UnlockShelfLayout unlockShelf;
     Ref<RectTransform> marketPlaceButton;
     Ref<RectTransform> storeButton;

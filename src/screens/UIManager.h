@@ -259,6 +259,8 @@ class UIManager : public Component, public InventoryScreens, public RewardedVide
     void SetButtons();
     void SetGamePlayButton(int deviceNumber);
     void SetUIAccordingToAspectRatio();
+    // Shrinks the screens' frames that do not fit the canvas (UIManagerLayoutFit.cpp).
+    void FitScreenFrames();
 
     // ---- settings, pause and small panels (UIManagerSettings.cpp)
     Ref<Slider> lookSpeedSlider;

@@ -142,6 +142,7 @@ void UIManager::AdjustScreenResolution() {
     }
     SetGamePlayButton(deviceNumber);
     SetUIAccordingToAspectRatio();
+    FitScreenFrames();
 }
 
 void UIManager::SetItemsPosition() {

@@ -34,16 +34,17 @@ void BuildCashBox(World& world, GameObject& hud, UIManager& ui) {
 }
 
 void BuildRpBox(World& world, GameObject& hud, UIManager& ui) {
-    GameObject& box = Place(world, "rpBox", hud, kTopRight, {-650, -70}, {380, 96});
+    // Narrow enough that the top bar fits a 5:4 canvas, the narrowest the layout expects.
+    GameObject& box = Place(world, "rpBox", hud, kTopRight, {-620, -70}, {320, 96});
     Paint(box, kCard, 48);
     Text& caption = Label(world, "rpCaption", box, {0, 0.5f}, {70, 0}, {100, 80}, "RP", 44);
     caption.bold = true;
     caption.color = kRp;
-    Text& rp = Label(world, "RpText", box, kCentre, {40, 0}, {240, 80}, "0", 54);
+    Text& rp = Label(world, "RpText", box, kCentre, {30, 0}, {200, 80}, "0", 54);
     rp.bold = true;
     rp.alignment = TextAnchor::MiddleRight;
     Keep(ui, TextEnum::RpText, rp);
-    ui.rpFillerImage = Bar(world, "rpFillerImage", hud, kTopRight, {-650, -142}, {340, 22}, kRp);
+    ui.rpFillerImage = Bar(world, "rpFillerImage", hud, kTopRight, {-620, -142}, {290, 22}, kRp);
 }
 
 void BuildLevelBox(World& world, GameObject& hud, UIManager& ui) {
@@ -65,8 +66,10 @@ void BuildLevelBox(World& world, GameObject& hud, UIManager& ui) {
     ui.levelUpFiller = Bar(world, "levelUpFiller", hud, kTopLeft, {355, -142}, {280, 22}, kGreen);
 }
 
+// In the row under the top bar, beside the countdown: on a tablet's narrower canvas the bar
+// itself has no room left in its middle.
 void BuildScannedCount(World& world, GameObject& hud, UIManager& ui) {
-    GameObject& box = Place(world, "scannedBox", hud, kTop, {0, -70}, {240, 90});
+    GameObject& box = Place(world, "scannedBox", hud, kTop, {0, -205}, {240, 84});
     Paint(box, kCard, 45);
     Text& count =
         Label(world, "numberOfItemsScannedText", box, kCentre, {0, 0}, {220, 80}, "0/0", 50);
@@ -109,7 +112,7 @@ void BuildFlyingLabels(World& world, GameObject& hud, UIManager& ui) {
         ui.moveAbleCashTextForAnimation.emplace_back(text);
     }
     GameObject& rp =
-        Place(world, "moveAbleRPForAnimation", hud, kTopRight, {-650, -210}, {260, 80});
+        Place(world, "moveAbleRPForAnimation", hud, kTopRight, {-620, -210}, {260, 80});
     GameObject& words = Stretch(world, "RpAnimationText", rp);
     Text& text = Write(words, "+ 10", 56, TextAnchor::MiddleCenter, kRp);
     text.bold = true;

@@ -180,28 +180,29 @@ void BuildMarketPlacePanel(World& world, GameObject& canvas, const Catalogue& ca
     GameObject& market = Screen(world, "MarketPlace", canvas);
     market.GetComponent<Image>()->color = kLaptopScreen;
     Keep(ui, Panels::MarketPlace, market);
-    Heading(world, "marketPlaceTitle", market, kTop, {0, -70}, "MARKET PLACE");
+    GameObject& frame = Frame(world, "marketPlaceFrame", market, ui.layoutTargets);
+    Heading(world, "marketPlaceTitle", frame, kTop, {0, -70}, "MARKET PLACE");
     Keep(ui, TextEnum::TotalEarnedCashAtMarketPlace,
          CashBox(world, market, "TotalEarnedCashAtMarketPlace"));
     OnClick(RoundButton(world, "marketPlaceBackButton", market, kTopLeft, {130, -70}, {200, 96},
                         kRed, "BACK", 44),
             ui, [](UIManager& m) { m.BackButtonOfMarketPalce(); });
     Keep(ui, TextEnum::CustomerName,
-         Label(world, "CustomerName", market, kTop, {0, -130}, {800, 50}, "", 36));
-    BuildTabs(world, market, catalogue, ui);
-    BuildShelfContents(world, market, catalogue, ui);
+         Label(world, "CustomerName", frame, kTop, {0, -130}, {800, 50}, "", 36));
+    BuildTabs(world, frame, catalogue, ui);
+    BuildShelfContents(world, frame, catalogue, ui);
 
-    GameObject& outOfStock = Place(world, "OutOfStock", market, kCentre, {0, 0}, {400, 120});
+    GameObject& outOfStock = Place(world, "OutOfStock", frame, kCentre, {0, 0}, {400, 120});
     outOfStock.SetActive(false);
     Keep(ui, Panels::OutOfStock, outOfStock);
 
-    GameObject& bottom = Place(world, "bottomBgOfMakretPlace", market, kBottom, {0, 60}, {1920, 120});
+    GameObject& bottom = Place(world, "bottomBgOfMakretPlace", frame, kBottom, {0, 60}, {1920, 120});
     Paint(bottom, kTrack, 0).raycastTarget = false;
     bottom.SetActive(false);
     ui.tutorial.bottomBgOfMakretPlace = bottom;
     Label(world, "bottomHint", bottom, kLeft, {420, 0}, {760, 80},
           "Tap products to choose them, then Next.", 36);
-    Button& next = RoundButton(world, "NextButton", market, kBottomRight, {-200, 60}, {300, 100},
+    Button& next = RoundButton(world, "NextButton", frame, kBottomRight, {-200, 60}, {300, 100},
                                kGreen, "NEXT", 50);
     ui.nextButtonCanvas = next.gameObject().AddComponent<Canvas>();
     OnClick(next, ui, [](UIManager& m) { m.MoveToCart(0); });
@@ -265,14 +266,15 @@ void BuildCartPanel(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& cart = Screen(world, "CartPanel", canvas);
     cart.GetComponent<Image>()->color = kLaptopScreen;
     Keep(ui, Panels::CartPanel, cart);
-    Heading(world, "cartTitle", cart, kTop, {0, -70}, "YOUR ORDER");
+    GameObject& frame = Frame(world, "cartPanelFrame", cart, ui.layoutTargets);
+    Heading(world, "cartTitle", frame, kTop, {0, -70}, "YOUR ORDER");
     Keep(ui, TextEnum::TotalEarnedCashAtCart, CashBox(world, cart, "TotalEarnedCashAtCart"));
     OnClick(RoundButton(world, "cartBackButton", cart, kTopLeft, {130, -70}, {200, 96}, kRed,
                         "BACK", 44),
             ui, [](UIManager& m) { m.MoveFromCartToMarketPlace(); });
 
     GameObject& holder =
-        CellList(world, "CartItemHolder", cart, {0, 40}, {1760, 740}, kLineSize, {24, 14}, 2);
+        CellList(world, "CartItemHolder", frame, {0, 40}, {1760, 740}, kLineSize, {24, 14}, 2);
     Keep(ui, Panels::CartItemHolder, holder);
     // The design copy of a line (the lines themselves come from the "CartItem" template), with
     // the labels of the order's first line that the tutorial writes.
@@ -288,7 +290,7 @@ void BuildCartPanel(World& world, GameObject& canvas, UIManager& ui) {
     Keep(ui, TextEnum::ItemPrice,
          Label(world, "ItemPrice", line, kRight, {-140, 0}, {220, 70}, "", 40));
 
-    Button& pay = RoundButton(world, "payButton", cart, kBottomRight, {-300, 90}, {460, 120},
+    Button& pay = RoundButton(world, "payButton", frame, kBottomRight, {-300, 90}, {460, 120},
                               kGreen, "", 48);
     ui.payButton = pay;
     ui.tutorial.paymentButtonCanvas = pay.gameObject().AddComponent<Canvas>();
@@ -299,10 +301,10 @@ void BuildCartPanel(World& world, GameObject& canvas, UIManager& ui) {
     payLabel.bold = true;
     Keep(ui, RichTextSlot::PaymentButtonRewardAmount_AtCartScreen, payLabel);
     Keep(ui, RichTextSlot::RewardedVideoRewardAmount_AtCartScreen,
-         Label(world, "RewardedVideoRewardAmount_AtCartScreen", cart, kBottom, {-300, 90},
+         Label(world, "RewardedVideoRewardAmount_AtCartScreen", frame, kBottom, {-300, 90},
                {500, 90}, "", 44));
     ui.ads.cartgetCashButton =
-        Label(world, "cartgetCashButton", cart, kBottom, {-300, 180}, {500, 80}, "", 40);
+        Label(world, "cartgetCashButton", frame, kBottom, {-300, 180}, {500, 80}, "", 40);
 }
 
 void BuildNotEnoughCashPanel(World& world, GameObject& canvas, UIManager& ui) {
@@ -363,7 +365,8 @@ void BuildSellingPriceScreen(World& world, GameObject& canvas, UIManager& ui) {
     RegisterSellingPriceRow(world);
     GameObject& screen = Screen(world, "sellingScreenPanel", canvas);
     ui.sellingScreenPanel = screen;
-    GameObject& card = Place(world, "sellingScreenCard", screen, kCentre, {0, 0}, {1340, 980});
+    GameObject& frame = Frame(world, "sellingScreenFrame", screen, ui.layoutTargets);
+    GameObject& card = Place(world, "sellingScreenCard", frame, kCentre, {0, 0}, {1340, 980});
     Paint(card, kLaptopScreen, 40);
     Heading(world, "sellingScreenTitle", card, kTop, {0, -70}, "SELLING PRICES");
     Text& header = Label(world, "sellingScreenHeader", card, kTop, {0, -140}, {1200, 50},

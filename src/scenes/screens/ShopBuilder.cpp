@@ -9,6 +9,7 @@
 #include "content/GameContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/UiElements.h"
 #include "scenes/boot/SceneDefaults.h"
 #include "scenes/screens/GameplayUiParts.h"
@@ -26,7 +27,8 @@ constexpr Color kCover{0.02f, 0.03f, 0.06f, 0.78f};
 constexpr Color kTabIdle{0.16f, 0.22f, 0.32f, 1};
 constexpr Color kSoft{0.8f, 0.85f, 0.92f, 1};
 
-constexpr Vec2 kCartCardSize{300, 520};
+// Narrow enough that the larger cards of wide phones (the layout's 1.25) still fit the row.
+constexpr Vec2 kCartCardSize{260, 520};
 constexpr float kCartCardGap = 36;
 constexpr Vec2 kShelfCardSize{220, 300};
 constexpr float kShelfCardGap = 18;
@@ -97,21 +99,20 @@ GameObject& Mark(World& world, std::string name, GameObject& cover, float y, flo
     return mark;
 }
 
-CartUIInShop BuildCartCard(World& world, GameObject& panel, const CartType& type, int index,
+// A card in the cart row, which places it.
+CartUIInShop BuildCartCard(World& world, GameObject& row, const CartType& type, int index,
                            int unlockLevel) {
-    const float step = kCartCardSize.x + kCartCardGap;
-    const float x = (static_cast<float>(index) - 2) * step;
     GameObject& card =
-        CardButton(world, IndexedName("cartCards", index), panel, {x, 10}, kCartCardSize);
+        CardButton(world, IndexedName("cartCards", index), row, {0, 0}, kCartCardSize);
     CartUIInShop ui;
     ui.cartHolder = card;
     Picture(world, IndexedName("cartIcon", index), card, {0, 130}, {200, 200}, "loadingIcon");
-    Text& name = Caption(world, IndexedName("cartName", index), card, {0, 0}, {280, 60},
-                         type.cartName, 40);
+    Text& name = Caption(world, IndexedName("cartName", index), card, {0, 0}, {250, 60},
+                         type.cartName, 34);
     name.bold = true;
     ui.cartName = name;
     ui.cartItemsCapacity = Caption(world, IndexedName("cartItemsCapacity", index), card, {0, -55},
-                                   {280, 50},
+                                   {250, 50},
                                    "Holds " + std::to_string(type.cartItemsCapacity) + " items",
                                    30, kSoft);
     Caption(world, IndexedName("cartOwnedCaption", index), card, {-40, -115}, {160, 50}, "Owned",
@@ -120,7 +121,7 @@ CartUIInShop BuildCartCard(World& world, GameObject& panel, const CartType& type
                           "0", 36);
     owned.bold = true;
     ui.cartQuantity = owned;
-    ui.cartPrice = Price(world, IndexedName("cartPrice", index), card, {0, -190}, {280, 70},
+    ui.cartPrice = Price(world, IndexedName("cartPrice", index), card, {0, -190}, {250, 70},
                          type.cartPriceValue, 44);
     ui.cartPriceValue = type.cartPriceValue;
     ui.selectedCard = SelectionMarker(world, IndexedName("cartSelected", index), card, kCartCardSize);
@@ -210,6 +211,15 @@ void BuildTabs(World& world, GameObject& card, UIManager& ui) {
 void BuildCartsPanel(World& world, GameObject& card, const GameContent& content, UIManager& ui) {
     GameObject& panel = Place(world, "cartsShopPanel", card, kCentre, {0, 0}, {1700, 560});
     ui.shopPanels.emplace_back(panel);
+    // The row the device layout pads and spaces; its slots widen to make room for larger cards.
+    GameObject& row = Stretch(world, "cartsRow", panel);
+    HorizontalLayoutGroup& layout = row.AddComponent<HorizontalLayoutGroup>();
+    layout.spacing = kCartCardGap;
+    layout.childForceExpandWidth = true;
+    layout.childForceExpandHeight = false;
+    layout.childAlignment = TextAnchor::MiddleCenter;
+    ui.storeLayoutGroups.cartsLayoutGroup = layout;
+    ui.layoutTargets.cartHolders.clear();
     ui.cartUIReferences.clear();
     const auto& types = content.carts.cartTypes;
     for (std::size_t t = 0; t < types.size(); ++t) {
@@ -217,7 +227,8 @@ void BuildCartsPanel(World& world, GameObject& card, const GameContent& content,
         const int unlock = t < content.levels.cartUnlockLevels.size()
                                ? content.levels.cartUnlockLevels[t]
                                : 1;
-        ui.cartUIReferences.push_back(BuildCartCard(world, panel, types[t], index, unlock));
+        ui.cartUIReferences.push_back(BuildCartCard(world, row, types[t], index, unlock));
+        ui.layoutTargets.cartHolders.emplace_back(RectOf(*ui.cartUIReferences.back().cartHolder));
         const Ref<UIManager> self(ui);
         ui.cartUIReferences.back().cartHolder->GetComponent<Button>()->onClick.AddListener(
             [self, index] {
@@ -305,7 +316,8 @@ void BuildShop(World& world, GameObject& /*canvas*/, const GameContent& content,
     BuildUnlockShelfPanelParts(world, ui);
     GameObject* store = ui.Panel(UIManager::Panels::StorePanel);
     if (!store) return;
-    GameObject& card = Place(world, "shopCard", *store, kCentre, {0, -40}, {1800, 960});
+    GameObject& frame = Frame(world, "shopFrame", *store, ui.layoutTargets);
+    GameObject& card = Place(world, "shopCard", frame, kCentre, {0, -40}, {1800, 960});
     Paint(card, kCard, 40);
     Text& title = Label(world, "shopTitle", card, kTopLeft, {200, -80}, {300, 90}, "SHOP", 64);
     title.bold = true;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/World.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/UiElements.h"
 
@@ -95,6 +96,18 @@ GameObject& Screen(World& world, std::string name, GameObject& parent) {
     Paint(panel, kBackdrop, 0);
     panel.SetActive(false);
     return panel;
+}
+
+GameObject& Frame(World& world, std::string name, GameObject& screen, ScreenLayoutTargets& targets) {
+    Vec2 size{1920, 1080};
+    for (const GameObject* o = &screen; o; o = o->parent())
+        if (const CanvasScaler* scaler = o->GetComponent<CanvasScaler>()) {
+            size = scaler->referenceResolution;
+            break;
+        }
+    GameObject& frame = Place(world, std::move(name), screen, kCentre, {0, 0}, size);
+    targets.screenFrames.emplace_back(RectOf(frame));
+    return frame;
 }
 
 Text& CashBox(World& world, GameObject& panel, std::string labelName) {

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
+#include "screens/ScreenLayoutTargets.h"
 
 namespace sup {
 
@@ -53,6 +54,11 @@ Image& Bar(World& world, std::string name, GameObject& parent, Vec2 anchor, Vec2
            Vec2 size, Color fill);
 // A hidden full-screen panel: a dimming backdrop that takes the touches behind it.
 GameObject& Screen(World& world, std::string name, GameObject& parent);
+// A screen's frame: an element of the canvas's reference size centred on the screen, holding
+// what is laid out for that size (the screen's corners keep its back button and cash box); the
+// device layout shrinks it whole on a smaller canvas (listed in `targets`), so the screen
+// stays whole and in proportion.
+GameObject& Frame(World& world, std::string name, GameObject& screen, ScreenLayoutTargets& targets);
 // A screen's cash box at its top right: the cash icon and the balance label.
 Text& CashBox(World& world, GameObject& panel, std::string labelName);
 // A list of equal cells at a point of its parent, `columns` wide, filled from the top.
