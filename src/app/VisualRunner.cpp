@@ -8,6 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameHost.h"
+#include "app/ProductThumbnails.h"
 #include "app/control/ControlSession.h"
 #include "app/control/LineReader.h"
 #include "app/control/GameCommands.h"
@@ -199,9 +200,10 @@ int RunTour(GameHost& host, Window& window, SceneDrawer& drawer, bool present) {
 }
 
 int RunGallery(GameHost& host, Window& window, SceneDrawer& drawer, const std::string& folder) {
-    GalleryScript gallery(host, window.renderer(), [&](const RenderCamera& camera) {
-        return drawer.BuildFrame(host.world(), camera);
-    });
+    GalleryScript gallery(
+        host, window.renderer(),
+        [&](const RenderCamera& camera) { return drawer.BuildFrame(host.world(), camera); },
+        [&] { return drawer.BuildFrame(host.world()); });
     const GalleryResult result = gallery.Run(folder);
     for (const std::string& note : result.notes) std::cout << "gallery: " << note << "\n";
     std::cout << "Gallery pictures in " << folder << ":\n";
@@ -284,6 +286,7 @@ int RunVisual(const AppOptions& options) {
         window->renderer().Configure(options.render);
         SceneDrawer drawer(window->renderer(), StoreModels(ProductRecipes(host->content())));
         RegisterProductIcons(drawer.sprites(), host->content());
+        RegisterProductThumbnails(drawer, window->renderer(), host->content());
         host->pictures().AttachSprites([&drawer](const std::string& sprite, const Picture& picture) {
             drawer.sprites().AddPicture(sprite, picture.width, picture.height, picture.rgba);
         });

@@ -9,6 +9,7 @@
 #include "platform/anim/HumanoidController.h"
 #include "platform/anim/HumanoidRig.h"
 #include "common/StaticVariables.h"
+#include "platform/core/DeviceInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/CameraMatrices.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/UiElements.h"
 #include "checkout/ShelfCutscene.h"
 #include "save/ShelvesJsonData.h"
+#include "screens/UIManager.h"
 
 namespace sup {
 
@@ -39,8 +41,12 @@ Vec3 PositionOf(const World& world, std::string_view name, Vec3 fallback) {
 
 }  // namespace
 
-GalleryScript::GalleryScript(GameHost& host, Renderer& renderer, BuildFrame buildFrame)
-    : host_(host), renderer_(renderer), buildFrame_(std::move(buildFrame)) {}
+GalleryScript::GalleryScript(GameHost& host, Renderer& renderer, BuildFrame buildFrame,
+                             BuildScreen buildScreen)
+    : host_(host),
+      renderer_(renderer),
+      buildFrame_(std::move(buildFrame)),
+      buildScreen_(std::move(buildScreen)) {}
 
 void GalleryScript::Step(double seconds) {
     const long long frames = static_cast<long long>(seconds * 60 + 0.5);
@@ -162,6 +168,38 @@ void GalleryScript::Picture(const std::string& folder, const Viewpoint& view,
     }
 }
 
+void GalleryScript::MarketPlacePictures(const std::string& folder, GalleryResult& result) {
+    UIManager* ui = UIManager::instance.get();
+    GameObject* market = ui ? ui->Panel(UIManager::Panels::MarketPlace) : nullptr;
+    if (!buildScreen_ || !market) return;
+    ui->UpdateTextOfCards();  // the stock as the shelves show it
+    market->SetActive(true);
+    // Opened from the laptop, the start panel is long gone.
+    GameObject* start = ui->Panel(UIManager::Panels::MainMenuPanel);
+    const bool startShown = start && start->activeSelf();
+    if (start) start->SetActive(false);
+    DeviceInfo& device = host_.device();
+    const DeviceInfo kept = device;
+    for (const Size& size : kSizes) {
+        if (!renderer_.ResizeTarget(size.width, size.height)) continue;  // noted by Picture
+        device.screenWidth = size.width;
+        device.screenHeight = size.height;
+        host_.Frame(kFrame);  // the screens lay out again for this size
+        renderer_.Render(buildScreen_());
+        const std::string path =
+            (std::filesystem::path(folder) / (std::string("marketplace-") + size.name + ".png"))
+                .string();
+        if (renderer_.SavePng(path))
+            result.pictures.push_back(path);
+        else
+            result.notes.push_back("could not write " + path);
+    }
+    device = kept;
+    market->SetActive(false);
+    if (start) start->SetActive(startShown);
+    host_.Frame(kFrame);
+}
+
 GalleryResult GalleryScript::Run(const std::string& folder) {
     GalleryResult result;
     std::error_code ec;
@@ -180,6 +218,7 @@ GalleryResult GalleryScript::Run(const std::string& folder) {
     ShowAllShelves();
     Step(1);  // drop-in tweens end, the goods fill their rows
     for (const Viewpoint& view : StoreViewpoints()) Picture(folder, view, result);
+    MarketPlacePictures(folder, result);
 
     // The busy store: the level's customers sent in, walking to carts and shelves.
     if (EventSystem* events = world.FindComponent<EventSystem>())

@@ -36,6 +36,9 @@ class GlRenderer final : public GpuRenderer {
                      float wrapWidth) const override;
     std::vector<std::uint8_t> ReadPixels() override;
     bool SavePng(const std::string& path) override;
+    // In GlRenderImage.cpp.
+    std::vector<std::uint8_t> RenderImage(const RenderFrame& frame, int width,
+                                          int height) override;
     Vec2 TargetSize() const override { return {float(width_), float(height_)}; }
     RenderStats Stats() const override { return stats_; }
     void SetDrawableSize(int width, int height) override;

@@ -34,6 +34,7 @@ class SceneDrawer {
     SpriteRegistry& sprites() { return sprites_; }
     LightSetup& light() { return light_; }
     const ModelCache& models() const { return models_; }
+    ModelCache& models() { return models_; }
 
     // The camera a frame is seen through: the one the camera brain drives, else the first.
     static Camera* LiveCamera(World& world);

@@ -33,6 +33,9 @@ class ContextBoundRenderer final : public Renderer {
     }
     std::vector<std::uint8_t> ReadPixels() override { return Bound().ReadPixels(); }
     bool SavePng(const std::string& path) override { return Bound().SavePng(path); }
+    std::vector<std::uint8_t> RenderImage(const RenderFrame& frame, int w, int h) override {
+        return Bound().RenderImage(frame, w, h);
+    }
     Vec2 TargetSize() const override { return inner_->TargetSize(); }
     RenderStats Stats() const override { return inner_->Stats(); }
     void Configure(const RenderSettings& settings) override { Bound().Configure(settings); }

@@ -51,6 +51,16 @@ class Renderer {
     virtual std::vector<std::uint8_t> ReadPixels() = 0;
     // Writes the last rendered frame as a PNG file; false (and a logged error) on failure.
     virtual bool SavePng(const std::string& path) = 0;
+    // Draws a frame into an image of its own, `width` x `height`, leaving the target and the
+    // last frame as they were; its pixels as ReadPixels gives them, alpha 0 where nothing was
+    // drawn over a transparent clear colour. Empty when the backend draws nothing.
+    virtual std::vector<std::uint8_t> RenderImage(const RenderFrame& frame, int width,
+                                                  int height) {
+        (void)frame;
+        (void)width;
+        (void)height;
+        return {};
+    }
 
     // Pixel size of the target the next frame draws into.
     virtual Vec2 TargetSize() const = 0;
