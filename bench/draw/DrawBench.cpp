@@ -1,12 +1,16 @@
 // What a frame costs on screen: the full store (every shelf stocked) with 20 customers walking
 // between shelves, drawn offscreen at 1280x720 and 1920x1080 with the GPU work finished each
 // frame (the picture is read back), split into the whole frame, the game update, the frame
-// description and the drawing; the drawing again without the shadow pass and without
-// multisampling, so each one's cost shows on its own; and the time from nothing to the first
-// drawn frame.
+// description and the drawing; the whole frame and the drawing again without the shadow pass
+// and with and without multisampling, so each one's cost shows on its own; and the time from
+// nothing to the first drawn frame. The CPU column is the calling thread's: a software
+// rasteriser shades vertices and sorts triangles into tiles there, and shades pixels on the
+// other cores.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -124,8 +128,8 @@ class DrawnStore {
             for (int d = 0; d < 3; ++d)
                 for (int a = 0; a < 4; ++a) {
                     GameObject& u = world.CreateObject("unit", blocks[p]);
-                    u.transform().SetLocalPosition({(float(a) - 1.5f) * unit.x * 1.2f, 0,
-                                                    (float(d) - 1) * unit.z * 1.15f});
+                    u.transform().SetLocalPosition(
+                        {(float(a) - 1.5f) * unit.x * 1.2f, 0, (float(d) - 1) * unit.z * 1.15f});
                     MeshRenderer& look = u.AddComponent<MeshRenderer>();
                     look.model = ProductModelName(shelfId, int(p));
                     look.size = unit;
@@ -198,7 +202,20 @@ DrawnStore* Store() {
     return store->window && store->baked ? store.get() : nullptr;
 }
 
-void Report(benchmark::State& state, DrawnStore& store) {
+// CPU seconds spent by every thread of the process so far: the rasteriser's threads with the
+// calling one, a measure of the drawing's work that other loads on the machine bend less than
+// the wall clock.
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// `since`: ProcessSeconds() when the timed loop began.
+void Report(benchmark::State& state, DrawnStore& store, double since) {
+    state.counters["allThreadsMs"] =
+        (ProcessSeconds() - since) * 1000 /
+        double(std::max<benchmark::IterationCount>(1, state.iterations()));
     const RenderStats stats = store.window->renderer().Stats();
     state.counters["instances"] = stats.meshInstances;
     state.counters["drawCalls"] = stats.drawCalls;
@@ -208,6 +225,12 @@ void Report(benchmark::State& state, DrawnStore& store) {
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+// Frames drawn after a change of size or settings before the timing starts: the first ones
+// make the meshes, paint the labels, compile the programs and fill the kept shadow map, and
+// would otherwise stand for the whole measurement.
+constexpr int kWarmUpFrames = 40;
+constexpr double kMinSeconds = 1;
 
 // Arguments: width, height, samples per pixel (0: the renderer's default), shadows (1 on, 0 off).
 DrawnStore* Prepared(benchmark::State& state) {
@@ -220,6 +243,10 @@ DrawnStore* Prepared(benchmark::State& state) {
                           state.range(3) != 0)) {
         state.SkipWithError("the offscreen target cannot take this size");
         return nullptr;
+    }
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        store->world.Tick(kFrame);
+        store->Draw();
     }
     return store;
 }
@@ -244,36 +271,53 @@ void Settings(benchmark::internal::Benchmark* b) {
 void BM_FrameUpdateAndDraw(benchmark::State& state) {
     DrawnStore* store = Prepared(state);
     if (!store) return;
+    const double since = ProcessSeconds();
     for (auto _ : state) {
         store->world.Tick(kFrame);
         store->Draw();
     }
-    Report(state, *store);
+    Report(state, *store, since);
 }
-BENCHMARK(BM_FrameUpdateAndDraw)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FrameUpdateAndDraw)
+    ->Apply(Sizes)
+    ->Apply(Settings)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(kMinSeconds);
 
 // Describing the frame and drawing it, the game standing still.
 void BM_DrawOnly(benchmark::State& state) {
     DrawnStore* store = Prepared(state);
     if (!store) return;
+    const double since = ProcessSeconds();
     for (auto _ : state) store->Draw();
-    Report(state, *store);
+    Report(state, *store, since);
 }
-BENCHMARK(BM_DrawOnly)->Apply(Settings)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawOnly)
+    ->Apply(Settings)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(kMinSeconds);
 
-// The drawing alone: one described frame rendered and read back again and again.
+// The drawing alone: one described frame rendered and read back again and again. Nothing
+// moves, so the shadow pass only copies its kept map (the whole frame shows it in full).
 void BM_RenderOnly(benchmark::State& state) {
     DrawnStore* store = Prepared(state);
     if (!store) return;
     const RenderFrame frame = store->drawer->BuildFrame(store->world);
     Renderer& r = store->window->renderer();
+    const double since = ProcessSeconds();
     for (auto _ : state) {
         r.Render(frame);
         benchmark::DoNotOptimize(r.ReadPixels());
     }
-    Report(state, *store);
+    Report(state, *store, since);
 }
-BENCHMARK(BM_RenderOnly)->Apply(Settings)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderOnly)
+    ->Apply(Settings)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(kMinSeconds);
 
 void BM_GameUpdateOnly(benchmark::State& state) {
     DrawnStore* store = Store();

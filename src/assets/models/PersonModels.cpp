@@ -17,13 +17,13 @@ using B = HumanoidBone;
 const Color kShoes{0.14f, 0.12f, 0.11f, 1};
 const Color kEyes{0.08f, 0.08f, 0.1f, 1};
 
-constexpr Color kSkins[] = {{0.96f, 0.8f, 0.69f, 1}, {0.88f, 0.7f, 0.56f, 1},
+constexpr Color kSkins[] = {{0.96f, 0.8f, 0.69f, 1},  {0.88f, 0.7f, 0.56f, 1},
                             {0.76f, 0.57f, 0.42f, 1}, {0.6f, 0.42f, 0.3f, 1},
                             {0.45f, 0.3f, 0.2f, 1},   {0.33f, 0.22f, 0.15f, 1}};
 constexpr Color kHairs[] = {{0.08f, 0.07f, 0.07f, 1}, {0.24f, 0.16f, 0.1f, 1},
                             {0.45f, 0.3f, 0.16f, 1},  {0.78f, 0.62f, 0.35f, 1},
                             {0.6f, 0.25f, 0.12f, 1},  {0.72f, 0.72f, 0.7f, 1}};
-constexpr Color kTrousers[] = {{0.2f, 0.24f, 0.34f, 1}, {0.12f, 0.12f, 0.13f, 1},
+constexpr Color kTrousers[] = {{0.2f, 0.24f, 0.34f, 1},  {0.12f, 0.12f, 0.13f, 1},
                                {0.42f, 0.36f, 0.27f, 1}, {0.28f, 0.35f, 0.5f, 1},
                                {0.35f, 0.33f, 0.3f, 1},  {0.55f, 0.5f, 0.42f, 1}};
 
@@ -37,7 +37,9 @@ struct Look {
 };
 
 Look LookOf(int variant, bool cleaner) {
-    const auto pick = [variant](int stride, int count) { return (variant * stride + variant / count) % count; };
+    const auto pick = [variant](int stride, int count) {
+        return (variant * stride + variant / count) % count;
+    };
     Look look;
     look.skin = kSkins[pick(1, 6)];
     look.hair = kHairs[pick(5, 6)];
@@ -49,16 +51,31 @@ Look LookOf(int variant, bool cleaner) {
     return look;
 }
 
+// How finely the parts are rounded: close by, or far off (and in the key light's shadow map),
+// where a figure is a few dozen pixels tall and the same silhouette takes a third of the
+// triangles.
+struct Detail {
+    int bevel;  // rounding steps of the torso's boxes
+    int limbRings, limbSides;
+    int headRings, headSides;
+    int smallRings, smallSides;  // hands, the bun
+    int neckSides;
+    bool roundFeet;
+};
+constexpr Detail kNear{2, 3, 8, 6, 10, 4, 8, 8, true};
+constexpr Detail kFar{1, 1, 6, 4, 8, 2, 6, 6, false};
 
 // A limb segment hanging down from the joint: a capsule `length` long.
-void Limb(MeshMerger& m, float radius, float length, Color color = Color::White()) {
-    m.Add(shapes::Capsule(radius, length + radius, 3, 8), Vec3{0, -length / 2, 0}, Quat{},
-          Vec3::One(), color);
+void Limb(MeshMerger& m, const Detail& d, float radius, float length,
+          Color color = Color::White()) {
+    m.Add(shapes::Capsule(radius, length + radius, d.limbRings, d.limbSides),
+          Vec3{0, -length / 2, 0}, Quat{}, Vec3::One(), color);
 }
 
 }  // namespace
 
-ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner, int variant) {
+ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner, int variant, bool distant) {
+    const Detail& d = distant ? kFar : kNear;
     MeshMerger shirt, own;
     // The cleaner's coveralls take the renderer's colour on the legs too.
     MeshMerger& legs = cleaner ? shirt : own;
@@ -68,44 +85,47 @@ ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner, int variant) {
     const float g = look.girth;
     switch (bone) {
         case B::Hips:
-            legs.Add(shapes::RoundedBox({0.19f * h * g, 0.09f * h, 0.11f * h * g}, 0.02f * h, 2),
-                     Vec3{0, -0.01f * h, 0}, Quat{}, Vec3::One(), legColor);
+            legs.Add(
+                shapes::RoundedBox({0.19f * h * g, 0.09f * h, 0.11f * h * g}, 0.02f * h, d.bevel),
+                Vec3{0, -0.01f * h, 0}, Quat{}, Vec3::One(), legColor);
             break;
         case B::Spine:
-            shirt.Add(shapes::RoundedBox({0.18f * h * g, 0.13f * h, 0.1f * h * g}, 0.025f * h, 2),
-                      Vec3{0, 0.06f * h, 0});
+            shirt.Add(
+                shapes::RoundedBox({0.18f * h * g, 0.13f * h, 0.1f * h * g}, 0.025f * h, d.bevel),
+                Vec3{0, 0.06f * h, 0});
             break;
         case B::Chest:
-            shirt.Add(shapes::RoundedBox({0.235f * h * g, 0.13f * h, 0.115f * h * g}, 0.03f * h, 2),
-                      Vec3{0, 0.06f * h, 0});
+            shirt.Add(
+                shapes::RoundedBox({0.235f * h * g, 0.13f * h, 0.115f * h * g}, 0.03f * h, d.bevel),
+                Vec3{0, 0.06f * h, 0});
             if (cleaner)  // bib pocket of the coveralls
                 own.Add(shapes::Box({0.08f * h, 0.05f * h, 0.01f * h}),
                         Vec3{0, 0.07f * h, 0.06f * h}, Quat{}, Vec3::One(), {0.95f, 0.8f, 0.2f, 1});
             break;
         case B::Neck:
-            own.Add(shapes::Cylinder(0.03f * h, 0.06f * h, 8), Vec3{0, 0.02f * h, 0}, Quat{},
-                    Vec3::One(), skin);
+            own.Add(shapes::Cylinder(0.03f * h, 0.06f * h, d.neckSides), Vec3{0, 0.02f * h, 0},
+                    Quat{}, Vec3::One(), skin);
             break;
         case B::Head:
-            own.Add(shapes::Sphere(0.065f * h, 6, 10), Vec3{0, 0.065f * h, 0}, Quat{},
-                    Vec3{1, 1.1f, 1}, skin);
+            own.Add(shapes::Sphere(0.065f * h, d.headRings, d.headSides), Vec3{0, 0.065f * h, 0},
+                    Quat{}, Vec3{1, 1.1f, 1}, skin);
             if (look.style != HairStyle::Bald || cleaner)
-                own.Add(shapes::Sphere(0.069f * h, 5, 10), Vec3{0, 0.085f * h, -0.008f * h},
-                        Quat{}, Vec3{1, 0.85f, 1}, hair);
+                own.Add(shapes::Sphere(0.069f * h, d.headRings - 1, d.headSides),
+                        Vec3{0, 0.085f * h, -0.008f * h}, Quat{}, Vec3{1, 0.85f, 1}, hair);
             else  // a fringe of hair round the back
-                own.Add(shapes::Sphere(0.068f * h, 5, 10), Vec3{0, 0.06f * h, -0.012f * h}, Quat{},
-                        Vec3{1, 0.55f, 1}, hair);
+                own.Add(shapes::Sphere(0.068f * h, d.headRings - 1, d.headSides),
+                        Vec3{0, 0.06f * h, -0.012f * h}, Quat{}, Vec3{1, 0.55f, 1}, hair);
             if (!cleaner && look.style == HairStyle::Long)
-                own.Add(shapes::RoundedBox({0.12f * h, 0.12f * h, 0.04f * h}, 0.015f * h, 2),
+                own.Add(shapes::RoundedBox({0.12f * h, 0.12f * h, 0.04f * h}, 0.015f * h, d.bevel),
                         Vec3{0, 0.03f * h, -0.055f * h}, Quat{}, Vec3::One(), hair);
             if (!cleaner && look.style == HairStyle::Bun)
-                own.Add(shapes::Sphere(0.03f * h, 4, 8), Vec3{0, 0.13f * h, -0.05f * h}, Quat{},
-                        Vec3::One(), hair);
+                own.Add(shapes::Sphere(0.03f * h, d.smallRings, d.smallSides),
+                        Vec3{0, 0.13f * h, -0.05f * h}, Quat{}, Vec3::One(), hair);
             for (float side : {-1.0f, 1.0f})
                 own.Add(shapes::Box({0.012f * h, 0.012f * h, 0.01f * h}),
                         Vec3{side * 0.024f * h, 0.07f * h, 0.06f * h}, Quat{}, Vec3::One(), kEyes);
             if (cleaner) {
-                shirt.Add(shapes::Cylinder(0.072f * h, 0.03f * h, 10),
+                shirt.Add(shapes::Cylinder(0.072f * h, 0.03f * h, d.headSides),
                           Vec3{0, 0.125f * h, -0.004f * h});
                 shirt.Add(shapes::Box({0.09f * h, 0.008f * h, 0.06f * h}),
                           Vec3{0, 0.112f * h, 0.06f * h});
@@ -113,28 +133,30 @@ ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner, int variant) {
             break;
         case B::LeftUpperArm:
         case B::RightUpperArm:
-            Limb(shirt, 0.032f * h * g, 0.17f * h);
+            Limb(shirt, d, 0.032f * h * g, 0.17f * h);
             break;
         case B::LeftLowerArm:
         case B::RightLowerArm:
-            Limb(own, 0.027f * h, 0.15f * h, skin);
+            Limb(own, d, 0.027f * h, 0.15f * h, skin);
             break;
         case B::LeftHand:
         case B::RightHand:
-            own.Add(shapes::Sphere(0.032f * h, 4, 8), Vec3{0, -0.03f * h, 0}, Quat{},
-                    Vec3{0.8f, 1.2f, 1}, skin);
+            own.Add(shapes::Sphere(0.032f * h, d.smallRings, d.smallSides), Vec3{0, -0.03f * h, 0},
+                    Quat{}, Vec3{0.8f, 1.2f, 1}, skin);
             break;
         case B::LeftUpperLeg:
         case B::RightUpperLeg:
-            Limb(legs, 0.046f * h * g, 0.225f * h, legColor);
+            Limb(legs, d, 0.046f * h * g, 0.225f * h, legColor);
             break;
         case B::LeftLowerLeg:
         case B::RightLowerLeg:
-            Limb(legs, 0.038f * h, 0.225f * h, legColor);
+            Limb(legs, d, 0.038f * h, 0.225f * h, legColor);
             break;
         case B::LeftFoot:
         case B::RightFoot:
-            own.Add(shapes::RoundedBox({0.06f * h, 0.045f * h, 0.15f * h}, 0.015f * h, 2),
+            own.Add(d.roundFeet
+                        ? shapes::RoundedBox({0.06f * h, 0.045f * h, 0.15f * h}, 0.015f * h, 2)
+                        : shapes::Box({0.06f * h, 0.045f * h, 0.15f * h}),
                     Vec3{0, -0.018f * h, 0.035f * h}, Quat{}, Vec3::One(), kShoes);
             break;
     }

@@ -39,8 +39,10 @@ ModelMeshes Bag(Vec3 size);
 
 // People: a whole figure in its rest pose, or one bone's part in that bone's own frame (for a
 // figure carried by the humanoid rig, so its walk shows). The cleaner wears coveralls and a cap.
-// A customer's variant (0 .. kPersonLooks - 1) picks body, skin, hair and clothes.
+// A customer's variant (0 .. kPersonLooks - 1) picks body, skin, hair and clothes; a distant
+// part is rounded more coarsely (for far away and the shadow map).
 ModelMeshes Person(Vec3 size, bool cleaner, int variant = 0);
-ModelMeshes BonePart(HumanoidBone bone, float height, bool cleaner, int variant = 0);
+ModelMeshes BonePart(HumanoidBone bone, float height, bool cleaner, int variant = 0,
+                     bool distant = false);
 
 }  // namespace sup::models

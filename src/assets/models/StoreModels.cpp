@@ -9,7 +9,8 @@ namespace {
 constexpr ModelTraits kUnderfoot{.castsShadow = false};
 constexpr ModelTraits kOverhead{.castsShadow = false};
 constexpr ModelTraits kOnWheels{.castsShadow = true, .contactShadow = 0.45f};
-constexpr ModelTraits kOnFeet{.castsShadow = true, .contactShadow = 0.5f};
+// Past a few metres a figure's parts are drawn more coarsely.
+constexpr ModelTraits kOnFeet{.castsShadow = true, .contactShadow = 0.5f, .farDistance = 6};
 
 }  // namespace
 
@@ -29,10 +30,11 @@ ModelLibrary StoreModels(const std::vector<ProductRecipe>& products) {
     library.Add("laptop", models::Laptop);
     library.Add("desk", models::Desk);
     library.Add("sign", models::Sign);
-    library.Add("cart", [](Vec3 size) { return models::Cart(size, kCartTypes); }, kOnWheels);
+    library.Add(
+        "cart", [](Vec3 size) { return models::Cart(size, kCartTypes); }, kOnWheels);
     for (int type = 1; type <= kCartTypes; ++type)
-        library.Add(CartModelName(type), [type](Vec3 size) { return models::Cart(size, type); },
-                    kOnWheels);
+        library.Add(
+            CartModelName(type), [type](Vec3 size) { return models::Cart(size, type); }, kOnWheels);
     library.Add("bag", models::Bag);
     AddProductModels(library, products);
     for (int v = 0; v < kPersonLooks; ++v)
@@ -41,11 +43,17 @@ ModelLibrary StoreModels(const std::vector<ProductRecipe>& products) {
             [v](HumanoidBone bone, float height) {
                 return models::BonePart(bone, height, false, v);
             },
-            kOnFeet);
+            kOnFeet,
+            [v](HumanoidBone bone, float height) {
+                return models::BonePart(bone, height, false, v, true);
+            });
     library.Add(
         "cleaner", [](Vec3 size) { return models::Person(size, true); },
         [](HumanoidBone bone, float height) { return models::BonePart(bone, height, true); },
-        kOnFeet);
+        kOnFeet,
+        [](HumanoidBone bone, float height) {
+            return models::BonePart(bone, height, true, 0, true);
+        });
     return library;
 }
 

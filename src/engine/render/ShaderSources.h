@@ -36,17 +36,12 @@ layout(location = 10) in vec4 aExtra;
 layout(location = 11) in vec2 aUv;
 layout(location = 12) in float aTintWeight;
 uniform mat4 uViewProj;
-uniform mat4 uShadowMatrix;
 uniform float uBlendEnabled;
-uniform vec3 uAmbient;
-uniform vec3 uSky;
-uniform vec3 uGround;
+// Few outputs: the software rasteriser sets up every one of them per triangle on the calling
+// thread, while the pixels are shaded on all cores.
 out vec3 vWorld;
 out vec3 vNormal;
-out vec3 vAlbedo;
-out vec3 vFill;
-out float vGlow;
-out vec3 vShadow;
+out vec4 vAlbedo;  // a: glow
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -61,14 +56,10 @@ void main() {
     vec4 world = model * vec4(p, 1.0);
     vWorld = world.xyz;
     vNormal = n;
-    // The ambient and hemisphere fill are linear in the normal: per vertex they are the same.
-    vFill = uAmbient + mix(uGround, uSky, n.y * 0.5 + 0.5);
     // Paint is given gamma-encoded; light adds up in linear terms.
     vec3 paint = aColor.rgb * mix(vec3(1.0), aTint.rgb, aTintWeight);
-    vAlbedo = paint * paint;  // decoded with the same gamma 2 the output is encoded with
-    vGlow = 1.0 - aColor.a;
-    // Pushed off the surface along its normal so a face does not shadow itself.
-    vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.04, 1.0)).xyz;
+    // Decoded with the same gamma 2 the output is encoded with.
+    vAlbedo = vec4(paint * paint, 1.0 - aColor.a);
 #ifdef TEXTURED
     vUv = aUv;
 #endif
@@ -81,14 +72,15 @@ precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
-in vec3 vAlbedo;
-in vec3 vFill;
-in float vGlow;
-in vec3 vShadow;
+in vec4 vAlbedo;
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
+uniform mat4 uShadowMatrix;
+uniform vec3 uAmbient;
+uniform vec3 uSky;
+uniform vec3 uGround;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uEye;
@@ -101,9 +93,10 @@ uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
-float KeyVisibility() {
+float KeyVisibility(vec3 n) {
     if (uShadowOn < 0.5) return 1.0;
-    vec3 s = vShadow;
+    // Pushed off the surface along its normal so a face does not shadow itself.
+    vec3 s = (uShadowMatrix * vec4(vWorld + n * 0.04, 1.0)).xyz;
     if (s.x <= 0.0 || s.y <= 0.0 || s.x >= 1.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
     // Two filtered taps (each a 2x2 blend of tests): a soft edge, cheap on a software rasteriser.
     vec2 o = uShadowTexel * 0.6;
@@ -114,17 +107,18 @@ float KeyVisibility() {
 
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 albedo = vAlbedo;
+    vec3 albedo = vAlbedo.rgb;
 #ifdef TEXTURED
     vec3 t = texture(uTexture, vUv).rgb;
     albedo *= t * t;
 #endif
     float key = dot(n, uToSun);
-    vec3 light = vFill + vec3(vGlow * 3.0);  // panels, screens and the sky shine by themselves
+    // Ambient and a sky/ground hemisphere fill; panels, screens and the sky shine by themselves.
+    vec3 light = uAmbient + mix(uGround, uSky, n.y * 0.5 + 0.5) + vec3(vAlbedo.a * 3.0);
     vec3 shine = vec3(0.0);
     // A real branch: faces turned from the key light skip its shadow taps and highlight.
     if (key > 0.0) {
-        float lit = key * KeyVisibility();
+        float lit = key * KeyVisibility(n);
         vec3 h = normalize(uToSun + normalize(uEye - vWorld));
         // The highlight's power 48 as squarings (x^32 * x^16): pow is dear per pixel.
         float s2 = max(dot(n, h), 0.0);

@@ -106,9 +106,8 @@ const CachedModel& ModelCache::Model(std::string_view name, Vec3 size) {
     const Vec3 rounded{Metres(std::get<1>(key)), Metres(std::get<2>(key)),
                        Metres(std::get<3>(key))};
     const std::string model = std::get<0>(key);
-    return Find(std::move(key), [&] {
-        return entry ? entry->build(rounded) : models::Build(model, rounded);
-    });
+    return Find(std::move(key),
+                [&] { return entry ? entry->build(rounded) : models::Build(model, rounded); });
 }
 
 const CachedModel& ModelCache::Model(std::string_view name, Vec3 size, float distance) {
@@ -153,11 +152,15 @@ ModelLibrary::Traits ModelCache::Traits(std::string_view name) const {
     return entry ? entry->traits : ModelLibrary::Traits{};
 }
 
-const CachedModel& ModelCache::Bone(std::string_view name, HumanoidBone bone, float height) {
+const CachedModel& ModelCache::Bone(std::string_view name, HumanoidBone bone, float height,
+                                    float distance) {
     const int mm = Millimetres(height);
-    Key key{std::string(name) + "#" + std::string(BoneName(bone)), mm, 0, 0};
     const ModelLibrary::Entry* entry = library_.Find(name);
+    const bool far = entry && entry->distantBone && entry->traits.farDistance > 0 &&
+                     distance > entry->traits.farDistance;
+    Key key{std::string(name) + (far ? "#distant#" : "#") + std::string(BoneName(bone)), mm, 0, 0};
     return Find(std::move(key), [&] {
+        if (far) return entry->distantBone(bone, Metres(mm));
         return entry && entry->bone ? entry->bone(bone, Metres(mm)) : ModelMeshes{};
     });
 }

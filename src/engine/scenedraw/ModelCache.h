@@ -1,7 +1,7 @@
 #pragma once
 // The meshes of the procedural models (the game's library, then the engine's own shapes), made
-// through the renderer once per (model, size) and kept while they are drawn. A model not drawn for a while is released, so sizes that change
-// over time do not pile up meshes.
+// through the renderer once per (model, size) and kept while they are drawn. A model not drawn for
+// a while is released, so sizes that change over time do not pile up meshes.
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +25,7 @@ class Renderer;
 
 // The handles of a model; either may be none (the model has no such part).
 struct CachedModel {
-    MeshId body;      // the tinted and own-colour parts in one mesh (by its tint weights)
+    MeshId body;                // the tinted and own-colour parts in one mesh (by its tint weights)
     bool borrowedBody = false;  // the body belongs to another model's entry
     MeshId labelled;
     TextureId label;     // painted once per recipe, shared by every model that shows it
@@ -52,8 +52,10 @@ class ModelCache {
     // How the model sits in the light (the engine's own shapes: casting, no contact shadow).
     ModelLibrary::Traits Traits(std::string_view name) const;
     std::size_t labelCount() const { return labels_.size(); }
-    // One bone's part of a rigged model of this height.
-    const CachedModel& Bone(std::string_view name, HumanoidBone bone, float height);
+    // One bone's part of a rigged model of this height, seen from `distance` metres: the
+    // model's distant part when it has one and is that far (the shadow map asks from afar).
+    const CachedModel& Bone(std::string_view name, HumanoidBone bone, float height,
+                            float distance = 0);
 
     // Ends a frame: releases what went undrawn for kIdleFrames frames.
     void EndFrame();
@@ -67,8 +69,8 @@ class ModelCache {
         CachedModel meshes;
         std::uint64_t lastUsed = 0;
     };
-    const CachedModel& WithBorrowedBody(const ModelLibrary::Entry& model, Vec3 size,
-                                        float distance, const CachedModel& own);
+    const CachedModel& WithBorrowedBody(const ModelLibrary::Entry& model, Vec3 size, float distance,
+                                        const CachedModel& own);
     const CachedModel& Find(Key key, const std::function<ModelMeshes()>& build);
     MeshId Upload(const std::string& what, const MeshData& mesh);
     TextureId Label(const std::vector<LabelRecipe>& recipes);

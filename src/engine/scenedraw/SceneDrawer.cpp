@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -50,7 +51,9 @@ SceneDrawer::SceneDrawer(Renderer& renderer, ModelLibrary models)
       ui_(renderer, sprites_),
       light_(StoreLight()) {}
 
-Camera* SceneDrawer::LiveCamera(World& world) { return Camera::Main(world); }
+Camera* SceneDrawer::LiveCamera(World& world) {
+    return Camera::Main(world);
+}
 
 void SceneDrawer::Draw(World& world) {
     renderer_.Render(BuildFrame(world));
@@ -232,31 +235,49 @@ void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& v
         if (!object) continue;
         const Transform& t = object->transform();
         const GameObject* parentBone = layout.parent ? rig.bone(*layout.parent) : nullptr;
-        const Transform* expected = layout.parent ? (parentBone ? &parentBone->transform() : nullptr)
-                                                  : &root;
+        const Transform* expected =
+            layout.parent ? (parentBone ? &parentBone->transform() : nullptr) : &root;
         if (!expected || t.parent() != expected) {
             world[i] = t.localToWorldMatrix();
             continue;
         }
-        const Mat4& parent = layout.parent ? world[static_cast<std::size_t>(*layout.parent)]
-                                           : rootMatrix;
+        const Mat4& parent =
+            layout.parent ? world[static_cast<std::size_t>(*layout.parent)] : rootMatrix;
         world[i] = parent * Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
     }
+    const float distance = Distance(root.position(), eye_);
+    constexpr float kFromAfar = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < kHumanoidBoneCount; ++i) {
         const auto bone = static_cast<HumanoidBone>(i);
         const GameObject* object = rig.bone(bone);
         if (!object || !object->activeInHierarchy()) continue;
-        const CachedModel& part = models_.Bone(look.model, bone, rig.height());
+        const CachedModel& part = models_.Bone(look.model, bone, rig.height(), distance);
+        // The shadow map is too coarse to show a close figure's finer rounding.
+        const CachedModel& caster = models_.Bone(look.model, bone, rig.height(), kFromAfar);
         MeshInstance instance;
         instance.model = world[i];
         instance.layerBit = bit;
         instance.outline = outline;
-        // Hands, feet and the neck are too small for their shadows to show in the map.
-        instance.castShadow = casts && (part.bounds.max - part.bounds.min).Length() > kSmallPart;
         instance.inView = outline || view.Sees(instance.model, part.bounds);
-        if (!instance.inView && !mayShadow) continue;
+        // Hands, feet and the neck are too small for their shadows to show in the map.
+        const bool castsPart = casts && (instance.inView || mayShadow) &&
+                               (caster.bounds.max - caster.bounds.min).Length() > kSmallPart;
         seen = seen || instance.inView;
-        AddParts(part, instance, look.color, frame);
+        if (caster.body == part.body) {
+            instance.castShadow = castsPart;
+            if (instance.inView || castsPart) AddParts(part, instance, look.color, frame);
+            continue;
+        }
+        if (instance.inView) {
+            instance.castShadow = false;
+            AddParts(part, instance, look.color, frame);
+        }
+        if (castsPart) {
+            instance.castShadow = true;
+            instance.inView = false;
+            instance.outline.reset();
+            AddParts(caster, instance, look.color, frame);
+        }
     }
     if (seen) {
         const Vec3 feet = root.position();

@@ -36,10 +36,15 @@ class ModelLibrary {
         // The model whose body (tinted and own-colour parts) this one draws as its own, so
         // models that differ only in their label share one mesh and one draw; empty for none.
         std::string bodyOf;
+        // A rigged figure's cheaper parts, for far away and for the key light's shadow map;
+        // empty for none.
+        BuildBone distantBone;
     };
 
-    void Add(std::string name, Build build, BuildBone bone = {}, Traits traits = {}) {
-        entries_[std::move(name)] = Entry{std::move(build), std::move(bone), traits};
+    void Add(std::string name, Build build, BuildBone bone = {}, Traits traits = {},
+             BuildBone distantBone = {}) {
+        entries_[std::move(name)] =
+            Entry{std::move(build), std::move(bone), traits, {}, {}, std::move(distantBone)};
     }
     void Add(std::string name, Build build, Traits traits) {
         Add(std::move(name), std::move(build), {}, traits);

@@ -1,11 +1,15 @@
 // The store's light in the scene drawer and the renderer: the key light's shadow and its
 // setting, the point lights kept per frame, contact shadows under people and carts, and
-// product labels painted once per product.
+// product labels painted once per product, the coarser parts of people far off and in the
+// shadow map.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DrawFixture.h"
 #include "assets/models/StoreModels.h"
+#include "platform/anim/HumanoidRig.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Light.h"
 #include "platform/scene/MeshRenderer.h"
@@ -177,6 +181,47 @@ TEST_F(LookTest, ProductsOfOneShapeShareABodyAndFarOnesDrawTheirDistantLook) {
     ASSERT_EQ(bodies.size(), 3u);
     EXPECT_TRUE(bodies[0] == bodies[1]) << "two cans, one body mesh";
     EXPECT_FALSE(bodies[0] == bodies[2]) << "the far can is drawn with its distant look";
+}
+
+TEST_F(LookTest, ACloseFigureCastsFromItsCoarserPartsAndAFarOneIsDrawnWithThem) {
+    KeyLight({0.3f, -1, 0.2f}, true).shadowHalfExtents = {20, 2, 20};
+    const auto person = [&](const char* name, Vec3 at) {
+        GameObject& o = world_->CreateObject(name);
+        o.transform().SetPosition(at);
+        HumanoidRig::Build(o, 1.75f);
+        o.AddComponent<MeshRenderer>().model = PersonModelName(0);
+        return &o;
+    };
+    person("near", {0, 0, 2});
+    MakeCamera({0, 1.6f, 0}, {0, 1, 2});
+    world_->Tick(1.0f / 60.0f);
+    std::vector<MeshId> seen, casting;
+    for (const MeshInstance& m : drawer().BuildFrame(*world_).meshes) {
+        EXPECT_FALSE(m.inView && m.castShadow) << "a close part casts from its coarser twin";
+        if (m.inView) seen.push_back(m.mesh);
+        if (m.castShadow) casting.push_back(m.mesh);
+    }
+    ASSERT_FALSE(casting.empty());
+    ASSERT_GE(seen.size(), casting.size()) << "every part drawn, the small ones cast nothing";
+    for (const MeshId mesh : casting)
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), mesh), 0) << "the shadow's part is coarser";
+
+    world_ = std::make_unique<World>();
+    KeyLight({0.3f, -1, 0.2f}, true).shadowHalfExtents = {20, 2, 20};
+    person("far", {0, 0, 14});
+    MakeCamera({0, 1.6f, 0}, {0, 1, 14});
+    world_->Tick(1.0f / 60.0f);
+    std::size_t far = 0;
+    for (const MeshInstance& m : drawer().BuildFrame(*world_).meshes) {
+        if (!m.inView) continue;
+        ++far;
+        // The close figure's shadow parts are the far one's own.
+        if (m.castShadow)
+            EXPECT_EQ(std::count(casting.begin(), casting.end(), m.mesh), 1);
+        else
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), m.mesh), 0) << "drawn coarser";
+    }
+    EXPECT_EQ(far, seen.size()) << "every part still drawn";
 }
 
 }  // namespace
