@@ -307,8 +307,15 @@ void BuildCartPanel(World& world, GameObject& canvas, UIManager& ui) {
         Label(world, "cartgetCashButton", frame, kBottom, {-300, 180}, {500, 80}, "", 40);
 }
 
+// The shop's purchases open it too: it draws over the shop (built later on the same canvas) and
+// the tutorial's lifted buttons, under the ad panels its offer may open.
+constexpr int kNotEnoughCashSortingOrder = 6;
+
 void BuildNotEnoughCashPanel(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& panel = Screen(world, "NotEnoughCashPanel", canvas);
+    Canvas& layer = panel.AddComponent<Canvas>();
+    layer.overrideSorting = true;
+    layer.sortingOrder = kNotEnoughCashSortingOrder;
     ui.NotEnoughCashPanel = panel;
     GameObject& card = Place(world, "notEnoughCashCard", panel, kCentre, {0, 0}, {1100, 520});
     Paint(card, kCard, 40);
