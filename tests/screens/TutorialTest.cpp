@@ -1,17 +1,24 @@
 // The tutorial's steps on the first level as the player meets them: the first bubble and what
 // it lifts, a restart at the stored marker, the order lines during the first order, the first
-// cart's cutscene, the bubble of the shelf purchase by device, the tutorial-complete panel's
-// pauses; and the alerts and bubbles of the serving flow it leans on.
+// cart's cutscene, the bubble of the shelf purchase by device, the counter's drag guides, the
+// tutorial-complete panel's pauses; and the alerts and bubbles of the serving flow it leans on.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "HudFixture.h"
+#include "boot/ItemsManager.h"
 #include "checkout/CutSceneManager.h"
+#include "checkout/DragDrop.h"
+#include "common/StaticVariables.h"
+#include "platform/core/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/screens/TutorialBuilder.h"
 #include "effects/UITweener.h"
 #include "platform/core/World.h"
 #include "save/CustomerJsonData.h"
@@ -201,6 +208,92 @@ INSTANTIATE_TEST_SUITE_P(Tutorial, ShelfBubbleByDevice,
                                            ShelfBubbleCase{"Device3", 3, -1600},
                                            ShelfBubbleCase{"Device4", 4, -1600}),
                          [](const auto& info) { return info.param.name; });
+
+// The drag guides lie over the counter as the camera sees it: the first mark on the next product
+// not yet scanned, the second on the scanner, the third on the basket, the paths between them and
+// each hand sliding the whole way along its path.
+class CounterGuides : public TutorialRun {
+  protected:
+    void SetUp() override {
+        TutorialRun::SetUp();
+        World& world = run->world;
+        world.BeginBatch();
+        // The guides as the game builds them, in place of the fixture's bare stand-ins.
+        Tutorial& t = ui().tutorial;
+        t.curvePoints.clear();
+        t.curves.clear();
+        t.dragHandPointers.clear();
+        BuildCounterGuides(world, *widgets.canvas, t);
+        GameObject& eye = world.CreateObject("counterCamera");
+        eye.transform().SetPosition({8.2f, 1.6f, 14.4f});
+        eye.transform().LookAt({8.2f, 1.0f, 13.4f});
+        camera = &eye.AddComponent<Camera>();
+        scanner = &Tagged("scanner", StaticVariables::ScanMachine, {8.2f, 0.95f, 13.4f});
+        basket = &Tagged("basket", StaticVariables::Basket, {9.75f, 1.0f, 13.4f});
+        GameObject& scanned = Tagged("scannedProduct", "Untagged", {7.4f, 0.95f, 13.2f});
+        scanned.AddComponent<DragDrop>().oneTimeScane = true;
+        next = &Tagged("nextProduct", "Untagged", {6.8f, 0.95f, 13.6f});
+        world.EndBatch();
+        ItemsManager::Instance->itemsOfTopQueueCustomer = {Ref<GameObject>(scanned), Ref<GameObject>(*next)};
+        ASSERT_EQ(Camera::Main(world), camera);
+    }
+    GameObject& Tagged(const std::string& name, std::string_view tag, Vec3 at) {
+        GameObject& object = run->world.CreateObject(name);
+        object.SetTag(std::string(tag));
+        object.transform().SetPosition(at);
+        return object;
+    }
+    Vec2 OnScreen(const GameObject& object) const {
+        const Vec3 s = camera->WorldToScreenPoint(object.transform().position());
+        return {s.x, s.y};
+    }
+    static Vec2 Centre(const Ref<GameObject>& element) {
+        const Rect r = element->GetComponent<RectTransform>()->ScreenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    static float Apart(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+    // The nearest a hand came to each end of its path over one slide and rest.
+    std::pair<float, float> HandReach(std::size_t hand, Vec2 from, Vec2 to) {
+        float nearFrom = 1e9f, nearTo = 1e9f;
+        const GameObject& h = *ui().tutorial.dragHandPointers[hand];
+        const float finger = h.GetComponent<RectTransform>()->ScreenRect().height * 0.55f;
+        for (int frame = 0; frame < 90; ++frame) {
+            Frames(1);
+            const Vec2 c = Centre(ui().tutorial.dragHandPointers[hand]);
+            const Vec2 tip{c.x, c.y - finger};
+            nearFrom = std::min(nearFrom, Apart(tip, from));
+            nearTo = std::min(nearTo, Apart(tip, to));
+        }
+        return {nearFrom, nearTo};
+    }
+
+    Camera* camera = nullptr;
+    GameObject* scanner = nullptr;
+    GameObject* basket = nullptr;
+    GameObject* next = nullptr;
+};
+
+TEST_F(CounterGuides, LieOverTheNextProductTheScannerAndTheBasket) {
+    PastFirstRefresh();
+    const Tutorial& t = ui().tutorial;
+    ui().ActiveItemsDragCurveOne(true);
+    Frames(2);
+    constexpr float kPixel = 2;
+    EXPECT_LT(Apart(Centre(t.curvePoints[0]), OnScreen(*next)), kPixel) << "not the scanned one";
+    EXPECT_LT(Apart(Centre(t.curvePoints[1]), OnScreen(*scanner)), kPixel);
+    const Vec2 from = OnScreen(*next), to = OnScreen(*scanner);
+    EXPECT_LT(Apart(Centre(t.curves[0]), {(from.x + to.x) / 2, (from.y + to.y) / 2}), kPixel);
+    auto [nearProduct, nearScanner] = HandReach(0, from, to);
+    EXPECT_LT(nearProduct, 12) << "the hand starts at the product";
+    EXPECT_LT(nearScanner, 12) << "and slides to the scanner";
+
+    ui().ActiveItemsDragCurveTwo(true);
+    Frames(2);
+    EXPECT_LT(Apart(Centre(t.curvePoints[2]), OnScreen(*basket)), kPixel);
+    auto [nearScanned, nearBasket] = HandReach(1, OnScreen(*scanner), OnScreen(*basket));
+    EXPECT_LT(nearScanned, 12);
+    EXPECT_LT(nearBasket, 12);
+}
 
 TEST_F(TutorialRun, TheTutorialCompletePanelStopsTheGameAndItsButtonRestartsIt) {
     Play();

@@ -4,6 +4,7 @@
 
 #include "scenes/screens/TutorialBuilder.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiElements.h"
 #include "scenes/screens/UiKit.h"
+#include "screens/TutorialCounterGuides.h"
 #include "screens/UIManager.h"
 
 namespace sup {
@@ -32,6 +34,10 @@ constexpr Color kHand{1, 0.86f, 0.36f, 1};
 constexpr Vec2 kHandSize{72, 72};
 constexpr float kHandSwing = 26;
 constexpr float kHandSwingSeconds = 0.45f;
+constexpr Vec2 kGuideMarkSize{90, 90};
+constexpr Color kGuideMark{1, 1, 1, 0.7f};
+constexpr float kGuidePathWidth = 14;
+constexpr Color kGuidePath{1, 1, 1, 0.55f};
 constexpr int kTutorialCards = 10;  // products 0 to 9 of shelf 0
 constexpr int kFirstOrderCards = 5;
 
@@ -49,17 +55,22 @@ Canvas& CanvasOn(GameObject& object) {
 }
 
 // A swinging mark at the bottom corner of what it points at; hidden until a step shows it.
-GameObject& Hand(World& world, std::string name, GameObject& target) {
-    GameObject& hand = Place(world, std::move(name), target, {0.75f, 0.2f}, {0, 0}, kHandSize);
+GameObject& HandMark(World& world, std::string name, GameObject& parent, Vec2 anchor, Vec2 at) {
+    GameObject& hand = Place(world, std::move(name), parent, anchor, at, kHandSize);
     Paint(hand, kHand, kHandSize.x / 2).raycastTarget = false;
     GameObject& tip = Place(world, "tip", hand, kTop, {0, 4}, {24, 40});
     Paint(tip, kHand, 12).raycastTarget = false;
+    hand.SetActive(false);
+    return hand;
+}
+
+GameObject& Hand(World& world, std::string name, GameObject& target) {
+    GameObject& hand = HandMark(world, std::move(name), target, {0.75f, 0.2f}, {0, 0});
     UITweener& swing = hand.AddComponent<UITweener>();
     swing.tweenType = TweenType::HandPointer;
     swing.fromPosition = {0, 0, 0};
     swing.toPosition = {kHandSwing, -kHandSwing, 0};
     swing.moveTime = kHandSwingSeconds;
-    hand.SetActive(false);
     return hand;
 }
 
@@ -182,32 +193,6 @@ void BuildMarketPlaceParts(World& world, UIManager& ui) {
         AddButton(t.cartScreen_Hide_Buttons, ButtonOn(cart->FindChild("cartBackButton")));
 }
 
-// Three marks over the counter (the products, the scanner, the basket), the two paths between
-// them and a hand on each path.
-void BuildCounterGuides(World& world, GameObject& canvas, Tutorial& t) {
-    if (!t.curvePoints.empty()) return;
-    GameObject& guides = Stretch(world, "counterGuides", canvas);
-    const Vec2 points[] = {{-520, -260}, {0, -180}, {520, -260}};
-    for (int i = 0; i < 3; ++i) {
-        GameObject& mark = Place(world, "curvePoint_" + std::to_string(i), guides, kCentre,
-                                 points[i], {90, 90});
-        Paint(mark, {1, 1, 1, 0.7f}, 45).raycastTarget = false;
-        mark.SetActive(false);
-        t.curvePoints.emplace_back(mark);
-    }
-    for (int i = 0; i < 2; ++i) {
-        const Vec2 from = points[i];
-        const Vec2 to = points[i + 1];
-        GameObject& path = Place(world, "curve_" + std::to_string(i), guides, kCentre,
-                                 {(from.x + to.x) / 2, (from.y + to.y) / 2}, {to.x - from.x, 14});
-        Paint(path, {1, 1, 1, 0.55f}, 7).raycastTarget = false;
-        path.SetActive(false);
-        t.curves.emplace_back(path);
-        GameObject& hand = Hand(world, "dragHandPointer_" + std::to_string(i), path);
-        t.dragHandPointers.emplace_back(hand);
-    }
-}
-
 void BuildTutorialCompleteCard(World& world, UIManager& ui) {
     GameObject* panel = ui.Panel(Panels::tutorialCompletePanel);
     if (!panel) return;
@@ -228,6 +213,39 @@ void BuildTutorialCompleteCard(World& world, UIManager& ui) {
 }
 
 }  // namespace
+
+// Three marks over the counter (the products, the scanner, the basket), the two paths between
+// them and a hand on each path; TutorialCounterGuides keeps them over the counter as the camera
+// sees it, so where they are built is only where they start.
+void BuildCounterGuides(World& world, GameObject& canvas, Tutorial& t) {
+    if (!t.curvePoints.empty()) return;
+    GameObject& guides = Stretch(world, "counterGuides", canvas);
+    const Vec2 points[] = {{520, -260}, {0, -180}, {-520, -260}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& mark = Place(world, "curvePoint_" + std::to_string(i), guides, kCentre,
+                                 points[i], kGuideMarkSize);
+        Paint(mark, kGuideMark, kGuideMarkSize.x / 2).raycastTarget = false;
+        mark.SetActive(false);
+        t.curvePoints.emplace_back(mark);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const Vec2 from = points[i];
+        const Vec2 to = points[i + 1];
+        GameObject& path = Place(world, "curve_" + std::to_string(i), guides, kCentre,
+                                 {(from.x + to.x) / 2, (from.y + to.y) / 2},
+                                 {std::fabs(to.x - from.x), kGuidePathWidth});
+        Paint(path, kGuidePath, kGuidePathWidth / 2).raycastTarget = false;
+        path.SetActive(false);
+        t.curves.emplace_back(path);
+    }
+    // The hands slide along the paths themselves: no swing of their own, and shown apart from
+    // the paths.
+    for (int i = 0; i < 2; ++i) {
+        t.dragHandPointers.emplace_back(
+            HandMark(world, "dragHandPointer_" + std::to_string(i), guides, kCentre, points[i]));
+    }
+    guides.AddComponent<TutorialCounterGuides>();
+}
 
 void BuildTutorialParts(World& world, GameObject& canvas, UIManager& ui) {
     BuildCounterGuides(world, canvas, ui.tutorial);
