@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "save/InventoryScreens.h"
 #include "save/PurchaseCutScenes.h"
+#include "save/TutorialCatchUp.h"
 
 namespace sup {
 
@@ -35,6 +36,8 @@ void CartsManager::Awake() {
     if (currentcartsList.size() != cartsList.size()) currentcartsList = cartsList;
     SizePerTypeLists();
     ScheduleRedraw();
+    // The carts load after the economy and the shelves, so every guided purchase is known now.
+    CatchUpTutorialMarker();
 }
 
 bool CartsManager::CompleteFromDefaults(std::vector<Carts>& list) const {

@@ -1,5 +1,6 @@
 #include "save/GameEconomy.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -35,15 +36,35 @@ void GameEconomy::PopulateData() {
 }
 
 bool GameEconomy::Write(const std::string& completePath) {
-    return slot_.Save(gameEconomyData, completePath);
+    if (!cashAhead_ && !rpAhead_) return slot_.Save(gameEconomyData, completePath);
+    GameEconomyData ahead = gameEconomyData;
+    if (cashAhead_) ahead.totalCash = *cashAhead_;
+    if (rpAhead_) ahead.totalRP = *rpAhead_;
+    return slot_.Save(ahead, completePath);
 }
 
 bool GameEconomy::Read(const std::string& completePath) {
-    return slot_.Reload(completePath, gameEconomyData, "record");
+    const int cash = gameEconomyData.totalCash;
+    const int rp = gameEconomyData.totalRP;
+    if (!slot_.Reload(completePath, gameEconomyData, "record")) return false;
+    // The file is ahead of the record only by a running count, which sets the record itself.
+    if (cashAhead_) gameEconomyData.totalCash = cash;
+    if (rpAhead_) gameEconomyData.totalRP = rp;
+    return true;
 }
 
 void GameEconomy::UpdateJsonFile() {
     if (Write(path)) Read(path);
+}
+
+void GameEconomy::StartCashAhead(int cash) {
+    cashAhead_ = std::max(cash, 0);
+    Write(path);
+}
+
+void GameEconomy::StartRpAhead(int rp) {
+    rpAhead_ = std::max(rp, 0);
+    Write(path);
 }
 
 }  // namespace sup

@@ -3,6 +3,7 @@
 // of gameEconomyData in place and then call UpdateJsonFile; the record is a new object after
 // every save, so nobody keeps a reference to it.
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -32,11 +33,21 @@ class GameEconomy : public Component {
     bool Read(const std::string& completePath);
     // The save: write, then read back. After a failed write the in-memory record is kept.
     void UpdateJsonFile();
+    // While a HUD count runs, every write gives the file the balance the count leads to and the
+    // record in memory keeps its value until the count ends and saves: a purchase is saved at
+    // once, its price would otherwise reach the file a second later, and a kill in between would
+    // lose it. Starting a count writes the file at once; ending it stops the override.
+    void StartCashAhead(int cash);
+    void StartRpAhead(int rp);
+    void EndCashAhead() { cashAhead_.reset(); }
+    void EndRpAhead() { rpAhead_.reset(); }
 
     void Awake() override;
 
   private:
     SaveSlot slot_;
+    std::optional<int> cashAhead_;
+    std::optional<int> rpAhead_;
     std::string path;
 };
 

@@ -144,6 +144,8 @@ void UIManager::StartCashCount(float to) {
     StopRoutine(cashCount_);
     totalEarnedCash = std::trunc(from);
     cashCount_ = StartRoutine(LerpCashValue(from, to));
+    if (GameEconomy* owner = GameEconomy::Instance.get())
+        owner->StartCashAhead(static_cast<int>(std::trunc(to)));
 }
 
 Routine UIManager::LerpCashValue(float from, float to) {
@@ -159,6 +161,7 @@ Routine UIManager::LerpCashValue(float from, float to) {
     }
     if (endValue_cash < 0) endValue_cash = 0;
     valueToLerp_cash = endValue_cash;
+    if (GameEconomy* owner = GameEconomy::Instance.get()) owner->EndCashAhead();
     if (GameEconomyData* economy = Economy())
         economy->totalCash = static_cast<int>(std::trunc(endValue_cash));
     SetCashValue();
@@ -217,6 +220,8 @@ void UIManager::StartRPCount(float to) {
     const float from = running ? valueToLerp : static_cast<float>(PendingRP());
     StopRoutine(rpCount_);
     rpCount_ = StartRoutine(LerpRPValue(from, to));
+    if (GameEconomy* owner = GameEconomy::Instance.get())
+        owner->StartRpAhead(static_cast<int>(std::trunc(to)));
 }
 
 Routine UIManager::LerpRPValue(float from, float to) {
@@ -236,6 +241,7 @@ Routine UIManager::LerpRPValue(float from, float to) {
         // all of their steps together.
         const int moved = end - economy->totalRP;
         economy->totalRP = end;
+        GameEconomy::Instance->EndRpAhead();
         GameEconomy::Instance->UpdateJsonFile();
         if (rpFillerImage)
             rpFillerImage->SetFillAmount(rpFillerImage->fillAmount() +

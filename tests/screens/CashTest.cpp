@@ -53,6 +53,42 @@ INSTANTIATE_TEST_SUITE_P(Hud, CashCount,
                                            CashCase{"AddRewardedVideo", 2000, 100, 2050, 2100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A count is saved ahead when it starts, so a kill during its second loses no change (a shelf
+// bought and saved at once would otherwise be free after a restart).
+struct AheadCase {
+    const char* name;
+    void (*change)(UIManager&);
+    int cash, rp;  // saved at once
+};
+
+class BalancesAhead : public HudRun, public ::testing::WithParamInterface<AheadCase> {};
+
+TEST_P(BalancesAhead, AreSavedWhenTheCountStartsWhileTheRecordChangesAtItsEnd) {
+    const AheadCase& c = GetParam();
+    PastFirstRefresh();
+    SetBalances(500, 40);
+    GameEconomy::Instance->UpdateJsonFile();
+    c.change(ui());
+    Frames(1);
+    EXPECT_EQ(Saved().totalCash, c.cash);
+    EXPECT_EQ(Saved().totalRP, c.rp);
+    EXPECT_EQ(economy().totalCash, 500) << "the record in memory waits for the count";
+    EXPECT_EQ(economy().totalRP, 40);
+    Frames(61);
+    EXPECT_EQ(economy().totalCash, c.cash);
+    EXPECT_EQ(economy().totalRP, c.rp);
+    EXPECT_EQ(Saved().totalCash, c.cash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hud, BalancesAhead,
+    ::testing::Values(AheadCase{"CashAdded", [](UIManager& ui) { ui.AddTheCashValue(100); }, 600, 40},
+                      AheadCase{"CashTaken", [](UIManager& ui) { ui.MinusTheCashValue(300); }, 200, 40},
+                      AheadCase{"CashTakenPastZero", [](UIManager& ui) { ui.MinusTheCashValue(900); }, 0, 40},
+                      AheadCase{"RpRaised", [](UIManager& ui) { ui.PlayRPAnimation(true); }, 500, 50},
+                      AheadCase{"RpTaken", [](UIManager& ui) { ui.DecreaseRespectPoint(); }, 500, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HudRun, ScannedProductOfPriceTwentyShowsPlusFortyFiveAndAddsItAfterOneSecond) {
     PastFirstRefresh();
     SetBalances(500, 0);
