@@ -72,10 +72,13 @@ OpenAlAudioEngine::OpenAlAudioEngine(std::unique_ptr<AlDevice> device, AudioDevi
 OpenAlAudioEngine::~OpenAlAudioEngine() {
     device_->MakeCurrent();
     voices_.reset();
-    sources_.ForEach([](SourceId, Source& source) {
-        alSourceStop(source.alSource);
-        alDeleteSources(1, &source.alSource);
+    sources_.ForEach([this](SourceId, Source& source) {
+        if (source.voice != 0) freeSpeakers_.push_back(source.voice);
     });
+    for (ALuint voice : freeSpeakers_) {
+        alSourceStop(voice);
+        alDeleteSources(1, &voice);
+    }
     clips_.ForEach([](ClipId, Clip& clip) { alDeleteBuffers(1, &clip.buffer); });
 }
 
@@ -149,8 +152,9 @@ void OpenAlAudioEngine::DestroyClip(ClipId clip) {
     voices_->StopClip(clip);
     sources_.ForEach([&](SourceId, Source& source) {
         if (source.settings.clip != clip) return;
-        alSourceStop(source.alSource);
-        alSourcei(source.alSource, AL_BUFFER, 0);
+        Silence(source);
+        source.playback = Playback::Stopped;
+        source.offset = 0;
         source.settings.clip = {};
     });
     alDeleteBuffers(1, &record->buffer);
@@ -166,18 +170,7 @@ float OpenAlAudioEngine::ClipLength(ClipId clip) const {
 // ---- sources
 
 SourceId OpenAlAudioEngine::CreateSource() {
-    device_->MakeCurrent();
-    alGetError();
-    ALuint alSource = 0;
-    alGenSources(1, &alSource);
-    if (alGetError() != AL_NO_ERROR) {
-        Fail("CreateSource",
-             "OpenAL has no more sources (" + std::to_string(sources_.Size()) + " in use)");
-        return {};
-    }
-    const SourceId id = sources_.Insert(std::make_unique<Source>(Source{alSource, {}}));
-    Apply(sources_.Find(id)->settings, alSource, 1.0f, true);
-    return id;
+    return sources_.Insert(std::make_unique<Source>());
 }
 
 void OpenAlAudioEngine::DestroySource(SourceId id) {
@@ -188,22 +181,17 @@ void OpenAlAudioEngine::DestroySource(SourceId id) {
         return;
     }
     voices_->StopOwner(id);
-    alSourceStop(source->alSource);
-    alDeleteSources(1, &source->alSource);
+    Silence(*source);
 }
 
 void OpenAlAudioEngine::SetClip(SourceId id, ClipId clip) {
     Source* s = FindSource(id, "SetClip");
     if (!s) return;
-    std::uint32_t buffer = 0;
-    if (clip.IsValid()) {
-        const Clip* c = FindClipRecord(clip, "SetClip");
-        if (!c) return;
-        buffer = c->buffer;
-    }
+    if (clip.IsValid() && !FindClipRecord(clip, "SetClip")) return;
     if (s->settings.clip == clip) return;
-    alSourceStop(s->alSource);
-    alSourcei(s->alSource, AL_BUFFER, static_cast<ALint>(buffer));
+    Silence(*s);
+    s->playback = Playback::Stopped;
+    s->offset = 0;
     s->settings.clip = clip;
 }
 
@@ -211,7 +199,7 @@ void OpenAlAudioEngine::SetLoop(SourceId id, bool loop) {
     Source* s = FindSource(id, "SetLoop");
     if (!s) return;
     s->settings.loop = loop;
-    alSourcei(s->alSource, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (s->voice != 0) alSourcei(s->voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void OpenAlAudioEngine::SetVolume(SourceId id, float volume) {
@@ -279,31 +267,40 @@ void OpenAlAudioEngine::Play(SourceId id) {
         log::Warning("Audio: Play: source " + ToString(id) + " has no clip");
         return;
     }
-    alSourcePlay(s->alSource);
+    if (s->playback != Playback::Paused) s->offset = 0;
+    s->playback = Playback::Playing;
+    if (s->voice != 0)
+        alSourcePlay(s->voice);  // from the start, playing or not
+    else if (Audible(*s))
+        Speak(*s);
     voices_->ResumeOwner(id);
 }
 
 void OpenAlAudioEngine::Stop(SourceId id) {
     Source* s = FindSource(id, "Stop");
     if (!s) return;
-    alSourceStop(s->alSource);
+    Silence(*s);
+    s->playback = Playback::Stopped;
+    s->offset = 0;
     voices_->StopOwner(id);
 }
 
 void OpenAlAudioEngine::Pause(SourceId id) {
     Source* s = FindSource(id, "Pause");
     if (!s) return;
-    ALint state = AL_STOPPED;
-    alGetSourcei(s->alSource, AL_SOURCE_STATE, &state);
-    if (state == AL_PLAYING) alSourcePause(s->alSource);
+    if (s->playback == Playback::Playing) {
+        Silence(*s);  // ends it instead when its clip had run out
+        if (s->playback == Playback::Playing) s->playback = Playback::Paused;
+    }
     voices_->PauseOwner(id);
 }
 
 bool OpenAlAudioEngine::IsPlaying(SourceId id) const {
     const Source* s = FindSource(id, "IsPlaying");
-    if (!s) return false;
+    if (!s || s->playback != Playback::Playing) return false;
+    if (s->voice == 0) return true;
     ALint state = AL_STOPPED;
-    alGetSourcei(s->alSource, AL_SOURCE_STATE, &state);
+    alGetSourcei(s->voice, AL_SOURCE_STATE, &state);
     return state == AL_PLAYING;
 }
 
@@ -369,31 +366,37 @@ void OpenAlAudioEngine::Update(float deltaSeconds) {
         return;
     }
     voices_->Recycle();
-    if (kind_ != AudioDeviceKind::Null) return;
     // A long stall advances the sound by one second at most rather than mixing it all at once.
-    pendingFrames_ += std::min(deltaSeconds, 1.0f) * device_->SampleRate();
-    constexpr int kChunk = 2048;
-    if (!AnythingPlaying()) {
-        // Silence moves nothing: the owed whole frames go unmixed, the fraction is kept.
-        pendingFrames_ -= std::floor(pendingFrames_);
-        return;
+    const float seconds = std::min(deltaSeconds, 1.0f);
+    // Only Render moves a Capture device on, the silent sources with it.
+    if (kind_ != AudioDeviceKind::Capture) AdvanceSilent(seconds);
+    if (kind_ == AudioDeviceKind::Null) {
+        pendingFrames_ += seconds * device_->SampleRate();
+        constexpr int kChunk = 2048;
+        if (!AnythingPlaying()) {
+            // Silence moves nothing: the owed whole frames go unmixed, the fraction is kept.
+            pendingFrames_ -= std::floor(pendingFrames_);
+        } else {
+            scratch_.resize(kChunk * 2);
+            while (pendingFrames_ >= 1.0) {
+                const int frames = static_cast<int>(std::min<double>(pendingFrames_, kChunk));
+                device_->Render(std::span<float>(scratch_.data(), static_cast<std::size_t>(frames) * 2));
+                pendingFrames_ -= frames;
+            }
+            voices_->Recycle();
+        }
     }
-    scratch_.resize(kChunk * 2);
-    while (pendingFrames_ >= 1.0) {
-        const int frames = static_cast<int>(std::min<double>(pendingFrames_, kChunk));
-        device_->Render(std::span<float>(scratch_.data(), static_cast<std::size_t>(frames) * 2));
-        pendingFrames_ -= frames;
-    }
-    voices_->Recycle();
+    EndFinished();
+    HandOverVoices();
 }
 
 bool OpenAlAudioEngine::AnythingPlaying() const {
     if (voices_->ActiveCount() > 0) return true;
     bool playing = false;
     sources_.ForEach([&](SourceId, const Source& source) {
-        if (playing) return;
+        if (playing || source.voice == 0) return;
         ALint state = AL_STOPPED;
-        alGetSourcei(source.alSource, AL_SOURCE_STATE, &state);
+        alGetSourcei(source.voice, AL_SOURCE_STATE, &state);
         playing = state == AL_PLAYING;
     });
     return playing;
@@ -417,6 +420,7 @@ std::vector<float> OpenAlAudioEngine::Render(int frames) {
     }
     std::vector<float> out(static_cast<std::size_t>(frames) * 2);
     device_->Render(out);
+    if (kind_ == AudioDeviceKind::Capture) AdvanceSilent(double(frames) / device_->SampleRate());
     return out;
 }
 
@@ -479,7 +483,7 @@ void OpenAlAudioEngine::Apply(const AudioSourceSettings& s, std::uint32_t alSour
 }
 
 void OpenAlAudioEngine::ApplyEverywhere(SourceId id, const Source& source) const {
-    Apply(source.settings, source.alSource, 1.0f, true);
+    if (source.voice != 0) Apply(source.settings, source.voice, 1.0f, true);
     voices_->ForEachOfOwner(id, [&](const VoicePool::Voice& v) {
         Apply(source.settings, v.source, v.volumeScale, false);
     });

@@ -1,6 +1,9 @@
 #pragma once
-// The AudioEngine on OpenAL Soft: one OpenAL source per engine source, a shared pool of voices
-// for one-shots, and a loopback device for the Null and Capture kinds.
+// The AudioEngine on OpenAL Soft. An engine source costs no OpenAL source: a few voices speak
+// for the playing sources nearest the listener and are handed over as sources and listener
+// move, while the others keep their place in the clip silently (a store full of customers
+// never runs OpenAL out of sources). A shared pool of voices plays the one-shots, and a
+// loopback device serves the Null and Capture kinds.
 
 #include <cstdint>
 #include <map>
@@ -24,6 +27,8 @@ class OpenAlAudioEngine final : public AudioEngine {
   public:
     static constexpr int kLoopbackSampleRate = 44100;
     static constexpr std::size_t kOneShotVoices = 32;
+    // Sources that sound at once with their own clip.
+    static constexpr std::size_t kSpeakingVoices = 16;
 
     OpenAlAudioEngine(std::unique_ptr<AlDevice> device, AudioDeviceKind kind);
     ~OpenAlAudioEngine() override;
@@ -63,6 +68,9 @@ class OpenAlAudioEngine final : public AudioEngine {
 
     // One-shot voices now playing or paused (for tests and benchmarks).
     std::size_t ActiveOneShotCount() const;
+    // Sources whose own clip sounds through a voice now, and whether this one does.
+    std::size_t SpeakingCount() const;
+    bool IsSpeaking(SourceId source) const;
 
   private:
     struct Clip {
@@ -71,9 +79,12 @@ class OpenAlAudioEngine final : public AudioEngine {
         int sampleRate = 0;
         std::size_t frames = 0;
     };
+    enum class Playback { Stopped, Playing, Paused };
     struct Source {
-        std::uint32_t alSource = 0;
         AudioSourceSettings settings;
+        Playback playback = Playback::Stopped;
+        double offset = 0;        // seconds into the clip, kept while no voice speaks for it
+        std::uint32_t voice = 0;  // the OpenAL source speaking for it, 0 while silent
     };
 
     Source* FindSource(SourceId id, const char* operation);
@@ -86,8 +97,20 @@ class OpenAlAudioEngine final : public AudioEngine {
     // A one-shot voice or an own source is playing, so mixing moves something.
     bool AnythingPlaying() const;
 
+    // Voices of the sources' own clips (OpenAlSpeakers.cpp).
+    bool Speak(Source& source);   // false when no voice is free
+    void Silence(Source& source); // keeps the place in the clip, frees the voice
+    void AdvanceSilent(double seconds);
+    void EndFinished();           // speaking sources whose clip ran out
+    void HandOverVoices();        // the nearest playing sources speak
+    bool Audible(const Source& source) const;
+    float DistanceToListener(const Source& source) const;
+    double ClipSeconds(ClipId clip) const;
+
     std::unique_ptr<AlDevice> device_;
     std::unique_ptr<VoicePool> voices_;
+    std::vector<std::uint32_t> freeSpeakers_;
+    std::size_t speakersMade_ = 0;
     AudioDeviceKind kind_;
     SlotPool<ClipId, Clip> clips_;
     std::map<std::string, ClipId, std::less<>> clipsByName_;

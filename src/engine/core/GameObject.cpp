@@ -40,11 +40,12 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const Vec3 pos = transform_.position();
     const Quat rot = transform_.rotation();
     const Vec3 scale = transform_.worldScale();
+    const std::uint64_t version = transform_.version();
 
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    transform_.Touch();
+    transform_.Reparented(version);
 
     if (worldPositionStays) {
         transform_.SetPosition(pos);

@@ -45,9 +45,15 @@ void Transform::SetPositionAndRotation(Vec3 worldPosition, Quat worldRotation) {
     Touch();
 }
 
-void Transform::Touch() {
-    ++version_;
-    for (GameObject* child : owner_.children()) child->transform().Touch();
+std::uint64_t Transform::version() const {
+    std::uint64_t sum = changes_;
+    for (const GameObject* p = owner_.parent(); p; p = p->parent()) sum += p->transform().changes_;
+    return sum;
+}
+
+void Transform::Reparented(std::uint64_t versionBefore) {
+    const Transform* p = parent();
+    changes_ = versionBefore + 1 - (p ? p->version() : 0);
 }
 
 void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp) {

@@ -56,10 +56,14 @@ public:
 
     // Grows whenever the world pose may have changed: a local value of this transform or of a
     // parent, or the parent itself. Whoever mirrors the pose elsewhere compares it with the one
-    // it last copied instead of recomputing the pose.
-    std::uint64_t version() const { return version_; }
+    // it last copied instead of recomputing the pose. It is the sum of the change counts up
+    // the parent chain, so a move costs the same however many descendants follow it.
+    std::uint64_t version() const;
     // Marks the world pose of this transform and its descendants as changed.
-    void Touch();
+    void Touch() { ++changes_; }
+    // After a change of parent: the version moves on from the one read under the old parent,
+    // for this transform and every descendant, so no mirror mistakes the new pose for the old.
+    void Reparented(std::uint64_t versionBefore);
 
 private:
     template <class T>
@@ -73,7 +77,7 @@ private:
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
-    std::uint64_t version_ = 1;
+    std::uint64_t changes_ = 1;  // own changes; wraps harmlessly, versions are only compared
 };
 
 }  // namespace sup

@@ -76,15 +76,17 @@ TEST(Transform, HierarchyActiveFlagAndCycles) {
     EXPECT_EQ(a.FindChild("c"), &c);
 }
 
-// Whoever mirrors a pose elsewhere skips the work while the version stands still: it must move
-// with every change of the world pose, a parent's included, and not when a value is set again
-// or another object moves.
+// Whoever mirrors a pose elsewhere skips the work while the version stands still: it must grow
+// with every change of the world pose, a parent's included, for the transform and what hangs
+// under it, and not when a value is set again or another object moves.
 TEST(Transform, VersionMovesWithEveryChangeOfTheWorldPose) {
     World world;
     GameObject& parent = world.CreateObject("p");
     GameObject& child = world.CreateObject("c", &parent);
     GameObject& other = world.CreateObject("o");
     Transform& t = child.transform();
+    const Transform& below = world.CreateObject("g", &child).transform();
+    for (int i = 0; i < 5; ++i) parent.transform().SetLocalPosition({0, float(i + 1), 0});
 
     struct Change {
         const char* what;
@@ -105,11 +107,17 @@ TEST(Transform, VersionMovesWithEveryChangeOfTheWorldPose) {
         {"new parent, world place kept", [&] { child.SetParent(&other); }, true},
         {"unrelated object", [&] { parent.transform().SetPosition({9, 9, 9}); }, false},
         {"no parent", [&] { child.SetParent(nullptr, false); }, true},
+        {"back under the parent that moved most", [&] { child.SetParent(&parent); }, true},
+        {"under a fresh object, local place kept", [&] { child.SetParent(&world.CreateObject("n"), false); }, true},
     };
     for (const Change& change : changes) {
         const std::uint64_t before = t.version();
+        const std::uint64_t beforeBelow = below.version();
         change.apply();
-        EXPECT_EQ(t.version() != before, change.moves) << change.what;
+        EXPECT_EQ(t.version() > before, change.moves) << change.what;
+        EXPECT_EQ(t.version() == before, !change.moves) << change.what;
+        EXPECT_EQ(below.version() > beforeBelow, change.moves) << change.what << " (below)";
+        EXPECT_EQ(below.version() == beforeBelow, !change.moves) << change.what << " (below)";
     }
 }
 
