@@ -43,8 +43,8 @@ Routine MovementSM::MoveExpressionEmojiTowardsPlayer(Ref<GameObject> expression)
 void MovementSM::TurnBubblesTowardPlayer() {
     const GameObject* player = Player();
     if (!player) return;
-    for (const Ref<GameObject>& bubble : {outOfStockItemsHud, cartWaitTimer}) {
-        GameObject* b = bubble.get();
+    for (const Ref<GameObject>* bubble : {&outOfStockItemsHud, &cartWaitTimer}) {
+        GameObject* b = bubble->get();
         if (!b || !b->activeInHierarchy()) continue;
         Vec3 target = player->transform().position();
         target.y = b->transform().position().y;

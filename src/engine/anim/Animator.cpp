@@ -94,13 +94,18 @@ void Animator::LateUpdate() {
 }
 
 void Animator::CallIKReceivers() {
-    // Collected first: a receiver may add components while it runs.
-    std::vector<AnimatorIKReceiver*> receivers;
-    for (const auto& c : gameObject().components()) {
-        if (c->IsDestroyed() || !c->enabled()) continue;
-        if (auto* r = dynamic_cast<AnimatorIKReceiver*>(c.get())) receivers.push_back(r);
+    // The object's receivers, looked for again only when its components change.
+    if (const std::uint64_t version = gameObject().componentsVersion(); version != receiversVersion_) {
+        receiversVersion_ = version;
+        receivers_.clear();
+        for (const auto& c : gameObject().components())
+            if (auto* r = dynamic_cast<AnimatorIKReceiver*>(c.get())) receivers_.push_back({c.get(), r});
     }
-    for (AnimatorIKReceiver* r : receivers) r->OnApplyIK(*this);
+    // Collected first: a receiver may add components while it runs.
+    calling_.clear();
+    for (const Receiver& r : receivers_)
+        if (!r.component->IsDestroyed() && r.component->enabled()) calling_.push_back(r.receiver);
+    for (std::size_t i = 0; i < calling_.size(); ++i) calling_[i]->OnApplyIK(*this);
 }
 
 void Animator::ApplyGoals(HumanoidRig& rig) const {

@@ -104,14 +104,25 @@ void World::RunFixedSteps() {
     time_.deltaTime = frameDelta;
 }
 
+std::size_t World::StepList(std::uint8_t step) {
+    return step == frame_steps::kUpdate ? 0 : step == frame_steps::kLateUpdate ? 1 : 2;
+}
+
+template <class Gone>
+void World::ForgetComponents(Gone&& gone) {
+    std::erase_if(components_, gone);
+    for (std::vector<Component*>& list : stepped_) std::erase_if(list, gone);
+}
+
 template <class Fn>
 void World::ForEachLiveComponent(std::uint8_t step, Fn&& fn) {
     // Components added during the pass wait for the next frame; those whose type leaves the
-    // step empty are not called.
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && (c->frameSteps_ & step) != 0 && c->started_ && c->isActiveAndEnabled()) fn(*c);
+    // step empty are not in its list.
+    const std::vector<Component*>& list = stepped_[StepList(step)];
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) fn(*c);
     }
 }
 
@@ -193,7 +204,7 @@ void World::ProcessDestroys() {
             routines_.StopAllOf(c);
             CancelAllInvokes(*c);
         }
-        std::erase_if(components_, [&](Component* c) { return gone.count(c); });
+        ForgetComponents([&](Component* c) { return gone.count(c) != 0; });
         ForgetInCaches(doomed);
         std::erase_if(awaitingStart_, [&](Component* c) { return gone.count(c); });
         std::erase_if(batchPending_, [&](Component* c) { return gone.count(c); });
@@ -241,7 +252,7 @@ void World::DestroyNow(GameObject& root) {
     root.parent_ = nullptr;
 
     auto gone = [&](Component* c) { return goneComponents.count(c) != 0; };
-    std::erase_if(components_, gone);
+    ForgetComponents(gone);
     std::vector<Component*> goneList;
     goneList.reserve(goneComponents.size());
     for (GameObject* o : subtree)
@@ -319,6 +330,8 @@ bool World::Visible(const Component& c, bool includeInactive) {
 
 void World::OnComponentAttached(Component& c) {
     components_.push_back(&c);
+    for (const std::uint8_t step : {frame_steps::kUpdate, frame_steps::kLateUpdate, frame_steps::kFixedUpdate})
+        if ((c.frameSteps_ & step) != 0) stepped_[StepList(step)].push_back(&c);
     // The newest component goes last, so each list stays in creation order.
     for (auto& [type, cache] : typeCaches_)
         if (void* t = cache.match(c)) cache.entries.push_back({&c, t});

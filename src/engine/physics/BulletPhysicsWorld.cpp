@@ -4,6 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/ContactCollector.h"
@@ -189,6 +192,26 @@ void BulletPhysicsWorld::WakeAround(const btVector3& aabbMin, const btVector3& a
     }
 }
 
+void BulletPhysicsWorld::MoveKinematicBounds(btCollisionObject& object) {
+    // Room for about ten steps of a walk; a bigger box only lets in more candidates, which
+    // the exact tests of pairs, rays and overlaps turn away.
+    constexpr btScalar kSlack = 0.2f;
+    btVector3 aabbMin, aabbMax;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), aabbMin, aabbMax);
+    // As Bullet's own refresh pads them for contacts.
+    const btVector3 contact(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    aabbMin -= contact;
+    aabbMax += contact;
+    const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+    if (proxy == nullptr || proxy->leaf == nullptr ||
+        proxy->leaf->volume.Contain(btDbvtVolume::FromMM(aabbMin, aabbMax))) {
+        world_->updateSingleAabb(&object);  // still inside: Bullet tests nothing
+        return;
+    }
+    const btVector3 slack(kSlack, kSlack, kSlack);
+    broadphase_->setAabb(object.getBroadphaseHandle(), aabbMin - slack, aabbMax + slack, dispatcher_.get());
+}
+
 void BulletPhysicsWorld::SetBodyType(BodyId id, BodyType type) {
     BulletBody* body = FindBody(id, "SetBodyType");
     if (body == nullptr || body->Type() == type) return;
@@ -277,7 +300,10 @@ void BulletPhysicsWorld::SetPose(BodyId id, Vec3 position, Quat rotation) {
     btVector3 oldMin, oldMax;
     body->Rigid().getAabb(oldMin, oldMax);
     body->SetPose(position, rotation);
-    world_->updateSingleAabb(&body->Rigid());
+    if (body->Type() == BodyType::Kinematic)
+        MoveKinematicBounds(body->Rigid());
+    else
+        world_->updateSingleAabb(&body->Rigid());
     // Moving a static body does not wake what rested on it or what it now touches.
     if (body->Type() == BodyType::Static) {
         btVector3 newMin, newMax;

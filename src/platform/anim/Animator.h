@@ -8,9 +8,11 @@
 // limb's position alone whatever its weight; the same for its rotation.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorStateMachine.h"
@@ -21,6 +23,7 @@
 
 namespace sup {
 
+class AnimatorIKReceiver;
 class HumanoidRig;
 
 class Animator : public Component {
@@ -96,6 +99,13 @@ private:
     AnimatorStateMachine machine_;
     std::array<Goal, kIKGoalCount> goals_{};
     mutable Ref<HumanoidRig> rig_;
+    struct Receiver {
+        Component* component;
+        AnimatorIKReceiver* receiver;
+    };
+    std::vector<Receiver> receivers_;
+    std::uint64_t receiversVersion_ = ~std::uint64_t{0};
+    std::vector<AnimatorIKReceiver*> calling_;
 };
 
 }  // namespace sup

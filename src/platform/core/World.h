@@ -213,6 +213,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::uint64_t, GameObject*> byId_;
     std::vector<Component*> components_;  // creation order
+    // Those whose type overrides Update, LateUpdate, FixedUpdate (by frame_steps bit), each in
+    // creation order: a pass walks only what it calls, not every mesh and collider.
+    std::vector<Component*> stepped_[3];
+    static std::size_t StepList(std::uint8_t step);
+    template <class Gone>
+    void ForgetComponents(Gone&& gone);
     mutable std::unordered_map<std::type_index, TypeCache> typeCaches_;
     std::vector<Component*> awaitingStart_;
     // Something may have become ready to start since the last look: a component added, awoken
