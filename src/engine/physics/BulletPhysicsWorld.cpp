@@ -160,6 +160,7 @@ void BulletPhysicsWorld::DestroyBody(BodyId id) {
 
 void BulletPhysicsWorld::AddToWorld(BulletBody& body) {
     world_->addRigidBody(&body.Rigid(), body.FilterGroup(), body.FilterMask());
+    if (body.Type() == BodyType::Dynamic) dynamicBodies_.push_back(&body.Rigid());
 }
 
 void BulletPhysicsWorld::RemoveFromWorld(BulletBody& body) {
@@ -167,6 +168,7 @@ void BulletPhysicsWorld::RemoveFromWorld(BulletBody& body) {
     body.Rigid().getAabb(aabbMin, aabbMax);
     pairs_.Forget(body.Rigid());
     world_->removeRigidBody(&body.Rigid());
+    std::erase(dynamicBodies_, &body.Rigid());
     WakeAround(aabbMin, aabbMax);
 }
 
@@ -185,6 +187,19 @@ void BulletPhysicsWorld::Reinsert(BulletBody& body, Change&& change) {
 
 void BulletPhysicsWorld::WakeAround(const btVector3& aabbMin, const btVector3& aabbMax) {
     const btVector3 margin(0.05f, 0.05f, 0.05f);
+    // Only dynamic bodies wake. While they are few, testing each one's broadphase bounds finds
+    // exactly what the broadphase query would, without walking the whole tree for every
+    // product that rides in a cart.
+    constexpr std::size_t kFewDynamicBodies = 64;
+    if (dynamicBodies_.size() <= kFewDynamicBodies) {
+        const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin - margin, aabbMax + margin);
+        for (btRigidBody* body : dynamicBodies_) {
+            const auto* proxy = static_cast<const btDbvtProxy*>(body->getBroadphaseHandle());
+            if (proxy != nullptr && proxy->leaf != nullptr && Intersect(proxy->leaf->volume, box))
+                body->activate(true);
+        }
+        return;
+    }
     AabbCollector touched;
     broadphase_->aabbTest(aabbMin - margin, aabbMax + margin, touched);
     for (btCollisionObject* object : touched.objects) {

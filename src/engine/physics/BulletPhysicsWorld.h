@@ -110,6 +110,7 @@ class BulletPhysicsWorld final : public PhysicsWorld {
                                     bool withCharacters, std::string_view operation) const;
 
     TriggerPairs pairs_;  // first: the broadphase calls it until the world is gone
+    std::vector<btRigidBody*> dynamicBodies_;  // in the world, in the order they came in
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
