@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/HandleText.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/HandleText.h"
 #include "platform/core/Log.h"
 
 namespace sup {
@@ -121,7 +121,9 @@ void GlRenderer::Render(const RenderFrame& frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     const Vec2 size = TargetSize();
-    meshPass_->DrawScene(frame, *textures_, shadows, size, stats_);
+    // On a software rasteriser the scene goes in shares, shaded while the next is sorted.
+    constexpr int kSoftwareParts = 4;
+    meshPass_->DrawScene(frame, *textures_, shadows, size, stats_, software_ ? kSoftwareParts : 1);
     contactPass_->Draw(frame, stats_);
     particlePass_->Draw(frame, stats_);
     if (scene) scene->Resolve(TargetFramebuffer());

@@ -1,13 +1,13 @@
 #include "engine/render/MeshPass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
-#include <cmath>
 #include <tuple>
 
-#include "engine/render/ShaderSources.h"
 #include "engine/render/HandleText.h"
+#include "engine/render/ShaderSources.h"
 #include "platform/core/Log.h"
 
 namespace sup {
@@ -229,16 +229,15 @@ void MeshPass::Prepare(const RenderFrame& frame, const GlMeshStore& meshes, Rend
             const float blend = maths::Clamp01(v.instance->blendWeight);
             k = HashBytes(k, &blend, sizeof blend);
             const auto last = lastCasterAges_.find(k);
-            const int age =
-                last == lastCasterAges_.end() ? 0 : std::min(last->second + 1, kStill);
+            const int age = last == lastCasterAges_.end() ? 0 : std::min(last->second + 1, kStill);
             casterAges_[k] = age;
             const bool still = age >= kStill;
             if (still) unmovedKeys.push_back(k);
             sorted.push_back({&v, still});
         }
         std::sort(unmovedKeys.begin(), unmovedKeys.end());
-        unmovedKey_ = HashBytes(unmoved, unmovedKeys.data(),
-                                unmovedKeys.size() * sizeof(std::uint64_t));
+        unmovedKey_ =
+            HashBytes(unmoved, unmovedKeys.data(), unmovedKeys.size() * sizeof(std::uint64_t));
         if (unmovedKey_ == 0) unmovedKey_ = 1;  // 0 is a map that holds nothing yet
         for (const bool still : {true, false}) {
             std::vector<Group>& list = still ? shadowGroups_ : movingGroups_;
@@ -288,14 +287,15 @@ void MeshPass::DrawGroups(const std::vector<Group>& groups, GLint blendUniform, 
         glDrawElementsInstanced(GL_TRIANGLES, g.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 g.count);
         ++stats.drawCalls;
+        if (markOutlined) FlushWhenDue(g);
     }
 }
 
 void MeshPass::DrawShadows(const LightSetup& light, const GlShadowMap& map, GlShadowMap& unmoved,
                            RenderStats& stats) {
-    shadowMatrix_ = GlShadowMap::ToTexture() *
-                    GlShadowMap::LightViewProj(light.sunDirection, light.shadowCenter,
-                                               light.shadowHalfExtents);
+    shadowMatrix_ =
+        GlShadowMap::ToTexture() *
+        GlShadowMap::LightViewProj(light.sunDirection, light.shadowCenter, light.shadowHalfExtents);
     for (const Group& g : shadowGroups_) stats.shadowCasters += std::uint32_t(g.count);
     for (const Group& g : movingGroups_) stats.shadowCasters += std::uint32_t(g.count);
     if (unmoved.contentKey != unmovedKey_) {
@@ -317,17 +317,31 @@ void MeshPass::DrawCasters(const LightSetup& light, const std::vector<Group>& gr
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     shadow_->Use();
-    const Mat4 lightViewProj = GlShadowMap::LightViewProj(
-        light.sunDirection, light.shadowCenter, light.shadowHalfExtents);
+    const Mat4 lightViewProj =
+        GlShadowMap::LightViewProj(light.sunDirection, light.shadowCenter, light.shadowHalfExtents);
     glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, lightViewProj.m);
     DrawGroups(groups, shadowBlend_, false, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
 }
 
+void MeshPass::FlushWhenDue(const Group& drawn) {
+    if (flushes_.empty()) return;
+    drawnTriangles_ += std::uint64_t(drawn.mesh->indexCount / 3) * std::uint64_t(drawn.count);
+    if (drawnTriangles_ < flushes_.back()) return;
+    glFlush();
+    while (!flushes_.empty() && drawnTriangles_ >= flushes_.back()) flushes_.pop_back();
+}
+
 void MeshPass::DrawScene(const RenderFrame& frame, const GlTextureStore& textures,
-                         const GlShadowMap* map, Vec2 viewport, RenderStats& stats) {
+                         const GlShadowMap* map, Vec2 viewport, RenderStats& stats, int parts) {
     if (groups_.empty() && texturedGroups_.empty()) return;
+    // The triangle counts after which the scene so far is handed to the rasteriser, last first.
+    flushes_.clear();
+    drawnTriangles_ = 0;
+    for (int k = parts - 1; k >= 1; --k)
+        flushes_.push_back(std::uint64_t(stats.triangles) * std::uint64_t(k) /
+                           std::uint64_t(parts));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);

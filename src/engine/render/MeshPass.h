@@ -34,9 +34,12 @@ class MeshPass {
     // only when that set changes; the moving ones are drawn over a copy of it each frame.
     void DrawShadows(const LightSetup& light, const GlShadowMap& map, GlShadowMap& unmoved,
                      RenderStats& stats);
-    // Draws into the bound target; `map` null, or the one DrawShadows filled.
-    void DrawScene(const RenderFrame& frame, const GlTextureStore& textures,
-                   const GlShadowMap* map, Vec2 viewport, RenderStats& stats);
+    // Draws into the bound target; `map` null, or the one DrawShadows filled. The scene is
+    // flushed in `parts` about equal shares of its triangles: a software rasteriser shades a
+    // share only once it is flushed, so its threads then shade the first shares while this
+    // thread still sorts the rest into tiles.
+    void DrawScene(const RenderFrame& frame, const GlTextureStore& textures, const GlShadowMap* map,
+                   Vec2 viewport, RenderStats& stats, int parts = 1);
 
   private:
     MeshPass() = default;
@@ -55,10 +58,9 @@ class MeshPass {
     };
     struct LitProgram {
         std::unique_ptr<GlProgram> program;
-        GLint viewProj = -1, shadowMatrix = -1, blend = -1, toSun = -1, sunColor = -1,
-              ambient = -1, sky = -1, ground = -1, eye = -1, exposure = -1, pointCount = -1,
-              points = -1, pointColors = -1, shadowOn = -1, shadowTexel = -1, shadowMap = -1,
-              texture = -1;
+        GLint viewProj = -1, shadowMatrix = -1, blend = -1, toSun = -1, sunColor = -1, ambient = -1,
+              sky = -1, ground = -1, eye = -1, exposure = -1, pointCount = -1, points = -1,
+              pointColors = -1, shadowOn = -1, shadowTexel = -1, shadowMap = -1, texture = -1;
         bool Create(bool textured, std::string& error);
         void SetFrame(const RenderFrame& frame, const Mat4& shadowMatrix,
                       const GlShadowMap* map) const;
@@ -69,6 +71,8 @@ class MeshPass {
     void DrawGroups(const std::vector<Group>& groups, GLint blendUniform, bool markOutlined,
                     RenderStats& stats);
     static void BindInstances(GLsizei first);
+    // After a lit group is drawn: flushes when the scene's next share is complete.
+    void FlushWhenDue(const Group& drawn);
     // Draws `groups` into the bound shadow map from the key light.
     void DrawCasters(const LightSetup& light, const std::vector<Group>& groups, RenderStats& stats);
 
@@ -85,6 +89,8 @@ class MeshPass {
     std::unordered_map<std::uint64_t, int> casterAges_, lastCasterAges_;
     std::uint64_t unmovedKey_ = 0;  // the set of unmoved casters this frame
     Mat4 shadowMatrix_;
+    std::vector<std::uint64_t> flushes_;  // of DrawScene, the next one last
+    std::uint64_t drawnTriangles_ = 0;
     std::unordered_set<MeshId> reported_;  // dead handles already logged
 };
 

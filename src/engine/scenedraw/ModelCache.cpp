@@ -76,11 +76,18 @@ MeshId ModelCache::Upload(const std::string& what, const MeshData& mesh) {
     return id;
 }
 
-const CachedModel& ModelCache::Find(Key key, const std::function<ModelMeshes()>& build) {
+std::size_t ModelCache::KeyHash::operator()(const KeyView& k) const {
+    std::size_t h = std::hash<std::string_view>()(k.name);
+    for (const int v : {k.look, k.x, k.y, k.z}) h = h * 1099511628211ull ^ std::size_t(unsigned(v));
+    return h;
+}
+
+template <typename BuildMeshes>
+const CachedModel& ModelCache::Find(const KeyView& key, const BuildMeshes& build) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         const ModelMeshes meshes = build();
-        const std::string& what = std::get<0>(key);
+        const std::string what(key.name);
         Entry entry;
         entry.meshes.body = Upload(what, Body(meshes));
         entry.meshes.labelled = Upload(what, meshes.labelled);
@@ -89,7 +96,7 @@ const CachedModel& ModelCache::Find(Key key, const std::function<ModelMeshes()>&
         AddBounds(meshes.tinted, entry.meshes.bounds);
         AddBounds(meshes.fixed, entry.meshes.bounds);
         AddBounds(meshes.labelled, entry.meshes.bounds);
-        it = entries_.emplace(std::move(key), entry).first;
+        it = entries_.emplace(Key{what, key.look, key.x, key.y, key.z}, entry).first;
     }
     it->second.lastUsed = frame_;
     return it->second.meshes;
@@ -101,13 +108,11 @@ const CachedModel& ModelCache::Model(std::string_view name, Vec3 size) {
     if (!known && warnedNames_.emplace(std::string(name), true).second)
         log::Warning("Scene drawing: no model named \"" + std::string(name) +
                      "\"; drawing a box in its place");
-    Key key{known ? std::string(name) : std::string("box"), Millimetres(size.x),
-            Millimetres(size.y), Millimetres(size.z)};
-    const Vec3 rounded{Metres(std::get<1>(key)), Metres(std::get<2>(key)),
-                       Metres(std::get<3>(key))};
-    const std::string model = std::get<0>(key);
-    return Find(std::move(key),
-                [&] { return entry ? entry->build(rounded) : models::Build(model, rounded); });
+    const KeyView key{known ? name : std::string_view("box"), kWhole, Millimetres(size.x),
+                      Millimetres(size.y), Millimetres(size.z)};
+    const Vec3 rounded{Metres(key.x), Metres(key.y), Metres(key.z)};
+    return Find(key,
+                [&] { return entry ? entry->build(rounded) : models::Build(key.name, rounded); });
 }
 
 const CachedModel& ModelCache::Model(std::string_view name, Vec3 size, float distance) {
@@ -119,11 +124,10 @@ const CachedModel& ModelCache::Model(std::string_view name, Vec3 size, float dis
         return entry && !entry->bodyOf.empty() ? WithBorrowedBody(*entry, size, distance, own)
                                                : own;
     }
-    Key key{std::string(name) + "#distant", Millimetres(size.x), Millimetres(size.y),
-            Millimetres(size.z)};
-    const Vec3 rounded{Metres(std::get<1>(key)), Metres(std::get<2>(key)),
-                       Metres(std::get<3>(key))};
-    const CachedModel& own = Find(std::move(key), [&] { return entry->distant(rounded); });
+    const KeyView key{name, kDistant, Millimetres(size.x), Millimetres(size.y),
+                      Millimetres(size.z)};
+    const Vec3 rounded{Metres(key.x), Metres(key.y), Metres(key.z)};
+    const CachedModel& own = Find(key, [&] { return entry->distant(rounded); });
     return entry->bodyOf.empty() ? own : WithBorrowedBody(*entry, size, distance, own);
 }
 
@@ -158,8 +162,8 @@ const CachedModel& ModelCache::Bone(std::string_view name, HumanoidBone bone, fl
     const ModelLibrary::Entry* entry = library_.Find(name);
     const bool far = entry && entry->distantBone && entry->traits.farDistance > 0 &&
                      distance > entry->traits.farDistance;
-    Key key{std::string(name) + (far ? "#distant#" : "#") + std::string(BoneName(bone)), mm, 0, 0};
-    return Find(std::move(key), [&] {
+    const int part = int(bone) + (far ? kDistantBone : 0);
+    return Find(KeyView{name, part, mm, 0, 0}, [&] {
         if (far) return entry->distantBone(bone, Metres(mm));
         return entry && entry->bone ? entry->bone(bone, Metres(mm)) : ModelMeshes{};
     });

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/scenedraw/LabelPainter.h"
 #include "engine/scenedraw/ViewFrustum.h"
@@ -63,22 +64,50 @@ class ModelCache {
     std::size_t meshCount() const;
 
   private:
-    // Name, and the size in millimetres (so float noise does not make new entries).
-    using Key = std::tuple<std::string, int, int, int>;
+    // Which of a model's looks an entry holds: the whole model, its distant look, or one bone's
+    // part (its index, past kDistantBone for the distant part).
+    static constexpr int kWhole = -1, kDistant = -2, kDistantBone = 1000;
+    // Name, look, and the size in millimetres (so float noise does not make new entries). Looked
+    // up by a view of it, so the thousands of lookups a frame make no strings.
+    struct KeyView {
+        std::string_view name;
+        int look = kWhole;
+        int x = 0, y = 0, z = 0;
+        bool operator==(const KeyView&) const = default;
+    };
+    struct Key {
+        std::string name;
+        int look = kWhole;
+        int x = 0, y = 0, z = 0;
+        KeyView View() const { return {name, look, x, y, z}; }
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const KeyView& k) const;
+        std::size_t operator()(const Key& k) const { return (*this)(k.View()); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        static KeyView View(const KeyView& k) { return k; }
+        static KeyView View(const Key& k) { return k.View(); }
+        bool operator()(const auto& a, const auto& b) const { return View(a) == View(b); }
+    };
     struct Entry {
         CachedModel meshes;
         std::uint64_t lastUsed = 0;
     };
     const CachedModel& WithBorrowedBody(const ModelLibrary::Entry& model, Vec3 size, float distance,
                                         const CachedModel& own);
-    const CachedModel& Find(Key key, const std::function<ModelMeshes()>& build);
+    // The entry of `key`, built by `build()` (giving ModelMeshes) when missing.
+    template <typename BuildMeshes>
+    const CachedModel& Find(const KeyView& key, const BuildMeshes& build);
     MeshId Upload(const std::string& what, const MeshData& mesh);
     TextureId Label(const std::vector<LabelRecipe>& recipes);
     void Release(Entry& entry);
 
     Renderer& renderer_;
     ModelLibrary library_;
-    std::map<Key, Entry> entries_;
+    std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
     std::map<std::string, bool, std::less<>> warnedNames_;
     LabelPainter painter_;
     // Labels stay for the renderer's life: a catalogue's worth is small, and painting is not.

@@ -56,17 +56,28 @@ Camera* SceneDrawer::LiveCamera(World& world) {
 }
 
 void SceneDrawer::Draw(World& world) {
-    renderer_.Render(BuildFrame(world));
+    Build(world, frame_);
+    renderer_.Render(frame_);
 }
 
 RenderFrame SceneDrawer::BuildFrame(World& world) {
     RenderFrame frame;
+    Build(world, frame);
+    return frame;
+}
+
+void SceneDrawer::Build(World& world, RenderFrame& frame) {
+    // Emptied, not made anew: the lists keep their room from the frame before.
+    frame.camera = {};
+    frame.meshes.clear();
+    frame.contacts.clear();
+    frame.particles.clear();
+    frame.ui.Clear();
     frame.light = light_;
     AddCamera(world, frame);
     if (LiveCamera(world)) AddScene(world, frame);
     ui_.Translate(BuildUiCommands(world), frame.ui);
     models_.EndFrame();
-    return frame;
 }
 
 RenderFrame SceneDrawer::BuildFrame(World& world, const RenderCamera& camera) {
@@ -114,10 +125,11 @@ void SceneDrawer::AddMeshes(World& world, RenderFrame& frame) {
         const std::uint32_t bit = LayerBit(look->gameObject().layer());
         // Layers the camera does not draw cost nothing, not even a mesh.
         if ((bit & frame.camera.cullingMask) == 0) continue;
-        if (models_.IsRigged(look->model) && look->GetComponent<HumanoidRig>())
+        const bool rigged = models_.IsRigged(look->model);
+        if (rigged && look->GetComponent<HumanoidRig>())
             AddRiggedPerson(*look, view, frame);
         else
-            AddMesh(*look, view, frame);
+            AddMesh(*look, rigged, view, frame);
     }
 }
 
@@ -184,32 +196,33 @@ void SceneDrawer::AddLights(World& world, RenderFrame& frame) {
     for (std::size_t i = 0; i < keep; ++i) frame.light.points.push_back(points[i].second);
 }
 
-void SceneDrawer::AddContact(const MeshRenderer& look, Vec3 ground, float radius,
-                             RenderFrame& frame) {
-    const float strength = models_.Traits(look.model).contactShadow;
+void SceneDrawer::AddContact(float strength, Vec3 ground, float radius, RenderFrame& frame) {
     if (strength <= 0 || radius <= 0) return;
     frame.contacts.push_back({ground, radius, strength});
 }
 
-void SceneDrawer::AddMesh(const MeshRenderer& look, const ViewFrustum& view, RenderFrame& frame) {
+void SceneDrawer::AddMesh(const MeshRenderer& look, bool rigged, const ViewFrustum& view,
+                          RenderFrame& frame) {
     const GameObject& object = look.gameObject();
-    const Vec3 at = object.transform().position();
-    const CachedModel& model = models_.Model(look.model, look.size, Distance(at, eye_));
     MeshInstance instance;
     instance.model = object.transform().localToWorldMatrix();
+    const Vec3 at{instance.model.at(0, 3), instance.model.at(1, 3), instance.model.at(2, 3)};
+    const CachedModel& model = models_.Model(look.model, look.size, Distance(at, eye_));
+    const ModelTraits traits = models_.Traits(look.model);
     instance.layerBit = LayerBit(object.layer());
     instance.blendWeight = maths::Clamp01(look.blendShapeWeight / 100.0f);
-    instance.castShadow = look.castShadow && models_.Traits(look.model).castsShadow;
+    instance.castShadow = look.castShadow && traits.castsShadow;
     if (const auto* outline = look.GetComponent<OutlineHighlight>(); outline && outline->enabled())
         instance.outline = Outline{outline->color, outline->width};
     // An outline reaches a few pixels past the mesh, so an outlined instance is always drawn.
     instance.inView = instance.outline || view.Sees(instance.model, model.bounds);
     if (!instance.inView && !(instance.castShadow && InShadowBox(frame.light, at))) return;
-    if (instance.inView) {
+    if (instance.inView && traits.contactShadow > 0) {
         const Vec3 size = Scale(look.size, object.transform().worldScale());
         // People stand on their origin; other models are centred on it.
-        const float down = models_.IsRigged(look.model) ? 0 : size.y / 2;
-        AddContact(look, {at.x, at.y - down, at.z}, std::max(size.x, size.z) * 0.6f, frame);
+        const float down = rigged ? 0 : size.y / 2;
+        AddContact(traits.contactShadow, {at.x, at.y - down, at.z}, std::max(size.x, size.z) * 0.6f,
+                   frame);
     }
     AddParts(model, instance, look.color, frame);
 }
@@ -226,7 +239,8 @@ void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& v
     std::array<Mat4, kHumanoidBoneCount> world;
     const Transform& root = look.gameObject().transform();
     const Mat4 rootMatrix = root.localToWorldMatrix();
-    const bool casts = look.castShadow && models_.Traits(look.model).castsShadow;
+    const ModelTraits traits = models_.Traits(look.model);
+    const bool casts = look.castShadow && traits.castsShadow;
     const bool mayShadow = casts && InShadowBox(frame.light, root.position());
     bool seen = false;
     for (const HumanoidBoneLayout& layout : HumanoidLayout()) {
@@ -281,7 +295,7 @@ void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& v
     }
     if (seen) {
         const Vec3 feet = root.position();
-        AddContact(look, feet, std::max(0.3f, look.size.x) * 0.9f, frame);
+        AddContact(traits.contactShadow, feet, std::max(0.3f, look.size.x) * 0.9f, frame);
     }
 }
 

@@ -40,12 +40,16 @@ class SceneDrawer {
     static Camera* LiveCamera(World& world);
 
   private:
+    void Build(World& world, RenderFrame& frame);
     void AddCamera(World& world, RenderFrame& frame);
     void AddScene(World& world, RenderFrame& frame);
     void AddLights(World& world, RenderFrame& frame);
     void AddMeshes(World& world, RenderFrame& frame);
-    void AddContact(const MeshRenderer& look, Vec3 ground, float radius, RenderFrame& frame);
-    void AddMesh(const MeshRenderer& look, const ViewFrustum& view, RenderFrame& frame);
+    // A contact shadow of that strength (the model's trait) on the ground.
+    void AddContact(float strength, Vec3 ground, float radius, RenderFrame& frame);
+    // `rigged`: the model is a rigged figure's, drawn whole here (it has no rig to follow).
+    void AddMesh(const MeshRenderer& look, bool rigged, const ViewFrustum& view,
+                 RenderFrame& frame);
     void AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& view, RenderFrame& frame);
     void AddParticles(World& world, RenderFrame& frame);
 
@@ -54,7 +58,8 @@ class SceneDrawer {
     SpriteRegistry sprites_;
     UiTranslator ui_;
     LightSetup light_;
-    Vec3 eye_;  // this frame's camera position, for models' distant looks
+    Vec3 eye_;           // this frame's camera position, for models' distant looks
+    RenderFrame frame_;  // the frame Draw builds, kept for its lists' room
 };
 
 }  // namespace sup

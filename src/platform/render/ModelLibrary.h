@@ -5,9 +5,9 @@
 // own shapes (box, primitives, products) need no entry.
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/anim/HumanoidBone.h"
 #include "platform/core/Math.h"
@@ -63,7 +63,14 @@ class ModelLibrary {
     }
 
   private:
-    std::map<std::string, Entry, std::less<>> entries_;
+    // Looked up by name for every object drawn, every frame: hashed, and without a string made.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>()(name);
+        }
+    };
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
 };
 
 }  // namespace sup
