@@ -38,15 +38,16 @@ float Det3(const Mat4& m) {
     return Dot(c0, Cross(c1, c2));
 }
 
-std::string WithVersion(const char* body, bool textured) {
-    return std::string(shaders::kVersion) + (textured ? shaders::kTexturedDefine : "") + body;
+std::string WithVersion(const char* body, bool textured, bool shadowed) {
+    return std::string(shaders::kVersion) + (textured ? shaders::kTexturedDefine : "") +
+           (shadowed ? shaders::kShadowedDefine : "") + body;
 }
 
 }  // namespace
 
-bool MeshPass::LitProgram::Create(bool textured, std::string& error) {
-    program = GlProgram::Create(WithVersion(shaders::kMeshVertex, textured),
-                                WithVersion(shaders::kMeshFragment, textured), error);
+bool MeshPass::LitProgram::Create(bool textured, bool shadowed, std::string& error) {
+    program = GlProgram::Create(WithVersion(shaders::kMeshVertex, textured, shadowed),
+                                WithVersion(shaders::kMeshFragment, textured, shadowed), error);
     if (!program) return false;
     const GlProgram& p = *program;
     viewProj = p.Uniform("uViewProj");
@@ -62,7 +63,6 @@ bool MeshPass::LitProgram::Create(bool textured, std::string& error) {
     pointCount = p.Uniform("uPointCount");
     points = p.Uniform("uPoints");
     pointColors = p.Uniform("uPointColors");
-    shadowOn = p.Uniform("uShadowOn");
     shadowTexel = p.Uniform("uShadowTexel");
     shadowMap = p.Uniform("uShadowMap");
     texture = p.Uniform("uTexture");
@@ -110,7 +110,6 @@ void MeshPass::LitProgram::SetFrame(const RenderFrame& frame, const Mat4& shadow
     glUniform1i(pointCount, GLint(n));
     glUniform4fv(points, GLsizei(LightSetup::kMaxPointLights), pos);
     glUniform3fv(pointColors, GLsizei(LightSetup::kMaxPointLights), col);
-    glUniform1f(shadowOn, map ? 1.0f : 0.0f);
     const float texel = map ? 1.0f / float(map->size()) : 0.0f;
     glUniform2f(shadowTexel, texel, texel);
     glUniform1i(shadowMap, kShadowUnit);
@@ -119,7 +118,9 @@ void MeshPass::LitProgram::SetFrame(const RenderFrame& frame, const Mat4& shadow
 
 std::unique_ptr<MeshPass> MeshPass::Create(std::string& error) {
     auto pass = std::unique_ptr<MeshPass>(new MeshPass());
-    if (!pass->lit_.Create(false, error) || !pass->litTextured_.Create(true, error)) return nullptr;
+    for (const bool textured : {false, true})
+        for (const bool shadowed : {false, true})
+            if (!pass->lit_[textured][shadowed].Create(textured, shadowed, error)) return nullptr;
     pass->outline_ = GlProgram::Create(shaders::kOutlineVertex, shaders::kFlatFragment, error);
     if (!pass->outline_) return nullptr;
     pass->shadow_ = GlProgram::Create(shaders::kShadowVertex, shaders::kShadowFragment, error);
@@ -356,15 +357,18 @@ void MeshPass::DrawScene(const RenderFrame& frame, const GlTextureStore& texture
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, map ? map->texture() : 0);
 
-    lit_.SetFrame(frame, shadowMatrix_, map);
-    DrawGroups(groups_, lit_.blend, true, stats);
+    const bool shadowed = map != nullptr;
+    const LitProgram& plain = lit_[false][shadowed];
+    const LitProgram& textured = lit_[true][shadowed];
+    plain.SetFrame(frame, shadowMatrix_, map);
+    DrawGroups(groups_, plain.blend, true, stats);
     if (!texturedGroups_.empty()) {
-        litTextured_.SetFrame(frame, shadowMatrix_, map);
+        textured.SetFrame(frame, shadowMatrix_, map);
         glActiveTexture(GL_TEXTURE0 + kTextureUnit);
         for (const Group& g : texturedGroups_) {
             const GLuint tex = textures.Find(g.texture);
             glBindTexture(GL_TEXTURE_2D, tex ? tex : textures.White());
-            DrawGroups({g}, litTextured_.blend, true, stats);
+            DrawGroups({g}, textured.blend, true, stats);
         }
     }
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);

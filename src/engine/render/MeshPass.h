@@ -60,8 +60,8 @@ class MeshPass {
         std::unique_ptr<GlProgram> program;
         GLint viewProj = -1, shadowMatrix = -1, blend = -1, toSun = -1, sunColor = -1, ambient = -1,
               sky = -1, ground = -1, eye = -1, exposure = -1, pointCount = -1, points = -1,
-              pointColors = -1, shadowOn = -1, shadowTexel = -1, shadowMap = -1, texture = -1;
-        bool Create(bool textured, std::string& error);
+              pointColors = -1, shadowTexel = -1, shadowMap = -1, texture = -1;
+        bool Create(bool textured, bool shadowed, std::string& error);
         void SetFrame(const RenderFrame& frame, const Mat4& shadowMatrix,
                       const GlShadowMap* map) const;
     };
@@ -76,7 +76,7 @@ class MeshPass {
     // Draws `groups` into the bound shadow map from the key light.
     void DrawCasters(const LightSetup& light, const std::vector<Group>& groups, RenderStats& stats);
 
-    LitProgram lit_, litTextured_;
+    LitProgram lit_[2][2];  // by textured, shadowed
     std::unique_ptr<GlProgram> outline_, shadow_;
     GLint outlineViewProj_ = -1, outlineBlend_ = -1, outlineViewport_ = -1;
     GLint shadowViewProj_ = -1, shadowBlend_ = -1;

@@ -21,6 +21,9 @@ enum MeshAttrib : unsigned {
 
 inline constexpr const char* kVersion = "#version 300 es\n";
 inline constexpr const char* kTexturedDefine = "#define TEXTURED 1\n";
+// The key light's shadow map is sampled. A program of its own rather than a uniform test: a
+// software rasteriser runs both sides of a branch, so only leaving the taps out spares them.
+inline constexpr const char* kShadowedDefine = "#define SHADOWED 1\n";
 
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -88,13 +91,14 @@ uniform float uExposure;
 uniform int uPointCount;
 uniform vec4 uPoints[4];      // position, 1 / range^2
 uniform vec3 uPointColors[4];
-uniform float uShadowOn;
 uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 out vec4 fragColor;
 
 float KeyVisibility(vec3 n) {
-    if (uShadowOn < 0.5) return 1.0;
+#ifndef SHADOWED
+    return 1.0;
+#else
     // Pushed off the surface along its normal so a face does not shadow itself.
     vec3 s = (uShadowMatrix * vec4(vWorld + n * 0.04, 1.0)).xyz;
     if (s.x <= 0.0 || s.y <= 0.0 || s.x >= 1.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
@@ -103,6 +107,7 @@ float KeyVisibility(vec3 n) {
     float v = texture(uShadowMap, vec3(s.xy - o, s.z));
     v += texture(uShadowMap, vec3(s.xy + o, s.z));
     return v * 0.5;
+#endif
 }
 
 void main() {
