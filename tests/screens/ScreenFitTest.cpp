@@ -1,5 +1,5 @@
-// The built screens on the shipped device profiles, measured on screen: the HUD's boxes stay
-// apart on every shape, the marketplace, order cart and shop fit inside a tablet's and a wide
+// The built screens on the shipped device profiles, measured on screen: the HUD's boxes and the
+// counter's instruction stay apart on every shape, the marketplace, order cart and shop fit inside a tablet's and a wide
 // phone's canvas, and the shop's cart cards grow on wide phones without touching.
 
 #include <string>
@@ -60,9 +60,10 @@ class ScreenFit : public HudRun {
 };
 
 TEST_F(ScreenFit, TheHudBoxesStayApartOnEveryScreen) {
-    const std::vector<std::string> boxes = {"levelBadge", "servedBox",  "levelUpFiller",
-                                            "queueBox",   "scannedBox", "nextCustomerBox",
-                                            "rpBox",      "rpFillerImage", "cashBox"};
+    const std::vector<std::string> boxes = {"levelBadge",      "servedBox",     "levelUpFiller",
+                                            "queueBox",        "scannedBox",    "nextCustomerBox",
+                                            "rpBox",           "rpFillerImage", "cashBox",
+                                            "InstructionPanel"};
     for (const ScreenSize& size : kScreens) {
         SCOPED_TRACE(size.name);
         Screen(size);
@@ -73,6 +74,8 @@ TEST_F(ScreenFit, TheHudBoxesStayApartOnEveryScreen) {
                     << boxes[i] << " " << Describe(On(boxes[i])) << " and " << boxes[j]
                     << " " << Describe(On(boxes[j]));
         }
+        EXPECT_FALSE(Overlap(On("scannedBox"), On("tutorialInstructionPanel")))
+            << "the scanned count shows beside the counter's tutorial bubble";
     }
 }
 

@@ -66,10 +66,10 @@ void BuildLevelBox(World& world, GameObject& hud, UIManager& ui) {
     ui.levelUpFiller = Bar(world, "levelUpFiller", hud, kTopLeft, {355, -142}, {280, 22}, kGreen);
 }
 
-// In the row under the top bar, beside the countdown: on a tablet's narrower canvas the bar
-// itself has no room left in its middle.
+// Low in the middle, over the counter in the scanning view: the top bar has no room left in
+// its middle on a tablet's narrower canvas, and the instruction bubbles take the row under it.
 void BuildScannedCount(World& world, GameObject& hud, UIManager& ui) {
-    GameObject& box = Place(world, "scannedBox", hud, kTop, {0, -205}, {240, 84});
+    GameObject& box = Place(world, "scannedBox", hud, kBottom, {0, 150}, {240, 84});
     Paint(box, kCard, 45);
     Text& count =
         Label(world, "numberOfItemsScannedText", box, kCentre, {0, 0}, {220, 80}, "0/0", 50);

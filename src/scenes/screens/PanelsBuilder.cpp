@@ -113,7 +113,8 @@ void BuildAlertPanel(World& world, GameObject& canvas, UIManager& ui) {
 }
 
 void BuildBubbles(World& world, GameObject& canvas, UIManager& ui) {
-    GameObject& counter = Place(world, "InstructionPanel", canvas, kTop, {0, -250}, {1100, 110});
+    // Under the HUD's second row (the countdown to the next customer), which it would cover.
+    GameObject& counter = Place(world, "InstructionPanel", canvas, kTop, {0, -310}, {1100, 110});
     Paint(counter, kCard, 55).raycastTarget = false;
     Keep(ui, TextEnum::instructionText, Write(Stretch(world, "instructionText", counter), "", 46));
     counter.SetActive(false);
