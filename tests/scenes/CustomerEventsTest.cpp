@@ -1,7 +1,8 @@
 // The customers' events in the whole game, as the SDK logs them: a customer served at the counter
 // by level and tutorial progress, followed out of the store; one refused at the counter; one
 // walking in through the door, finding its shelf empty and leaving through it at the end of its
-// wait; one whose missing products the player looks at and orders.
+// wait; one finding no cart; one whose missing products the player looks at and orders, past the
+// tutorial and in the second level's lesson.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "platform/services/AnalyticsService.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiElements.h"
+#include "save/CartsManager.h"
 #include "scenes/CheckoutFixture.h"
 
 namespace sup {
@@ -144,21 +146,61 @@ TEST_F(CustomerEvents, ACustomerFindingNothingWaitsAndLeaves) {
     EXPECT_EQ(Sent(), (std::vector<std::string>{"Lvl_3_C_MissingItemsAll_Left", "Lvl_3_C_Enter_SupMKT"}));
 }
 
-TEST_F(CustomerEvents, ACustomersMissingProductsLookedAtAndOrdered) {
+TEST_F(CustomerEvents, ACustomerFindingNoCartLeavesThroughTheDoorItCameIn) {
     Progress(2, 3, 5, true);
+    CartsManager& carts = *CartsManager::Instance;
+    for (std::vector<Carts>* list : {&carts.cartsList, &carts.orignalCopyList}) (*list)[0].availableCarts = 0;
+    Sent();
+    MovementSM& sm = Generated();
+    const Ref<GameObject> body(sm.gameObject());
+    ASSERT_TRUE(UntilGone(body)) << "its patience at the carts runs out";
+    // Neither served nor refused, it is reported at every pass of the door.
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"Lvl_3_C_Enter_SupMKT", "Lvl_3_C_Enter_SupMKT"}));
+}
+
+struct MissingCase {
+    std::string name;
+    int level, served1;
+    std::vector<std::string> tapped;   // the customer's button
+    std::vector<std::string> ordered;  // the panel's order-now button
+};
+
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
+
+class MissingProductsEvents : public CustomerEvents,
+                              public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingProductsEvents, AreSentAsThePlayerLooksAtThemAndOrders) {
+    const MissingCase& c = GetParam();
+    Progress(c.level, 3, c.served1, true);
     EmptyShelfZero();
     MovementSM& sm = Generated();
     ASSERT_TRUE(Until([&] { return sm.outOfStockTimerIsRunning; }, 120));
     Sent();
-    // The player looks at it from near: its button shows.
-    GameManager::instance->currentCustomerWaitingForMissingItems = &sm;
-    UIManager::instance->ActiveDeactiveInterationButton(true);
+    UIManager& ui = *UIManager::instance;
+    if (c.served1 > 1) {
+        // The player looks at it from near: its button shows.
+        GameManager::instance->currentCustomerWaitingForMissingItems = &sm;
+        ui.ActiveDeactiveInterationButton(true);
+    } else {
+        // The camera zooms to it and the lesson shows its button.
+        ASSERT_TRUE(Until([&] { return ui.gamePlay.handIntractionButton->activeInHierarchy(); }, 10));
+    }
     Tap("handIntractionButton");
-    EXPECT_EQ(Sent(), std::vector<std::string>{"Lvl_3_C_MissingItems_Tapped"});
+    EXPECT_EQ(Sent(), c.tapped);
     Tap("openMarketPlaceFromMissingItemsButton");
-    // On the tab of its first missing product.
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"MP_MissingItems_Opened_Lvl_3", "MP_Shelf_0_ItemsSeen"}));
+    EXPECT_EQ(Sent(), c.ordered);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Waiting, MissingProductsEvents,
+    ::testing::Values(
+        // On the tab of its first missing product.
+        MissingCase{"PastTheTutorial", 2, 5, {"Lvl_3_C_MissingItems_Tapped"},
+                    {"MP_MissingItems_Opened_Lvl_3", "MP_Shelf_0_ItemsSeen"}},
+        // The lesson's panel is its own and keeps the tab as it was.
+        MissingCase{"InTheSecondLevelsLesson", 1, 1, {}, {"MP_MissingItems_Opened_Lvl_2"}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace sup
