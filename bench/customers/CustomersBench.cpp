@@ -1,6 +1,8 @@
 // A store full of shopping customers, headless, with every game system ticking: a level's
-// worth of customers, then 200 and 500 at once. Each is sent the way the dispatcher sends one,
-// from the layout's templates, with every shelf bought and stocked and carts for every type.
+// worth of customers, then 5, 50, 200 and 500 at once. Each is sent the way the dispatcher sends
+// one, from the layout's templates, with every shelf bought and stocked and carts for every type.
+// Besides the time a tick takes: the cost per customer and tick, game seconds played per CPU
+// second, and the errors logged while the crowd shops (a full store must log none).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -84,6 +86,7 @@ Counts CountCustomers(const CustomersManager& generation) {
 
 void BM_ShoppingCustomers(benchmark::State& state) {
     log::SetConsoleLevel(LogLevel::Error);
+    ScopedLogCapture logged;
     std::filesystem::path data;
     std::string error;
     auto host = test::StartHeadlessGame("superette-bench-customers", SUPERETTE_CONTENT, data, error);
@@ -129,6 +132,7 @@ void BM_ShoppingCustomers(benchmark::State& state) {
     state.counters["to_shelf"] = counts.shopping;
     state.counters["shelves_done"] = counts.shelfVisits;
     state.counters["in_carts"] = counts.inCarts;
+    state.counters["errors"] = static_cast<double>(logged.sink().Lines(LogLevel::Error).size());
     state.counters["game_s_per_cpu_s"] = cpu > 0 ? game / cpu : 0;
     state.counters["us_per_customer_tick"] =
         ticks > 0 && sent > 0 ? cpu * 1e6 / (double(ticks) * sent) : 0;
@@ -139,6 +143,8 @@ void BM_ShoppingCustomers(benchmark::State& state) {
 BENCHMARK(BM_ShoppingCustomers)
     ->ArgName("customers")
     ->Arg(kLevelsWorth)
+    ->Arg(5)
+    ->Arg(50)
     ->Arg(200)
     ->Arg(500)
     ->Unit(benchmark::kMillisecond)

@@ -151,7 +151,9 @@ std::optional<RaycastHit> FirstPersonController::SightRay(float length, std::uin
     const Camera* camera = RayCamera();
     if (!camera) return std::nullopt;
     const Transform& eye = camera->transform();
-    return physics::Raycast(world(), Ray{eye.position(), eye.forward()}, length, mask);
+    // What the player looks at: the volumes that only sense who walks in stand in no one's way.
+    return physics::Raycast(world(), Ray{eye.position(), eye.forward()}, length, mask,
+                            TriggerQuery::Ignore);
 }
 
 void FirstPersonController::LaptopRay() {

@@ -215,4 +215,21 @@ TEST_F(CustomerRay, StepingPastThreeMetresHidesTheButton) {
     EXPECT_EQ(gm->currentCustomerWaitingForMissingItems.get(), customer);
 }
 
+// Volumes that only sense who walks in (the door, the counter) are not what the player looks at:
+// a customer or the cleaner behind one is still seen.
+TEST_F(CustomerRay, TriggerVolumesInBetweenDoNotStopTheSightRays) {
+    customer->waiting = true;
+    ServedAtLevelOne(2);
+    Trigger("counterVolume", {0, 1, 1.2f}, {3, 2, 0.6f}, "CounterParticle");
+    Frames(2);
+    EXPECT_TRUE(fpc().isInteractionHandButtonActive);
+    EXPECT_TRUE(customerButton->activeSelf()) << "the customer is seen through the volume";
+
+    customer->gameObject().transform().SetPosition({6, 0, 2.5f});  // out of sight
+    Figure("WasherMan", "WasherMan", 2.5f);
+    Frames(2);
+    EXPECT_TRUE(cleanerHand->activeSelf()) << "the cleaner is seen through the volume";
+    EXPECT_NEAR(fpc().distance, 2.5f, 1e-3f);
+}
+
 }  // namespace sup::test

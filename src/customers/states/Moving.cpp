@@ -5,11 +5,8 @@
 namespace sup {
 
 bool Moving::DestinationReached(const NavigationAgent& agent, Vec3 actualPosition) {
-    float remaining = agent.remainingDistance();
-    if (agent.pathPending()) {
-        remaining = Distance(actualPosition, agent.pathEndPosition());
-    }
-    return remaining <= agent.stoppingDistance();
+    if (agent.pathPending()) return Distance(actualPosition, agent.pathEndPosition()) <= agent.stoppingDistance();
+    return agent.remainingDistanceWithin(agent.stoppingDistance());
 }
 
 void Moving::UpdateLogic() {

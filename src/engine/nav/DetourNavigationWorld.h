@@ -46,6 +46,7 @@ class DetourNavigationWorld final : public NavigationWorld, private PathRequestC
     bool PathPending(AgentId id) const override;
     bool HasPath(AgentId id) const override;
     float RemainingDistance(AgentId id) const override;
+    bool RemainingDistanceWithin(AgentId id, float limit) const override;
     Vec3 PathEndPosition(AgentId id) const override;
     void ResetPath(AgentId id) override;
 

@@ -148,6 +148,17 @@ float DetourNavigationWorld::RemainingDistance(AgentId id) const {
     return 0.0f;
 }
 
+bool DetourNavigationWorld::RemainingDistanceWithin(AgentId id, float limit) const {
+    const NavAgent* agent = Lookup(id, "RemainingDistanceWithin");
+    if (!agent) return 0.0f <= limit;
+    if (agent->path == PathState::Following && agent->crowdIndex >= 0 && crowd_ && !agent->remainingKnown) {
+        // The path is never shorter than its straight line by more than the slack.
+        const dtPathCorridor& corridor = crowd_->getAgent(agent->crowdIndex)->corridor;
+        if (dtVdist(corridor.getPos(), corridor.getTarget()) > limit + kStraightLineSlack) return false;
+    }
+    return RemainingDistance(id) <= limit;
+}
+
 Vec3 DetourNavigationWorld::PathEndPosition(AgentId id) const {
     const NavAgent* agent = Lookup(id, "PathEndPosition");
     if (!agent) return {};

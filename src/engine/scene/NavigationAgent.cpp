@@ -71,6 +71,11 @@ float NavigationAgent::remainingDistance() const {
     return n && agent_.IsValid() ? n->RemainingDistance(agent_) : 0.0f;
 }
 
+bool NavigationAgent::remainingDistanceWithin(float limit) const {
+    NavigationWorld* n = nav();
+    return n && agent_.IsValid() ? n->RemainingDistanceWithin(agent_, limit) : 0.0f <= limit;
+}
+
 bool NavigationAgent::pathPending() const {
     NavigationWorld* n = nav();
     return n && agent_.IsValid() && n->PathPending(agent_);

@@ -64,6 +64,11 @@ class NavigationWorld {
     // Distance along the current path to its end. While a path is pending it is the straight
     // distance to the requested destination (never a false arrival); with no path it is 0.
     virtual float RemainingDistance(AgentId id) const = 0;
+    // RemainingDistance(id) <= limit, answered without measuring the path where its straight
+    // line alone says it is longer: the arrival test of every walker, every frame.
+    virtual bool RemainingDistanceWithin(AgentId id, float limit) const {
+        return RemainingDistance(id) <= limit;
+    }
     // End of the path the agent follows, or followed last until a new one replaces it; the
     // agent's own position when it has none.
     virtual Vec3 PathEndPosition(AgentId id) const = 0;

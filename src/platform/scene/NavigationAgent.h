@@ -33,6 +33,8 @@ public:
     void SetStoppingDistance(float distance);
     void SetAvoidanceQuality(AvoidanceQuality quality);
     float remainingDistance() const;
+    // remainingDistance() <= limit, without measuring a path that is plainly longer.
+    bool remainingDistanceWithin(float limit) const;
     bool pathPending() const;
     bool hasPath() const;
     Vec3 pathEndPosition() const;

@@ -74,7 +74,7 @@ TEST_F(StorePhysicsTest, NothingSolidStandsBetweenTheStartAndTheLaptop) {
 }
 
 // The game casts its laptop ray only inside the laptop area, where the area's own volume is
-// behind the ray's start and every other trigger counts as a hit.
+// behind the ray's start: even with every trigger volume counted as a hit, it meets the laptop.
 TEST_F(StorePhysicsTest, TheLaptopRayFromInsideItsAreaHitsTheLaptop) {
     const LayoutBox& area = layout.laptop.area;
     const Vec3 eye{area.position.x - area.size.x * 0.25f, layout.player.eyeHeight, area.position.z};
