@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/nav/NavTestFixture.h"
 #include "platform/nav/ScopedAgent.h"
@@ -132,6 +133,24 @@ TEST_F(NavAgents, RemainingDistanceAskedSeldomMatchesAskedEveryFrame) {
     }
     EXPECT_TRUE(Arrived(id));
     EXPECT_EQ(other->Position(twin), world->Position(id));
+}
+
+// The arrival test may skip measuring a path that is plainly long: it must answer as the
+// measured distance does, every frame of a walk around the shelves, near the end and far from it.
+TEST_F(NavAgents, RemainingDistanceWithinAnswersAsTheMeasuredDistance) {
+    const AgentId id = Add(store.spawn, Walker(0.2f));
+    ASSERT_TRUE(world->SetDestination(id, store.shelfPoints[3].position));
+    const std::vector<float> limits = {0.0f, 0.2f, 0.5f, 1.5f, 4.0f, 10.0f};
+    int frames = 0;
+    do {
+        ASSERT_LT(++frames, 60 * 60);
+        world->Update(kFrame);
+        // Asked first, before anything has measured the path this frame; a limit a frame in turn.
+        const float limit = limits[static_cast<std::size_t>(frames) % limits.size()];
+        const bool within = world->RemainingDistanceWithin(id, limit);
+        ASSERT_EQ(within, world->RemainingDistance(id) <= limit)
+            << "frame " << frames << ", limit " << limit << ", remaining " << world->RemainingDistance(id);
+    } while (!Arrived(id));
 }
 
 class NavStoppingDistance : public NavStoreTest, public ::testing::WithParamInterface<float> {};
