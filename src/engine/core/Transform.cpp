@@ -11,12 +11,24 @@ Transform* Transform::parent() const {
 
 Vec3 Transform::position() const {
     const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+    if (!p) return localPosition_;
+    const std::uint64_t v = version();
+    if (positionVersion_ != v) {
+        position_ = p->TransformPoint(localPosition_);
+        positionVersion_ = v;
+    }
+    return position_;
 }
 
 Quat Transform::rotation() const {
     const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    if (!p) return localRotation_;
+    const std::uint64_t v = version();
+    if (rotationVersion_ != v) {
+        rotation_ = p->rotation() * localRotation_;
+        rotationVersion_ = v;
+    }
+    return rotation_;
 }
 
 Vec3 Transform::worldScale() const {

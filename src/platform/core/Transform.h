@@ -78,6 +78,13 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     std::uint64_t changes_ = 1;  // own changes; wraps harmlessly, versions are only compared
+    // The world position and rotation as last worked out, and the version they were worked out
+    // at (a version never comes back, and 0 is none): read again and again while nothing above
+    // moves, as a rig's bones and a cart's products are.
+    mutable Vec3 position_{};
+    mutable Quat rotation_{};
+    mutable std::uint64_t positionVersion_ = 0;
+    mutable std::uint64_t rotationVersion_ = 0;
 };
 
 }  // namespace sup

@@ -121,6 +121,47 @@ TEST(Transform, VersionMovesWithEveryChangeOfTheWorldPose) {
     }
 }
 
+// The world pose is kept between reads: every change above must show in the next read, as the
+// matrices of the chain, worked out afresh, say.
+TEST(Transform, WorldPoseReadAgainFollowsEveryChangeAbove) {
+    World world;
+    GameObject& top = world.CreateObject("top");
+    GameObject& middle = world.CreateObject("middle", &top);
+    GameObject& other = world.CreateObject("other");
+    Transform& t = world.CreateObject("bottom", &middle).transform();
+    t.SetLocalPosition({0.5f, 1, -2});
+    t.SetLocalRotation(Quat::Euler(0, 20, 10));
+    other.transform().SetPosition({-4, 0, 3});
+    other.transform().SetRotation(Quat::Euler(0, -70, 0));
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"top moves", [&] { top.transform().SetPosition({3, 0, 1}); }},
+        {"top turns", [&] { top.transform().Rotate({0, 35, 0}); }},
+        {"top grows", [&] { top.transform().SetLocalScale({2, 2, 2}); }},
+        {"middle moves and turns", [&] { middle.transform().SetPositionAndRotation({1, 2, 3}, Quat::Euler(15, 0, 0)); }},
+        {"its own place", [&] { t.SetLocalPosition({-1, 0, 0}); }},
+        {"middle under another parent", [&] { middle.SetParent(&other, false); }},
+        {"that parent turns", [&] { other.transform().Rotate({0, 90, 0}); }},
+    };
+    for (const Change& change : changes) {
+        (void)t.position();  // read before the change, so a kept pose could be stale
+        (void)t.rotation();
+        change.apply();
+        const Mat4 fresh = t.localToWorldMatrix();
+        const Vec3 at = fresh.TransformPoint({});
+        EXPECT_NEAR(t.position().x, at.x, 1e-4f) << change.what;
+        EXPECT_NEAR(t.position().y, at.y, 1e-4f) << change.what;
+        EXPECT_NEAR(t.position().z, at.z, 1e-4f) << change.what;
+        const Vec3 forward = t.rotation() * Vec3::Forward();
+        const Vec3 freshForward = fresh.TransformPoint(Vec3::Forward()) - at;
+        EXPECT_NEAR(Dot(forward, freshForward.Normalized()), 1, 1e-4f) << change.what;
+    }
+}
+
 // Setting both at once lands where setting one after the other does, under a turned, scaled
 // and moved parent.
 TEST(Transform, PositionAndRotationAtOnceMatchOneAfterTheOther) {
