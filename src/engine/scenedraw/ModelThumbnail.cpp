@@ -57,30 +57,29 @@ RenderFrame ThumbnailFrame(const CachedModel& model, Color tint, const LightSetu
 
 std::vector<std::uint8_t> AverageDown(const std::vector<std::uint8_t>& rgba, int size, int factor) {
     if (factor <= 1) return rgba;
-    const int big = size * factor;
+    const std::size_t big = std::size_t(size) * std::size_t(factor);
     std::vector<std::uint8_t> out(std::size_t(size) * std::size_t(size) * 4, 0);
-    if (rgba.size() != std::size_t(big) * std::size_t(big) * 4) return out;
-    const float samples = float(factor * factor);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int dy = 0; dy < factor; ++dy)
-                for (int dx = 0; dx < factor; ++dx) {
-                    const std::uint8_t* p =
-                        &rgba[(std::size_t(y * factor + dy) * std::size_t(big) +
-                               std::size_t(x * factor + dx)) * 4];
-                    const float alpha = float(p[3]) / 255.0f;
-                    r += float(p[0]) * alpha;
-                    g += float(p[1]) * alpha;
-                    b += float(p[2]) * alpha;
-                    a += alpha;
+    if (rgba.size() != big * big * 4) return out;
+    const unsigned samples = unsigned(factor * factor);
+    for (std::size_t y = 0; y < std::size_t(size); ++y)
+        for (std::size_t x = 0; x < std::size_t(size); ++x) {
+            // Sums in whole numbers: colour times coverage, and coverage.
+            unsigned r = 0, g = 0, b = 0, a = 0;
+            for (std::size_t dy = 0; dy < std::size_t(factor); ++dy) {
+                const std::uint8_t* p = &rgba[((y * factor + dy) * big + x * factor) * 4];
+                for (int dx = 0; dx < factor; ++dx, p += 4) {
+                    r += unsigned(p[0]) * p[3];
+                    g += unsigned(p[1]) * p[3];
+                    b += unsigned(p[2]) * p[3];
+                    a += p[3];
                 }
-            std::uint8_t* o = &out[(std::size_t(y) * std::size_t(size) + std::size_t(x)) * 4];
-            if (a <= 0) continue;
-            o[0] = std::uint8_t(std::lround(r / a));
-            o[1] = std::uint8_t(std::lround(g / a));
-            o[2] = std::uint8_t(std::lround(b / a));
-            o[3] = std::uint8_t(std::lround(a / samples * 255.0f));
+            }
+            if (a == 0) continue;
+            std::uint8_t* o = &out[(y * std::size_t(size) + x) * 4];
+            o[0] = std::uint8_t((r + a / 2) / a);
+            o[1] = std::uint8_t((g + a / 2) / a);
+            o[2] = std::uint8_t((b + a / 2) / a);
+            o[3] = std::uint8_t((a + samples / 2) / samples);
         }
     return out;
 }
