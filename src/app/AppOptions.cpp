@@ -62,6 +62,13 @@ std::string OptionsConflict(const AppOptions& o) {
         if (o.runSeconds > 0 && o.control)
             return "--seconds stops a run without --control; under --control the commands decide";
     }
+    if (o.autoplay) {
+        if (o.control) return "--autoplay plays by itself; --control reads the commands instead: give one of them";
+        if (o.replayFile || o.recordFile) return "--autoplay plays by itself: leave out --replay and --record";
+        if (o.tour || o.galleryDir) return "--autoplay plays the whole game: leave out --tour and --gallery";
+        if (o.runSeconds > 0) return "--autoplay runs to the end of the last level: leave out --seconds";
+        if (!o.screenshots.empty()) return "--autoplay writes no screenshots: leave out --screenshot";
+    }
     if (o.galleryDir) {
         if (o.control || o.tour || !o.screenshots.empty() || o.runSeconds > 0)
             return "--gallery runs its own fixed walk: leave out --control, --tour, --screenshot and --seconds";
@@ -84,6 +91,9 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, int& exitCode) {
     app.add_flag("--headless", o.headless, "No window and no drawing; fixed 1/60 s steps as fast as the CPU allows");
     app.add_flag("--offscreen", o.offscreen, "Draw into images instead of a window (screenshots)");
     app.add_flag("--control", o.control, "Read JSON-line commands on stdin, answer on stdout (docs/automation.md)");
+    app.add_flag("--autoplay", o.autoplay,
+                 "The bot plays from here to the end of the last level; exits 0 then, non-zero with the "
+                 "reason when it gives up");
     app.add_flag("--tour", o.tour, "Play a short scripted tour and write screenshots");
     app.add_option("--data-dir", dataDir, "Folder for saves and preferences");
     app.add_option("--content-dir", content, "Folder of the store content files");

@@ -19,6 +19,7 @@ struct AppOptions {
     bool headless = false;
     bool offscreen = false;
     bool control = false;
+    bool autoplay = false;  // the bot plays to the end of the last level
     bool tour = false;  // scripted walk through the store that writes screenshots
     std::optional<std::string> galleryDir;  // pictures from fixed viewpoints, then quit
     RenderSettings render;

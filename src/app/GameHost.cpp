@@ -171,6 +171,7 @@ void GameHost::Frame(float realDelta, std::span<const InputEvent> events) {
         }
     }
     world_->Tick(realDelta);
+    if (afterFrame_) afterFrame_();
 }
 
 }  // namespace sup

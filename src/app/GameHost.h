@@ -3,6 +3,7 @@
 // sound, storage), loads the content, registers the scenes and boots into the loading scene.
 // Front ends (window, offscreen, headless) drive it one frame at a time.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -68,6 +69,8 @@ public:
     void HoldLook(std::optional<Vec2> look) { heldLook_ = look; }
     InputMappingSettings& inputSettings() { return inputSettings_; }
     std::int64_t frame() const { return world_->time().frameCount; }
+    // Called after every frame, however it was asked for (a window shows the autoplay's frames).
+    void SetAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
 
 private:
     GameHost() = default;
@@ -82,6 +85,7 @@ private:
     InputMappingSettings inputSettings_;
     std::optional<Vec2> heldMove_;
     std::optional<Vec2> heldLook_;
+    std::function<void()> afterFrame_;
     std::unique_ptr<FileStore> files_;
     std::unique_ptr<AnalyticsService> analytics_;
     std::unique_ptr<HttpClient> web_;

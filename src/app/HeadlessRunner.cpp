@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppOptions.h"
+#include "app/AutoplayRunner.h"
 #include "app/GameHost.h"
 #include "app/control/ControlSession.h"
 #include "app/control/GameCommands.h"
@@ -64,6 +65,13 @@ int RunHeadless(const AppOptions& options) {
         return 1;
     }
     log::SetClock([w = &host->world()] { return w->time().time; });
+
+    if (options.autoplay) {
+        const int code = RunAutoplay(*host, *logs);
+        log::SetClock({});
+        log::RemoveSink(logs);
+        return code;
+    }
 
     ControlSession session(std::cout);
     RegisterGameCommands(session, CommandContext{*host, *logs});

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "app/AppOptions.h"
+#include "app/AutoplayRunner.h"
 #include "app/GameHost.h"
 #include "app/ProductThumbnails.h"
 #include "app/control/ControlSession.h"
@@ -181,6 +183,30 @@ int RunControl(GameHost& host, Window& window, SceneDrawer& drawer, const Captur
     return 0;
 }
 
+// The bot plays on the game's fixed step while every frame is drawn; in a window at the pace
+// of real time, so it can be watched, and until the window is closed.
+int RunWatchedAutoplay(GameHost& host, Window& window, SceneDrawer& drawer, const CaptureSink& logs,
+                       bool present) {
+    WindowControls controls(host, window);
+    bool closed = false;
+    auto next = std::chrono::steady_clock::now();
+    host.SetAfterFrame([&] {
+        if (present && !controls.Handle(window.PollEvents())) closed = true;
+        drawer.Draw(host.world());
+        if (!present) return;
+        window.Present();
+        next += std::chrono::microseconds(16667);
+        const auto now = std::chrono::steady_clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else
+            next = now;  // a slow frame is not made up for
+    });
+    const int code = RunAutoplay(host, logs, [&] { return closed; });
+    host.SetAfterFrame({});
+    return code;
+}
+
 int RunTour(GameHost& host, Window& window, SceneDrawer& drawer, bool present) {
     TourScript tour(host, window.renderer(), [&] {
         SyncDevice(host, window);
@@ -290,7 +316,9 @@ int RunVisual(const AppOptions& options) {
         host->pictures().AttachSprites([&drawer](const std::string& sprite, const Picture& picture) {
             drawer.sprites().AddPicture(sprite, picture.width, picture.height, picture.rgba);
         });
-        if (options.control)
+        if (options.autoplay)
+            code = RunWatchedAutoplay(*host, *window, drawer, *logs, !offscreen);
+        else if (options.control)
             code = RunControl(*host, *window, drawer, *logs, !offscreen);
         else if (options.tour)
             code = RunTour(*host, *window, drawer, !offscreen);

@@ -236,7 +236,11 @@ void CustomersManager::ClearAllCustomers() {
     sentToStoreCustomers.clear();
     customersInQueue.clear();
     readyToMoveIntoQueueList.clear();
-    if (GameManager* game = GameManager::instance.get()) game->ResetValues();
+    if (GameManager* game = GameManager::instance.get()) {
+        game->ResetValues();
+        // None of them is left to go back to a restocked shelf.
+        game->movementSMList.clear();
+    }
 }
 
 }  // namespace sup

@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"SecondsUnderControl", {"--offscreen", "--control", "--seconds", "3"}, "--seconds"},
         Refused{"GalleryAndTour", {"--gallery", "g", "--tour"}, "--gallery runs its own"},
         Refused{"GalleryAndScreen", {"--gallery", "g", "--screen", "800x600"}, "--screen"},
-        Refused{"TourAndControl", {"--offscreen", "--tour", "--control"}, "--tour writes"}),
+        Refused{"TourAndControl", {"--offscreen", "--tour", "--control"}, "--tour writes"},
+        Refused{"AutoplayUnderControl", {"--headless", "--autoplay", "--control"}, "--autoplay plays by itself"},
+        Refused{"AutoplayReplay", {"--headless", "--autoplay", "--replay", "r"}, "--replay"},
+        Refused{"AutoplaySeconds", {"--headless", "--autoplay", "--seconds", "60"}, "--seconds"},
+        Refused{"AutoplayTour", {"--offscreen", "--autoplay", "--tour"}, "--tour"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Options, DrawingSettingsAndTheGalleryAreTaken) {
@@ -63,6 +67,10 @@ TEST(Options, DrawingSettingsAndTheGalleryAreTaken) {
     EXPECT_EQ(o->render.samples, 0) << "multisampling is left to the renderer unless given";
     EXPECT_TRUE(o->render.shadows);
     EXPECT_TRUE(Parse({"--headless", "--control", "--record", "r"}, code));
+    o = Parse({"--headless", "--autoplay", "--seed", "7"}, code);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->autoplay);
+    EXPECT_TRUE(Parse({"--offscreen", "--autoplay"}, code)) << "it can be watched drawn";
 }
 
 }  // namespace

@@ -127,7 +127,8 @@ TEST_F(WaitingTest, TheWaitingCustomerAndItsBubbleFaceThePlayer) {
     EXPECT_TRUE(sm.naveMeshAgent->updateRotation) << "walking, it faces its way again";
 }
 
-// Clearing the store at a level's end removes waiting customers; their points are free again.
+// Clearing the store at a level's end removes waiting customers; their points are free again,
+// and no restocking signal looks for them any more.
 TEST_F(WaitingTest, AWaitingCustomerRemovedFreesItsPoint) {
     SetStock(0, 1, 0);
     MovementSM& sm = ShopFirstPass({.type = 1, .shelves = {0}, .items = {{0, 1}}});
@@ -135,9 +136,11 @@ TEST_F(WaitingTest, AWaitingCustomerRemovedFreesItsPoint) {
     ASSERT_GE(point, 0);
     const auto& free = customers->availableWatingPointsIndexes;
     ASSERT_EQ(std::count(free.begin(), free.end(), point), 0);
+    ASSERT_EQ(game->movementSMList.size(), 1u) << "a waiting customer listens for restocking";
     customers->ClearAllCustomers();
     test::StepFrames(world, 1);
     EXPECT_EQ(std::count(free.begin(), free.end(), point), 1);
+    EXPECT_TRUE(game->movementSMList.empty());
 }
 
 // During the tutorial the customer waits without a limit.

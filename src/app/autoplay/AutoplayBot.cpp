@@ -1,0 +1,128 @@
+#include "app/autoplay/AutoplayBot.h"
+
+#include <sstream>
+
+namespace sup {
+
+namespace {
+
+constexpr int kGameplayScene = 1;
+constexpr double kIdleStep = 0.5;  // game seconds between turns when no skill has work
+
+// What counts as getting on: a level, a served customer, a tutorial step.
+std::string Progress(const BotView& view) {
+    return std::to_string(view.Level()) + "/" + std::to_string(view.TotalServed()) + "/" +
+           std::to_string(view.TutorialMarker()) + "/" + (view.TutorialCompleted() ? "t" : "f") +
+           (view.GameCompleted() ? "/done" : "");
+}
+
+void NoteCustomers(const BotView& view, BotMemory& memory) {
+    if (memory.level != view.Level()) {
+        memory.level = view.Level();
+        memory.customerTypesSeen.clear();
+        memory.nextCartLook = 0;
+    }
+    for (const auto& c : view.state()["customers"])
+        if (c.contains("customerType") && c["customerType"].is_number())
+            memory.customerTypesSeen.insert(c["customerType"].get<int>() - 1);
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(GameHost& host, const CaptureSink& logs) : controls_(host, logs) {
+    skills_.push_back(MakePanelsSkill());
+    skills_.push_back(MakeTutorialSkill());
+    skills_.push_back(MakeServingSkill());
+    skills_.push_back(MakeShoppingSkill());
+    skills_.push_back(MakeRestockingSkill());
+}
+
+bool AutoplayBot::GameFinished(const BotView& view) { return view.GameCompleted(); }
+
+bool AutoplayBot::StartPlay(const BotView& view) {
+    if (view.InGameplay()) return false;
+    // The loading scene, then the start panel's play button and its loading bar.
+    if (view.Shown("playButton")) {
+        memory_.lastAction = "tap playButton";
+        controls_.Tap("playButton");
+        controls_.Step(2.5);
+    } else {
+        controls_.Step(kIdleStep);
+    }
+    return true;
+}
+
+std::string AutoplayBot::Stuck(const BotView& view, double since) const {
+    std::ostringstream out;
+    out << "no progress for " << int(view.time() - since) << " s of game time at level " << view.Level() + 1
+        << " (served " << view.Served(view.Level()) << "/" << view.Quota(view.Level()) << ", cash "
+        << view.Cash() << ")";
+    if (const std::string bubble = view.Bubble(); !bubble.empty()) out << "; the tutorial says \"" << bubble << "\"";
+    out << "; customers:";
+    for (const auto& c : view.state()["customers"])
+        out << " " << c.value("customerName", c.value("name", std::string("?"))) << "="
+            << (c.contains("state") && c["state"].is_string() ? c["state"].get<std::string>() : "-");
+    out << "; last action: " << (memory_.lastAction.empty() ? "none" : memory_.lastAction);
+    return out.str();
+}
+
+AutoplayResult AutoplayBot::Run(const AutoplayGoal& goal) {
+    const auto reached = goal.reached ? goal.reached : [](const BotView& v) { return GameFinished(v); };
+    AutoplayResult result;
+    std::string progress;
+    double progressAt = 0;
+    while (true) {
+        const BotView view(controls_.State());
+        result.gameSeconds = view.time();
+        if (view.InGameplay() || view.state().value("scene", 0) == kGameplayScene) {
+            result.level = view.Level();
+            result.totalServed = view.TotalServed();
+            result.cash = view.Cash();
+            result.rp = view.Rp();
+        }
+        if (view.InGameplay() && reached(view)) {
+            result.reached = true;
+            result.reason = "reached at level " + std::to_string(view.Level() + 1);
+            break;
+        }
+        if (const std::string now = Progress(view); now != progress) {
+            progress = now;
+            progressAt = view.time();
+        } else if (view.time() - progressAt > goal.patienceSeconds) {
+            result.reason = Stuck(view, progressAt);
+            break;
+        }
+        if (view.time() > goal.maxGameSeconds) {
+            result.reason = "still not done after " + std::to_string(int(view.time())) + " s of game time";
+            break;
+        }
+        if (goal.cancelled && goal.cancelled()) {
+            result.reason = "stopped before the end";
+            break;
+        }
+        if (StartPlay(view)) continue;
+        NoteCustomers(view, memory_);
+        bool acted = false;
+        for (const auto& skill : skills_)
+            if (skill->Act(controls_, view, memory_)) {
+                acted = true;
+                break;
+            }
+        if (!acted) controls_.Step(kIdleStep);
+    }
+    result.memory = memory_;
+    result.commands = controls_.commandsSent();
+    return result;
+}
+
+std::string Describe(const AutoplayResult& r) {
+    std::ostringstream out;
+    out << (r.reached ? "autoplay: " : "autoplay gave up: ") << r.reason << " after " << int(r.gameSeconds)
+        << " s of game time; level " << r.level + 1 << ", served " << r.totalServed << ", cash " << r.cash
+        << ", RP " << r.rp << "; " << r.memory.productsDragged << " products scanned, " << r.memory.ordersPaid
+        << " orders, " << r.memory.cartsBought << " carts, " << r.memory.shelvesBought << " shelves, "
+        << r.memory.adsClosed << " ads closed";
+    return out.str();
+}
+
+}  // namespace sup

@@ -1,0 +1,45 @@
+#pragma once
+// The bot's hands and eyes: the control protocol's commands run in process on one game, the
+// same JSON a script sends. Only what a player does (taps, walks, looks, drags) and reading the
+// state or letting time pass go through here.
+
+#include <sstream>
+#include <string>
+
+#include "app/control/ControlSession.h"
+
+namespace sup {
+
+class GameHost;
+class CaptureSink;
+
+class BotControls {
+  public:
+    using Json = ControlSession::Json;
+
+    BotControls(GameHost& host, const CaptureSink& logs);
+
+    // Runs one command; a refused one answers {"ok": false, "error": ...} as on the wire.
+    Json Send(const Json& command);
+    Json State();
+    void Step(double seconds);
+    // Presses a UI element; false (with the reason kept in lastError) when it cannot be
+    // pressed. A full-screen ad in the way is closed first, as a player would.
+    bool Tap(const std::string& target);
+    Json Walk(const Json& to, double radius);
+    bool Drag(const std::string& object, const std::string& to, double hold);
+    // Closes what the ads service shows full-screen; false when nothing is shown.
+    bool CloseFullScreenAd();
+
+    const std::string& lastError() const { return lastError_; }
+    long long commandsSent() const { return commands_; }
+    double gameTime();
+
+  private:
+    std::ostringstream unused_;  // the session's own answer stream: the bot reads answers directly
+    ControlSession session_;
+    std::string lastError_;
+    long long commands_ = 0;
+};
+
+}  // namespace sup
