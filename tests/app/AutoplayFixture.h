@@ -60,7 +60,7 @@ class AutoplayFixture : public ::testing::Test {
         return bot_->Run(goal);
     }
 
-    BotView Look() { return BotView(bot_->controls().State()); }
+    BotView Look() { return BotView(bot_->controls().FullState()); }
 
     Json Saved(const std::string& name) const {
         std::ifstream in(data_ / name);

@@ -49,6 +49,8 @@ TEST_F(Protocol, BadLinesGetClearErrorsAndTheGameGoesOn) {
         {R"({"cmd": "sdk", "adLoadLatency": -2})", "seconds from 0 to 600"},
         {R"({"cmd": "key", "key": "Pause"})", "no key named \"Pause\""},
         {R"({"cmd": "key"})", "missing field \"key\""},
+        {R"({"cmd": "state", "parts": "ui"})", "\"parts\" must be an array"},
+        {R"({"cmd": "state", "parts": [1]})", "\"parts\" must hold names"},
     };
     for (const BadLine& c : cases) {
         const Json answer = game->SendLine(c.line);
@@ -76,6 +78,16 @@ TEST_F(Protocol, StepAdvancesTimeAndStateReportsIt) {
     EXPECT_EQ(s["state"]["frame"], 60);
     EXPECT_TRUE(s["state"].contains("preferences"));
     EXPECT_TRUE(s["state"].contains("log"));
+
+    // Only the parts asked for, besides the clock, and no hash of a partial state.
+    const Json part = Send({{"cmd", "state"}, {"parts", {"gameEconomyData", "ui", "noSuchPart"}}});
+    ASSERT_TRUE(part["ok"]);
+    EXPECT_FALSE(part.contains("hash"));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : part["state"].items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"scene", "sceneName", "frame", "time", "timeScale", "gameEconomyData", "ui"}));
+    EXPECT_EQ(part["state"]["gameEconomyData"], s["state"]["gameEconomyData"]);
+    EXPECT_EQ(part["state"]["ui"], s["state"]["ui"]);
 }
 
 TEST_F(Protocol, EscapeOpensThePausePanelAndClosesItAgain) {

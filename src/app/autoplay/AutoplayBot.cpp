@@ -7,7 +7,7 @@ namespace sup {
 namespace {
 
 constexpr int kGameplayScene = 1;
-constexpr double kIdleStep = 0.5;  // game seconds between turns when no skill has work
+constexpr double kIdleStep = 1.0;  // game seconds between turns when no skill has work
 
 // What counts as getting on: a level, a served customer, a tutorial step.
 std::string Progress(const BotView& view) {
@@ -35,6 +35,7 @@ AutoplayBot::AutoplayBot(GameHost& host, const CaptureSink& logs) : controls_(ho
     skills_.push_back(MakeServingSkill());
     skills_.push_back(MakeShoppingSkill());
     skills_.push_back(MakeRestockingSkill());
+    skills_.push_back(MakeCashSkill());
 }
 
 bool AutoplayBot::GameFinished(const BotView& view) { return view.GameCompleted(); }
@@ -58,10 +59,24 @@ std::string AutoplayBot::Stuck(const BotView& view, double since) const {
         << " (served " << view.Served(view.Level()) << "/" << view.Quota(view.Level()) << ", cash "
         << view.Cash() << ")";
     if (const std::string bubble = view.Bubble(); !bubble.empty()) out << "; the tutorial says \"" << bubble << "\"";
+    const auto& checkout = view.state()["checkout"];
+    out << "; player " << (view.AtCounter() ? "at" : "away from") << " the counter, "
+        << (checkout.is_object() ? checkout["productsAtCounter"].size() : 0) << " products on it; camera "
+        << view.state().value("activeVirtualCamera", std::string("-")) << "; panels:";
+    for (const auto& e : view.state()["ui"]) {
+        const std::string name = e.value("name", std::string());
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, "Panel") == 0) out << " " << name;
+    }
     out << "; customers:";
-    for (const auto& c : view.state()["customers"])
+    for (const auto& c : view.state()["customers"]) {
         out << " " << c.value("customerName", c.value("name", std::string("?"))) << "="
             << (c.contains("state") && c["state"].is_string() ? c["state"].get<std::string>() : "-");
+        if (!c.contains("counter")) continue;
+        const auto& counter = c["counter"];
+        out << "(queue " << counter.value("customerQueueIndex", -1) << (counter.value("isAtTopOfTheQueue", false) ? " top" : "")
+            << (c["flags"].value("isCustomerWaitingForCart", false) ? " cart-wait" : "")
+            << (c["outOfStock"]["bubble"].empty() ? "" : " missing") << ")";
+    }
     out << "; last action: " << (memory_.lastAction.empty() ? "none" : memory_.lastAction);
     return out.str();
 }
@@ -121,7 +136,7 @@ std::string Describe(const AutoplayResult& r) {
         << " s of game time; level " << r.level + 1 << ", served " << r.totalServed << ", cash " << r.cash
         << ", RP " << r.rp << "; " << r.memory.productsDragged << " products scanned, " << r.memory.ordersPaid
         << " orders, " << r.memory.cartsBought << " carts, " << r.memory.shelvesBought << " shelves, "
-        << r.memory.adsClosed << " ads closed";
+        << r.memory.adsClosed << " ads closed, " << r.memory.rewardedWatched << " rewarded videos; " << r.commands << " commands";
     return out.str();
 }
 

@@ -18,7 +18,14 @@ BotControls::Json BotControls::Send(const Json& command) {
     }
 }
 
-BotControls::Json BotControls::State() { return Send({{"cmd", "state"}})["state"]; }
+BotControls::Json BotControls::State() {
+    static const Json parts = {"gameEconomyData", "shelvesDataList", "shelvesDataListHolder", "totalUnlockedShleves",
+                               "cartsList", "waitingForCarts", "levelWiseCustomersDataList", "customers", "player",
+                               "cutScenes", "marketPlace", "checkout", "services", "ads", "activeVirtualCamera", "ui"};
+    return Send({{"cmd", "state"}, {"parts", parts}})["state"];
+}
+
+BotControls::Json BotControls::FullState() { return Send({{"cmd", "state"}})["state"]; }
 
 void BotControls::Step(double seconds) { Send({{"cmd", "step"}, {"seconds", seconds}}); }
 

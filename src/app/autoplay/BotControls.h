@@ -21,7 +21,9 @@ class BotControls {
 
     // Runs one command; a refused one answers {"ok": false, "error": ...} as on the wire.
     Json Send(const Json& command);
+    // The parts of the state the bot reads (docs/automation.md lists them all).
     Json State();
+    Json FullState();
     void Step(double seconds);
     // Presses a UI element; false (with the reason kept in lastError) when it cannot be
     // pressed. A full-screen ad in the way is closed first, as a player would.

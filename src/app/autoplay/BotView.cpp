@@ -94,6 +94,10 @@ bool BotView::InTutorial() const { return !TutorialCompleted() || (Level() == 1 
 
 bool BotView::AtCounter() const { return Bool(At(At(state_, "checkout"), "isPlayerAtCounter")); }
 
+bool BotView::CutScenePlaying() const {
+    return Bool(At(At(state_, "cutScenes"), "isCutScenePlaying"));
+}
+
 std::vector<BJson> BotView::ProductsToScan() const {
     std::vector<BJson> out;
     for (const BJson& p : At(At(state_, "checkout"), "productsAtCounter"))

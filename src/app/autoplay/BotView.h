@@ -43,6 +43,8 @@ class BotView {
     bool ShopOpen() const { return Shown("shopBackButton"); }
     bool MarketPlaceOpen() const { return Shown("marketPlaceBackButton"); }
     bool AtCounter() const;
+    // A shelf, cart or stocking cutscene holds the camera (until its selling prices close).
+    bool CutScenePlaying() const;
     // Products of the customer at the counter that still want a drag across the scanner.
     std::vector<Json> ProductsToScan() const;
     // A customer has put its products on the counter and waits to be served.

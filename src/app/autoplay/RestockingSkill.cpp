@@ -10,7 +10,7 @@ namespace sup {
 
 namespace {
 
-constexpr int kLow = 2;             // a product at or below this is ordered
+constexpr int kLow = 1;             // a product at or below this is ordered
 constexpr int kMaxLine = 10;        // the order cart's most per line
 constexpr int kCashKept = 60;       // never spend the last of it
 constexpr double kLookEvery = 3;    // game seconds between looks at the stock
@@ -27,10 +27,16 @@ struct Line {
 };
 
 // How many of each product a shelf is filled to, by what the store can spend.
-int FillTo(int cash) { return cash < 1500 ? 5 : cash < 5000 ? 8 : kMaxLine; }
+int FillTo(int cash) { return cash < 1000 ? 3 : cash < 3000 ? 5 : cash < 8000 ? 8 : kMaxLine; }
 
-// The products short of stock, emptiest first, cut down to what the cash pays for.
-std::vector<Line> Plan(const BotView& view) {
+struct Plan {
+    std::vector<Line> lines;
+    int unpaid = 0;  // what the empty products the cash could not pay for would cost
+};
+
+// The products short of stock, emptiest first, cut down to what the cash pays for after what is
+// kept for the level's shelf.
+Plan MakePlan(const BotView& view, int keptForShelf) {
     std::vector<Line> lines;
     bool anyLow = false;
     const int shelves = std::min(view.ShelfCount(), view.ShelvesForCustomers());
@@ -48,17 +54,22 @@ std::vector<Line> Plan(const BotView& view) {
     if (!anyLow) return {};
     std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) { return a.stock < b.stock; });
     int budget = view.Cash() - kCashKept;
-    std::vector<Line> paid;
+    Plan plan;
     for (Line line : lines) {
         if (line.price <= 0) continue;
-        line.quantity = std::min(line.quantity, budget / line.price);
+        // The shelf's money is kept unless a product is gone altogether.
+        const int spendable = line.stock == 0 ? budget : budget - keptForShelf;
+        const int wanted = line.quantity;
+        line.quantity = std::min(line.quantity, std::max(0, spendable) / line.price);
+        if (line.stock == 0 && line.quantity < wanted) plan.unpaid += (wanted - line.quantity) * line.price;
         if (line.quantity <= 0) continue;
         budget -= line.quantity * line.price;
-        paid.push_back(line);
+        plan.lines.push_back(line);
     }
     // The order cart lists lines by shelf, each shelf's in the order they were tapped.
-    std::stable_sort(paid.begin(), paid.end(), [](const Line& a, const Line& b) { return a.shelf < b.shelf; });
-    return paid;
+    std::stable_sort(plan.lines.begin(), plan.lines.end(),
+                     [](const Line& a, const Line& b) { return a.shelf < b.shelf; });
+    return plan;
 }
 
 class RestockingSkill final : public Skill {
@@ -66,14 +77,15 @@ class RestockingSkill final : public Skill {
     const char* Name() const override { return "restocking"; }
 
     bool Act(BotControls& controls, const BotView& view, BotMemory& memory) override {
-        if (view.InTutorial() || view.TotalServed() <= kServedBeforeOrders) return false;
+        if (view.InTutorial() || view.CutScenePlaying() || view.TotalServed() <= kServedBeforeOrders) return false;
         if (view.MarketPlaceOpen()) return Leave(controls, memory, "close the marketplace");
         if (view.time() < memory.nextOrderLook) return false;
         memory.nextOrderLook = view.time() + kLookEvery;
-        const std::vector<Line> plan = Plan(view);
-        if (plan.empty()) return false;
+        const Plan plan = MakePlan(view, memory.cashForShelf);
+        memory.cashForStock = plan.unpaid;
+        if (plan.lines.empty()) return false;
         memory.nextOrderLook = view.time() + kRetryAfter;
-        return Order(controls, memory, plan);
+        return Order(controls, memory, plan.lines);
     }
 
   private:

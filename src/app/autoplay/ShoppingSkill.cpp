@@ -31,10 +31,13 @@ class ShoppingSkill final : public Skill {
     const char* Name() const override { return "shopping"; }
 
     bool Act(BotControls& controls, const BotView& view, BotMemory& memory) override {
-        if (!view.TutorialCompleted()) return false;  // the tutorial buys the first of each
+        // The tutorial buys the first of each; a cutscene's screens finish first.
+        if (!view.TutorialCompleted() || view.CutScenePlaying()) return false;
         const int shelf = view.Level();
         const bool shelfDue = shelf < view.ShelfCount() && !view.ShelfBought(shelf);
+        memory.cashForShelf = shelfDue ? view.ShelfPrice(shelf) : 0;
         if (shelfDue && view.Cash() >= view.ShelfPrice(shelf)) return BuyShelf(controls, memory, shelf);
+        if (!CartsWanted(view, memory)) memory.cashForCarts = 0;
         if (!view.InTutorial() && CartsWanted(view, memory) && view.time() >= memory.nextCartLook)
             return BuyCarts(controls, view, memory);
         if (view.ShopOpen()) {
@@ -91,7 +94,9 @@ class ShoppingSkill final : public Skill {
             return true;
         }
         const BotView view(controls.State());
-        int budget = view.Cash() - kCashKeptForStock;
+        // The level's shelf comes first: customers already walk to it.
+        int budget = view.Cash() - kCashKeptForStock - memory.cashForShelf;
+        memory.cashForCarts = 0;
         std::vector<int> chosen;
         // Types customers wait for first, then the ones short of the store's stock of carts.
         for (int pass = 0; pass < 2; ++pass)
@@ -101,7 +106,11 @@ class ShoppingSkill final : public Skill {
                 if (pass == 0 ? !waited : (waited || !short_)) continue;
                 if (view.Shown(Indexed("cartCover", type)) || view.CartsOwned(type) >= 5) continue;  // not sold now
                 const int price = view.CartPrice(type);
-                if (price <= 0 || price > budget) continue;
+                if (price <= 0) continue;
+                if (price > budget) {
+                    if (waited) memory.cashForCarts += price;
+                    continue;
+                }
                 if (std::find(chosen.begin(), chosen.end(), type) != chosen.end()) continue;
                 chosen.push_back(type);
                 budget -= price;

@@ -19,6 +19,13 @@ struct BotMemory {
     std::set<int> customerTypesSeen;  // zero-based cart types of this level's customers
     double nextOrderLook = 0;         // game time of the next look at the stock
     double nextCartLook = 0;          // game time of the next visit to the carts tab
+    // What each skill would spend now and cannot, as it last found it.
+    int cashForShelf = 0;
+    int cashForCarts = 0;
+    int cashForStock = 0;
+    int CashWanted() const { return cashForShelf + cashForCarts + cashForStock; }
+    double nextRewardedTry = 0;       // game time of the next rewarded video asked for
+    double adShownSince = -1;         // when the full-screen ad now shown came up
     std::string lastAction;
     bool gameCompletedAlertSeen = false;
 
@@ -28,6 +35,7 @@ struct BotMemory {
     int cartsBought = 0;
     int shelvesBought = 0;
     int adsClosed = 0;
+    int rewardedWatched = 0;
 };
 
 class Skill {
@@ -44,5 +52,6 @@ std::unique_ptr<Skill> MakeTutorialSkill();    // the guided steps of the first 
 std::unique_ptr<Skill> MakeServingSkill();     // the counter
 std::unique_ptr<Skill> MakeShoppingSkill();    // shelves and carts
 std::unique_ptr<Skill> MakeRestockingSkill();  // stock orders on the laptop
+std::unique_ptr<Skill> MakeCashSkill();        // a rewarded video when cash is short
 
 }  // namespace sup

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "app/GameHost.h"
 #include "app/control/CommandError.h"
@@ -104,7 +106,18 @@ void RegisterGameCommands(ControlSession& session, CommandContext ctx) {
         return TimeAnswer(host);
     });
 
-    session.Register("state", [&host, &logs = ctx.logs](const Wire&) {
+    session.Register("state", [&host, &logs = ctx.logs](const Wire& c) {
+        if (c.contains("parts")) {
+            // Only the parts named (scene, frame, time and timeScale always come), and no hash.
+            const Wire& list = c["parts"];
+            if (!list.is_array()) throw CommandError("\"parts\" must be an array of names");
+            std::set<std::string, std::less<>> names;
+            for (const Wire& name : list) {
+                if (!name.is_string()) throw CommandError("\"parts\" must hold names");
+                names.insert(name.get<std::string>());
+            }
+            return Wire{{"state", StateSnapshot(host, logs, StateParts(std::move(names)))}};
+        }
         Wire state = StateSnapshot(host, logs);
         const std::string hash = StateHash(state);
         return Wire{{"hash", hash}, {"state", std::move(state)}};

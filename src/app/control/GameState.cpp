@@ -222,59 +222,71 @@ OJson MarketPlace(const UIManager& ui) {
 
 }  // namespace
 
-void AddGameState(World& world, OJson& state) {
-    if (GameEconomy* economy = GameEconomy::Instance.get()) state["gameEconomyData"] = Record(economy->gameEconomyData);
+void AddGameState(World& world, OJson& state, const StateParts& parts) {
+    auto want = [&parts](std::string_view part) { return parts.Wants(part); };
+    if (GameEconomy* economy = GameEconomy::Instance.get(); economy && want("gameEconomyData"))
+        state["gameEconomyData"] = Record(economy->gameEconomyData);
     if (ShelvesJsonData* shelves = ShelvesJsonData::Instance.get()) {
-        state["shelvesDataList"] = Records(shelves->shelvesDataList);
-        state["shelvesDataListHolder"] = Records(shelves->shelvesDataListHolder);
-        state["totalUnlockedShleves"] = shelves->totalUnlockedShleves;
+        if (want("shelvesDataList")) state["shelvesDataList"] = Records(shelves->shelvesDataList);
+        if (want("shelvesDataListHolder")) state["shelvesDataListHolder"] = Records(shelves->shelvesDataListHolder);
+        if (want("totalUnlockedShleves")) state["totalUnlockedShleves"] = shelves->totalUnlockedShleves;
     }
     if (CartsManager* carts = CartsManager::Instance.get()) {
         const OJson lists = CartLists(*carts);
-        for (const auto& [key, value] : lists.items()) state[key] = value;
+        for (const auto& [key, value] : lists.items())
+            if (want(key)) state[key] = value;
     }
-    if (CustomerJsonData* customers = CustomerJsonData::Instance.get())
+    if (CustomerJsonData* customers = CustomerJsonData::Instance.get(); customers && want("levelWiseCustomersDataList"))
         state["levelWiseCustomersDataList"] = Records(customers->levelWiseCustomersDataList);
-    OJson customers = OJson::array();
-    for (GameObject* npc : world.FindGameObjectsWithTag(StaticVariables::NPC))
-        customers.push_back(CustomerState(*npc));
-    state["customers"] = customers;
-    if (CustomersManager* generation = CustomersManager::Instance.get())
+    if (want("customers")) {
+        OJson customers = OJson::array();
+        for (GameObject* npc : world.FindGameObjectsWithTag(StaticVariables::NPC))
+            customers.push_back(CustomerState(*npc));
+        state["customers"] = customers;
+    }
+    if (CustomersManager* generation = CustomersManager::Instance.get(); generation && want("customerGeneration"))
         state["customerGeneration"] = Generation(*generation);
-    state["player"] = Player(world);
-    if (CutSceneManager* cutScenes = CutSceneManager::Instance.get())
+    if (want("player")) state["player"] = Player(world);
+    if (CutSceneManager* cutScenes = CutSceneManager::Instance.get(); cutScenes && want("cutScenes"))
         state["cutScenes"] = CutScenes(*cutScenes);
     if (UIManager* ui = UIManager::instance.get()) {
-        state["shop"] = ShopChoice(*ui);
-        state["marketPlace"] = MarketPlace(*ui);
+        if (want("shop")) state["shop"] = ShopChoice(*ui);
+        if (want("marketPlace")) state["marketPlace"] = MarketPlace(*ui);
     }
-    state["checkout"] = CheckoutState(world);
-    OJson events = OJson::array();
-    if (FirebaseManager* analytics = FirebaseManager::Instance.get()) {
-        for (std::size_t i = 0; i < analytics->reportedEvents().size(); ++i)
-            events.push_back({{"name", analytics->reportedEvents()[i]},
-                              {"time", analytics->reportedEventTimes()[i]},
-                              {"sent", bool(analytics->reportedEventsSent()[i])}});
+    if (want("checkout")) state["checkout"] = CheckoutState(world);
+    FirebaseManager* analytics = FirebaseManager::Instance.get();
+    if (analytics && want("analytics"))
         state["analytics"] = {{"initialized", analytics->isFireBaseInitailized},
                               {"checksPending", analytics->checksPending()}};
+    if (want("analyticsEvents")) {
+        OJson events = OJson::array();
+        if (analytics)
+            for (std::size_t i = 0; i < analytics->reportedEvents().size(); ++i)
+                events.push_back({{"name", analytics->reportedEvents()[i]},
+                                  {"time", analytics->reportedEventTimes()[i]},
+                                  {"sent", bool(analytics->reportedEventsSent()[i])}});
+        state["analyticsEvents"] = events;
     }
-    state["analyticsEvents"] = events;
-    OJson logged = OJson::array();
-    if (const AnalyticsService* sdk = world.services().analytics)
-        for (const std::string& name : sdk->LoggedEvents()) logged.push_back(name);
-    state["analyticsLogged"] = logged;
-    OJson reminders = OJson::array();
-    if (const LocalNotifications* notifications = world.services().notifications) {
-        const std::int64_t now = notifications->Now();
-        for (const PlannedNotification& n : notifications->Planned())
-            reminders.push_back({{"title", n.title},
-                                 {"badge", n.badge},
-                                 {"daysFromNow", (n.fireTime - now + 43200) / 86400},
-                                 {"intentData", n.intentData},
-                                 {"channelId", n.channelId}});
+    if (want("analyticsLogged")) {
+        OJson logged = OJson::array();
+        if (const AnalyticsService* sdk = world.services().analytics)
+            for (const std::string& name : sdk->LoggedEvents()) logged.push_back(name);
+        state["analyticsLogged"] = logged;
     }
-    state["notifications"] = reminders;
-    if (const ReviewService* review = world.services().review)
+    if (want("notifications")) {
+        OJson reminders = OJson::array();
+        if (const LocalNotifications* notifications = world.services().notifications) {
+            const std::int64_t now = notifications->Now();
+            for (const PlannedNotification& n : notifications->Planned())
+                reminders.push_back({{"title", n.title},
+                                     {"badge", n.badge},
+                                     {"daysFromNow", (n.fireTime - now + 43200) / 86400},
+                                     {"intentData", n.intentData},
+                                     {"channelId", n.channelId}});
+        }
+        state["notifications"] = reminders;
+    }
+    if (const ReviewService* review = world.services().review; review && want("reviewDialogsShown"))
         state["reviewDialogsShown"] = review->DialogsShown();
     AddHouseAdState(world, state);
 }

@@ -62,7 +62,7 @@ nlohmann::ordered_json Panels(World& world) {
 
 }  // namespace
 
-nlohmann::ordered_json StateSnapshot(GameHost& host, const CaptureSink& logs) {
+nlohmann::ordered_json StateSnapshot(GameHost& host, const CaptureSink& logs, const StateParts& parts) {
     World& world = host.world();
     const Time& t = world.time();
     nlohmann::ordered_json s;
@@ -71,18 +71,23 @@ nlohmann::ordered_json StateSnapshot(GameHost& host, const CaptureSink& logs) {
     s["frame"] = t.frameCount;
     s["time"] = t.time;
     s["timeScale"] = t.timeScale;
-    if (host.services().preferences) s["preferences"] = ToWire(host.services().preferences->Snapshot());
-    AddGameState(world, s);
-    s["services"] = DescribeStandInControls(host.standIns());
-    s["services"]["showing"] = host.ads().Showing();
-    s["ads"] = AdsState();
-    if (auto* brain = world.FindComponent<CameraBrain>(); brain && brain->LiveCamera())
-        s["activeVirtualCamera"] = brain->LiveCamera()->gameObject().name();
-    else
-        s["activeVirtualCamera"] = nullptr;
-    s["hapticPulses"] = Haptics::Count(world);
-    s["ui"] = Panels(world);
-    s["log"] = Logs(logs);
+    if (host.services().preferences && parts.Wants("preferences"))
+        s["preferences"] = ToWire(host.services().preferences->Snapshot());
+    AddGameState(world, s, parts);
+    if (parts.Wants("services")) {
+        s["services"] = DescribeStandInControls(host.standIns());
+        s["services"]["showing"] = host.ads().Showing();
+    }
+    if (parts.Wants("ads")) s["ads"] = AdsState();
+    if (parts.Wants("activeVirtualCamera")) {
+        if (auto* brain = world.FindComponent<CameraBrain>(); brain && brain->LiveCamera())
+            s["activeVirtualCamera"] = brain->LiveCamera()->gameObject().name();
+        else
+            s["activeVirtualCamera"] = nullptr;
+    }
+    if (parts.Wants("hapticPulses")) s["hapticPulses"] = Haptics::Count(world);
+    if (parts.Wants("ui")) s["ui"] = Panels(world);
+    if (parts.Wants("log")) s["log"] = Logs(logs);
     return s;
 }
 

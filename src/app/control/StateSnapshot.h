@@ -5,12 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/control/GameState.h"
+
 namespace sup {
 
 class GameHost;
 class CaptureSink;
 
-nlohmann::ordered_json StateSnapshot(GameHost& host, const CaptureSink& logs);
+nlohmann::ordered_json StateSnapshot(GameHost& host, const CaptureSink& logs, const StateParts& parts = {});
 // FNV-1a of the compact text, as 16 hex digits.
 std::string StateHash(const nlohmann::ordered_json& state);
 
