@@ -1,5 +1,6 @@
 #include "app/AutoplayRunner.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "app/autoplay/AutoplayBot.h"
@@ -10,6 +11,9 @@ int RunAutoplay(GameHost& host, const CaptureSink& logs, std::function<bool()> s
     AutoplayBot bot(host, logs);
     AutoplayGoal goal;
     goal.cancelled = std::move(stop);
+    // Each action on standard error, to see what the bot did before it gave up.
+    if (const char* trace = std::getenv("SUPERETTE_AUTOPLAY_TRACE"); trace && *trace && *trace != '0')
+        goal.trace = &std::cerr;
     const AutoplayResult result = bot.Run(goal);
     if (result.reached) {
         std::cout << Describe(result) << "\n";

@@ -130,7 +130,10 @@ Routine CutSceneManager::CartCutSceneSequence() {
     DrawMask(generalMask);
     isCutScenePlaying = false;
     SetCutSceneCameraPriority(kOffPriority);
-    if (CustomersManager* customers = CustomersManager::Instance.get())
+    // Carts that drop in after the level is complete leave its level-up mark alone: the next
+    // level's customers are sent by the shelf screen, which reads the mark.
+    const UIManager* levelUp = UIManager::instance.get();
+    if (CustomersManager* customers = CustomersManager::Instance.get(); customers && !(levelUp && levelUp->isLevelUp))
         customers->SendCustomerOfNextLevel();
     if (UIManager* ui = UIManager::instance.get()) {
         const CustomerJsonData* counters = CustomerJsonData::Instance.get();

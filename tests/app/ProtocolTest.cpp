@@ -80,13 +80,13 @@ TEST_F(Protocol, StepAdvancesTimeAndStateReportsIt) {
     EXPECT_TRUE(s["state"].contains("log"));
 
     // Only the parts asked for, besides the clock, and no hash of a partial state.
-    const Json part = Send({{"cmd", "state"}, {"parts", {"gameEconomyData", "ui", "noSuchPart"}}});
+    const Json part = Send({{"cmd", "state"}, {"parts", {"services", "ui", "noSuchPart"}}});
     ASSERT_TRUE(part["ok"]);
     EXPECT_FALSE(part.contains("hash"));
     std::vector<std::string> keys;
     for (const auto& [key, value] : part["state"].items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"scene", "sceneName", "frame", "time", "timeScale", "gameEconomyData", "ui"}));
-    EXPECT_EQ(part["state"]["gameEconomyData"], s["state"]["gameEconomyData"]);
+    EXPECT_EQ(keys, (std::vector<std::string>{"scene", "sceneName", "frame", "time", "timeScale", "services", "ui"}));
+    EXPECT_EQ(part["state"]["services"], s["state"]["services"]);
     EXPECT_EQ(part["state"]["ui"], s["state"]["ui"]);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "boot/ItemsManager.h"
+#include "checkout/CutSceneManager.h"
 #include "platform/anim/BlendShapes.h"
 #include "save/CartsManager.h"
 #include "scenes/CheckoutFixture.h"
@@ -228,6 +229,30 @@ TEST_F(CheckoutFixture, ServingTheQuotaCompletesTheLevelAndItsTapMovesToTheNext)
     EXPECT_EQ(Reported("GP_Lvl_3_Completed"), 1);
     EXPECT_EQ(Reported("GP_Lvl_4_Started"), 1);
     EXPECT_TRUE(ui.UnlockShelfPanel->activeSelf());
+}
+
+// Carts bought as the level's last customer is served drop in after the level is complete: the
+// next level's customers are still the shelf screen's to send, once the level-up is tapped.
+TEST_F(CheckoutFixture, CartsDroppingInAcrossALevelUpLeaveTheNextLevelToTheShelfScreen) {
+    PastTheTutorial(2);
+    const int quota = CustomerJsonData::Instance->levelWiseCustomersDataList[2]
+                          .numberOfCustomersNeedToServe;
+    CustomerJsonData::Instance->levelWiseCustomersDataList[2].totalServedCustomers = quota - 1;
+    MovementSM& sm = QueueCustomer({0});
+    ASSERT_TRUE(UntilAtCounter(sm));
+    ScanAll(sm);
+    UIManager& ui = *UIManager::instance;
+    ASSERT_TRUE(Until([&] { return ui.isLevelUp; }, 10));
+    CartsManager::Instance->BuyCarts({0});
+    ASSERT_TRUE(Until([] { return !CutSceneManager::Instance->isCutScenePlaying; }, 6));
+    EXPECT_TRUE(ui.isLevelUp) << "the drop-in's end leaves the level-up to the shelf screen";
+
+    ui.TapToContinueAtLevelUp();
+    Seconds(0.5f);
+    ui.OpenShelfScreen();
+    CustomersManager& generation = *CustomersManager::Instance;
+    EXPECT_TRUE(Until([&] { return !generation.poolCustomers.empty(); }, 10))
+        << "the new level's first customer comes";
 }
 
 TEST_F(CheckoutFixture, ClearingTheStoreGivesEveryUnitTheCustomersHoldBackToTheShelf) {

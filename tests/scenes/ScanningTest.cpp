@@ -171,6 +171,25 @@ TEST_F(Scanning, AProductDraggedAcrossTheScannerPaysFliesIntoTheBasketAndSettles
 
 // The stay counts from each entry into the scanner, for a product the player has picked; the
 // product lies away from the scanner, so only the calls made here reach it.
+// The held product passes over the others on its way to the scanner: none is pushed, so none
+// can fall off the counter out of every finger's reach.
+TEST_F(Scanning, AProductDraggedOverTheOthersLeavesThemWhereTheyLie) {
+    CustomerAtTheCounter({0, 1, 2, 3, 4, 5});
+    BehindTheCounter();
+    DragDrop* farthest = &Product(0);
+    for (std::size_t i = 1; i < 6; ++i)
+        if (Product(i).transform().position().x < farthest->transform().position().x) farthest = &Product(i);
+    std::vector<std::pair<DragDrop*, Vec3>> others;
+    for (std::size_t i = 0; i < 6; ++i)
+        if (&Product(i) != farthest) others.emplace_back(&Product(i), Product(i).transform().position());
+    Touch(*farthest);
+    MoveTo(Scanner(), 0.3f);
+    Release();
+    Seconds(1);
+    for (const auto& [product, was] : others)
+        EXPECT_LT(Distance(product->transform().position(), was), 0.02f) << product->productId;
+}
+
 TEST_F(Scanning, TheScannerCountsFromEachEntryAndScansAPickedProductAtTwoTenthsOfASecond) {
     GameObject* copy =
         host->world().Instantiate(ItemsManager::Instance->items[0].items[0], {0, -20, 0});

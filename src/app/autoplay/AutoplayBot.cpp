@@ -1,5 +1,6 @@
 #include "app/autoplay/AutoplayBot.h"
 
+#include <ostream>
 #include <sstream>
 
 namespace sup {
@@ -44,7 +45,7 @@ bool AutoplayBot::StartPlay(const BotView& view) {
     if (view.InGameplay()) return false;
     // The loading scene, then the start panel's play button and its loading bar.
     if (view.Shown("playButton")) {
-        memory_.lastAction = "tap playButton";
+        lastDone_ = "tap playButton";
         controls_.Tap("playButton");
         controls_.Step(2.5);
     } else {
@@ -61,12 +62,25 @@ std::string AutoplayBot::Stuck(const BotView& view, double since) const {
     if (const std::string bubble = view.Bubble(); !bubble.empty()) out << "; the tutorial says \"" << bubble << "\"";
     const auto& checkout = view.state()["checkout"];
     out << "; player " << (view.AtCounter() ? "at" : "away from") << " the counter, "
-        << (checkout.is_object() ? checkout["productsAtCounter"].size() : 0) << " products on it; camera "
+        << (checkout.is_object() ? checkout["productsAtCounter"].size() : 0) << " products on it";
+    if (checkout.is_object())
+        for (const auto& p : checkout["productsAtCounter"]) {
+            const auto& at = p["position"];
+            out << " " << p.value("productId", std::string("?")) << (p["screen"].is_null() ? " out of view" : "")
+                << (at.is_array() && at.size() > 1 && at[1].is_number() && at[1].get<double>() < 0.5 ? " on the floor" : "")
+                << (p.value("scanned", false) ? " scanned" : "") << (p.value("takesTouches", true) ? "" : " settled");
+        }
+    out << "; camera "
         << view.state().value("activeVirtualCamera", std::string("-")) << "; panels:";
     for (const auto& e : view.state()["ui"]) {
         const std::string name = e.value("name", std::string());
         if (name.size() > 5 && name.compare(name.size() - 5, 5, "Panel") == 0) out << " " << name;
     }
+    const auto& generation = view.state()["customerGeneration"];
+    if (generation.is_object())
+        out << "; generation: " << generation.value("sentToStoreCustomers", 0) << " sent, timer "
+            << generation.value("generateCustomersTimer", 0.0) << (generation.value("generateCustomers", false) ? "" : ", off")
+            << (generation.value("stopCustomerGeneration", false) ? ", stopped" : "");
     out << "; customers:";
     for (const auto& c : view.state()["customers"]) {
         out << " " << c.value("customerName", c.value("name", std::string("?"))) << "="
@@ -77,7 +91,7 @@ std::string AutoplayBot::Stuck(const BotView& view, double since) const {
             << (c["flags"].value("isCustomerWaitingForCart", false) ? " cart-wait" : "")
             << (c["outOfStock"]["bubble"].empty() ? "" : " missing") << ")";
     }
-    out << "; last action: " << (memory_.lastAction.empty() ? "none" : memory_.lastAction);
+    out << "; last action: " << (lastDone_.empty() ? "none" : lastDone_);
     return out.str();
 }
 
@@ -118,11 +132,16 @@ AutoplayResult AutoplayBot::Run(const AutoplayGoal& goal) {
         if (StartPlay(view)) continue;
         NoteCustomers(view, memory_);
         bool acted = false;
-        for (const auto& skill : skills_)
-            if (skill->Act(controls_, view, memory_)) {
-                acted = true;
-                break;
-            }
+        for (const auto& skill : skills_) {
+            memory_.lastAction.clear();
+            if (!skill->Act(controls_, view, memory_)) continue;
+            acted = true;
+            if (!memory_.lastAction.empty()) lastDone_ = memory_.lastAction;
+            if (goal.trace && !memory_.lastAction.empty())
+                *goal.trace << int(view.time()) << " s, level " << view.Level() + 1 << ", cash " << view.Cash()
+                            << ": " << skill->Name() << ": " << memory_.lastAction << "\n";
+            break;
+        }
         if (!acted) controls_.Step(kIdleStep);
     }
     result.memory = memory_;

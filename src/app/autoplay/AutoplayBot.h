@@ -5,6 +5,7 @@
 // and lets the most urgent skill act.
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct AutoplayGoal {
     double maxGameSeconds = 6 * 3600;
     // Checked each turn: true ends the run at once (a window closed by the player watching).
     std::function<bool()> cancelled;
+    // Each action as it is taken, with its game time (null: none written).
+    std::ostream* trace = nullptr;
 };
 
 struct AutoplayResult {
@@ -55,6 +58,7 @@ class AutoplayBot {
 
     BotControls controls_;
     BotMemory memory_;
+    std::string lastDone_;  // the last action taken, for the reason of a give-up
     std::vector<std::unique_ptr<Skill>> skills_;
 };
 

@@ -21,7 +21,8 @@ BotControls::Json BotControls::Send(const Json& command) {
 BotControls::Json BotControls::State() {
     static const Json parts = {"gameEconomyData", "shelvesDataList", "shelvesDataListHolder", "totalUnlockedShleves",
                                "cartsList", "waitingForCarts", "levelWiseCustomersDataList", "customers", "player",
-                               "cutScenes", "marketPlace", "checkout", "services", "ads", "activeVirtualCamera", "ui"};
+                               "customerGeneration", "cutScenes", "marketPlace", "checkout", "services", "ads",
+                               "activeVirtualCamera", "ui"};
     return Send({{"cmd", "state"}, {"parts", parts}})["state"];
 }
 
@@ -46,6 +47,43 @@ bool BotControls::Tap(const std::string& target) {
     if (!answer["ok"] && CloseFullScreenAd()) answer = Send({{"cmd", "tap"}, {"target", target}});
     if (answer["ok"]) return true;
     lastError_ = answer.value("error", std::string("refused"));
+    return false;
+}
+
+bool BotControls::Swipe(const std::string& scrollView, bool forward) {
+    const Json listed = Send({{"cmd", "ui"}});
+    for (const Json& e : listed.value("elements", Json::array())) {
+        if (e.value("name", std::string()) != scrollView || !e["rect"].is_array()) continue;
+        const double x = e["rect"][0], y = e["rect"][1], w = e["rect"][2], h = e["rect"][3];
+        const bool across = w >= h;
+        const double from = forward ? 0.8 : 0.2, to = forward ? 0.2 : 0.8;
+        auto at = [&](double t) {
+            return across ? std::pair{x + w * t, y + h / 2} : std::pair{x + w / 2, y + h * t};
+        };
+        constexpr int kMoves = 10;
+        auto [x0, y0] = at(from);
+        Send({{"cmd", "pointer"}, {"action", "down"}, {"x", x0}, {"y", y0}});
+        for (int i = 1; i <= kMoves; ++i) {
+            auto [xi, yi] = at(from + (to - from) * i / kMoves);
+            Send({{"cmd", "pointer"}, {"action", "move"}, {"x", xi}, {"y", yi}});
+        }
+        auto [x1, y1] = at(to);
+        Send({{"cmd", "pointer"}, {"action", "up"}, {"x", x1}, {"y", y1}});
+        Step(0.3);  // the view glides to a stop
+        return true;
+    }
+    return false;
+}
+
+bool BotControls::TapInScroll(const std::string& target, const std::string& scrollView) {
+    if (Tap(target)) return true;
+    const std::string first = lastError_;
+    constexpr int kForward = 4, kBack = 8;
+    for (int i = 0; i < kForward + kBack; ++i) {
+        if (!Swipe(scrollView, i < kForward)) break;
+        if (Tap(target)) return true;
+    }
+    lastError_ = first;
     return false;
 }
 

@@ -28,6 +28,9 @@ class BotControls {
     // Presses a UI element; false (with the reason kept in lastError) when it cannot be
     // pressed. A full-screen ad in the way is closed first, as a player would.
     bool Tap(const std::string& target);
+    // Presses an element inside a scroll view, swiping the view with a finger, on to its end and
+    // then back, until the element shows.
+    bool TapInScroll(const std::string& target, const std::string& scrollView);
     Json Walk(const Json& to, double radius);
     bool Drag(const std::string& object, const std::string& to, double hold);
     // Closes what the ads service shows full-screen; false when nothing is shown.
@@ -38,6 +41,10 @@ class BotControls {
     double gameTime();
 
   private:
+    // One swipe across the middle of the view, along its longer side; forward shows what
+    // comes after.
+    bool Swipe(const std::string& scrollView, bool forward);
+
     std::ostringstream unused_;  // the session's own answer stream: the bot reads answers directly
     ControlSession session_;
     std::string lastError_;

@@ -109,13 +109,18 @@ class RestockingSkill final : public Skill {
             return true;  // an alert in its place is closed next turn
         }
         int shelf = -1;
+        std::string refused;
         for (const Line& line : plan) {
             if (line.shelf != shelf) {
                 shelf = line.shelf;
-                controls.Tap("shelfTab[" + std::to_string(shelf) + "]");
+                if (!controls.TapInScroll("shelfTab[" + std::to_string(shelf) + "]", "shelfTabs") && refused.empty())
+                    refused = controls.lastError();
             }
-            controls.Tap("itemCard_" + std::to_string(line.shelf) + "_" + std::to_string(line.item));
+            const std::string card = "itemCard_" + std::to_string(line.shelf) + "_" + std::to_string(line.item);
+            const std::string cards = "shelfContentScrollView[" + std::to_string(line.shelf) + "]";
+            if (!controls.TapInScroll(card, cards) && refused.empty()) refused = controls.lastError();
         }
+        if (!refused.empty()) memory.lastAction += " (" + refused + ")";
         if (!controls.Tap("NextButton")) return Leave(controls, memory, memory.lastAction + " (no Next: " + controls.lastError() + ")");
         controls.Step(2.0 / 60);  // the lines start one frame later
         for (std::size_t k = 0; k < plan.size(); ++k) {

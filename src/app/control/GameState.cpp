@@ -288,7 +288,12 @@ void AddGameState(World& world, OJson& state, const StateParts& parts) {
     }
     if (const ReviewService* review = world.services().review; review && want("reviewDialogsShown"))
         state["reviewDialogsShown"] = review->DialogsShown();
-    AddHouseAdState(world, state);
+    if (want("houseAds") || want("storePagesOpened")) {
+        OJson houseAds;
+        AddHouseAdState(world, houseAds);
+        for (const char* part : {"houseAds", "storePagesOpened"})
+            if (want(part)) state[part] = houseAds[part];
+    }
 }
 
 }  // namespace sup

@@ -5,6 +5,9 @@
 #include "checkout/DragDrop.h"
 #include "common/StaticVariables.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/World.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/MeshRenderer.h"
@@ -91,6 +94,10 @@ std::string ProductTemplateId(int shelfId, int itemId) {
 
 void RegisterProductTemplates(World& world, const Catalogue& catalogue,
                               const DragBoundsLayout& bounds) {
+    // The product a finger holds passes over the others on the counter instead of pushing them
+    // (off the counter, where no finger reaches them and their customer could never be served).
+    if (PhysicsWorld* physics = world.services().physics)
+        physics->SetLayersCollide(DragDrop::kDragLayer, DragDrop::kDraggingObjectLayer, false);
     for (std::size_t s = 0; s < catalogue.shelves.size(); ++s) {
         const std::vector<Product>& products = catalogue.shelves[s].products;
         for (std::size_t i = 0; i < products.size(); ++i) {
