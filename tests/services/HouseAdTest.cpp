@@ -30,11 +30,13 @@
 #include "platform/storage/FileStore.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiElements.h"
 #include "platform/web/CreateCurlHttpClient.h"
 #include "platform/web/CreatePictureService.h"
 #include "services/HouseAdCatalogue.h"
 #include "services/HouseAdServerData.h"
+#include "services/MoreGamesHouseAd.h"
 #include "services/ShowHouseAdAnimation.h"
 #include "services/WebRequests.h"
 #include "support/AnsweredSteps.h"
@@ -247,6 +249,54 @@ TEST_F(HouseAds, AnAdShowsOpensItsStorePageAndRotates) {
     ASSERT_TRUE(Loaded());
     EXPECT_EQ(server->currentAd, 0);
     EXPECT_EQ(server->ad->id, "com.maker.alpha");
+}
+
+TEST_F(HouseAds, TheMoreGamesPanelShowsTheAdOnceReadyAndSaysWhatItDoes) {
+    catalogue = Array({Entry("com.a", Pic("a.png")), Entry("com.b", Pic("b.png"))});
+    Serve("a.png", PngBytes(4, 4));
+    Serve("b.png", PngBytes(4, 4));
+    Build();
+    GameObject& moreGames = CreateElement(*world, "MoreGamesPanel");
+    moreGames.SetActive(false);
+    MoreGamesHouseAd& link = moreGames.AddComponent<MoreGamesHouseAd>();
+    Text& status = CreateElement(*world, "moreGamesStatusText", &moreGames).AddComponent<Text>();
+    link.statusText = status;
+    const auto statusAfterAFrame = [&] {
+        world->Tick(1.0f / 30.0f);
+        return status.text;
+    };
+
+    // Opened before anything is ready: it says so, and shows the ad when it comes.
+    moreGames.SetActive(true);
+    EXPECT_EQ(statusAfterAFrame(), MoreGamesHouseAd::kNoGames);
+    ASSERT_TRUE(StepUntil([&] { return panel->activeSelf(); }));
+    EXPECT_EQ(server->ad->id, "com.a");
+    EXPECT_EQ(preferences->GetInt("com.a"), 1);
+
+    // Closed, the next app loads while the panel stays open, and waits to be asked for.
+    animation->OnCloseBtnClick();
+    StepSeconds(1.1);
+    EXPECT_EQ(HouseAdServerData::adLoadStatus, "Loading Next Ad....");
+    ASSERT_TRUE(Loaded());
+    StepSeconds(1);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(statusAfterAFrame(), MoreGamesHouseAd::kLater);
+
+    moreGames.SetActive(false);
+    moreGames.SetActive(true);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(server->ad->id, "com.b");
+
+    // Nothing enabled: nothing to show.
+    catalogue = Array({Entry("com.a", Pic("a.png"), "0")});
+    Build();
+    GameObject& again = CreateElement(*world, "MoreGamesPanel");
+    again.AddComponent<MoreGamesHouseAd>().statusText =
+        CreateElement(*world, "moreGamesStatusText", &again).AddComponent<Text>();
+    ASSERT_TRUE(StepUntil([&] { return server->catalogueRead(); }));
+    world->Tick(1.0f / 30.0f);
+    EXPECT_EQ(again.GetComponentInChildren<Text>()->text, MoreGamesHouseAd::kNoGames);
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 TEST_F(HouseAds, CatalogueFaultsLeaveHouseAdsOffAndTheGameRunning) {
