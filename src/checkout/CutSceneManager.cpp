@@ -10,6 +10,7 @@
 #include "common/Singleton.h"
 #include "common/StaticVariables.h"
 #include "customers/CustomersManager.h"
+#include "customers/MovementSM.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -198,7 +199,12 @@ void CutSceneManager::ZoomToCusotmer() {
         customers && !customers->poolCustomers.empty() ? customers->poolCustomers[0].get() : nullptr;
     if (customerZoomVirtualCamera) {
         customerZoomVirtualCamera->SetPriority(kCustomerZoomPriority);
-        if (customer) {
+        // The customer's own zoom points frame its face; a bare body is aimed at as it is.
+        const MovementSM* sm = customer ? customer->GetComponent<MovementSM>() : nullptr;
+        if (sm && sm->lookAtForWaitingZoomCamera && sm->followForWaitingZoomCamera) {
+            customerZoomVirtualCamera->lookAt = sm->lookAtForWaitingZoomCamera;
+            customerZoomVirtualCamera->follow = sm->followForWaitingZoomCamera;
+        } else if (customer) {
             customerZoomVirtualCamera->lookAt = *customer;
             customerZoomVirtualCamera->follow = *customer;
         }

@@ -150,6 +150,8 @@ class MovementSM : public StateMachine, public CartContents, public RestockingSi
     std::vector<std::string> waitingSoundClip_Female;
     Ref<GameObject> lookAtForMissingItems;  // targets of the missing-items camera
     Ref<GameObject> followForMissingItems;
+    Ref<GameObject> lookAtForWaitingZoomCamera;  // targets of the tutorial's customer zoom
+    Ref<GameObject> followForWaitingZoomCamera;
     bool isAtTopOfTheQueue = false;
     bool hasCustomerGoneToCounterQueue = false;
     bool isItemsAreDroped = false;

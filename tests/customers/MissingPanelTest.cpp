@@ -161,7 +161,7 @@ TEST_F(MissingPanelTest, TheCountdownPausedAtFortySecondsResumesThere) {
 }
 
 // In the tutorial the customer that reaches its waiting point becomes the one the player deals
-// with: the shop button stops answering and the look area goes.
+// with: the shop button stops answering, the look area goes and the camera frames its face.
 TEST_F(MissingPanelTest, TheTutorialsWaitingCustomerTakesThePlayersAttention) {
     SetServedOnLevel1(1);
     world.BeginBatch();
@@ -169,14 +169,21 @@ TEST_F(MissingPanelTest, TheTutorialsWaitingCustomerTakesThePlayersAttention) {
     ui->tutorial.storeButton = shop.AddComponent<Button>();
     ui->gamePlay.touchPad = world.CreateObject("touch pad");
     auto& cutScenes = managers->AddComponent<CutSceneManager>();
+    auto& zoom = world.CreateObject("customer zoom camera").AddComponent<VirtualCamera>();
+    cutScenes.customerZoomVirtualCamera = zoom;
     world.EndBatch();
     SetStock(0, 1, 0);
     MovementSM& sm = ShopFirstPass({.type = 1, .shelves = {0}, .items = {{0, 1}}});
+    sm.lookAtForWaitingZoomCamera = world.CreateObject("zoom aim", &sm.gameObject());
+    sm.followForWaitingZoomCamera = world.CreateObject("zoom stand", &sm.gameObject());
+    customers->poolCustomers.emplace_back(sm.gameObject());
     ASSERT_TRUE(ReachWaitingPoint(sm));
     EXPECT_EQ(game->currentCustomerWaitingForMissingItems.get(), &sm);
     EXPECT_FALSE(ui->tutorial.storeButton->interactable());
     EXPECT_FALSE(ui->gamePlay.touchPad->activeSelf());
     EXPECT_TRUE(cutScenes.isCameraZoomedForMissingItemsCustomer) << "the camera zooms to it";
+    EXPECT_EQ(zoom.lookAt, sm.lookAtForWaitingZoomCamera) << "not at its feet";
+    EXPECT_EQ(zoom.follow, sm.followForWaitingZoomCamera);
 }
 
 }  // namespace

@@ -229,6 +229,10 @@ void BuildCustomer(GameObject& root, const CustomerTemplateLayout& body, const T
     BuildOutOfStockBubble(root, sm, look.outOfStockBubble, MostProducts(catalogue));
     sm.lookAtForMissingItems = Child(root, "lookAtForMissingItems", look.missingItemsLookAt);
     sm.followForMissingItems = Child(root, "followForMissingItems", look.missingItemsFollow);
+    sm.lookAtForWaitingZoomCamera =
+        Child(root, "lookAtForWaitingZoomCamera", look.waitingZoomLookAt);
+    sm.followForWaitingZoomCamera =
+        Child(root, "followForWaitingZoomCamera", look.waitingZoomFollow);
     sm.customer.isMale = body.male;
     sm.audioSource = root.AddComponent<AudioSource>();
     (body.male ? sm.waitingSoundClip_Male : sm.waitingSoundClip_Female) =

@@ -187,6 +187,9 @@ struct CustomerLookLayout {
     // What the missing-items camera aims at and stands at, in the body's space.
     Vec3 missingItemsLookAt;
     Vec3 missingItemsFollow;
+    // What the tutorial's zoom on a waiting customer aims at and stands at, in the body's space.
+    Vec3 waitingZoomLookAt;
+    Vec3 waitingZoomFollow;
 };
 
 struct CustomerPointsLayout {

@@ -155,6 +155,8 @@ CustomerLookLayout ReadCustomerLook(const Json& customers, const std::string& cu
     look.outOfStockBubble = ReadOutOfStockBubble(*section, path, in);
     look.missingItemsLookAt = in.Vector(*section, path, "missingItemsLookAt");
     look.missingItemsFollow = in.Vector(*section, path, "missingItemsFollow");
+    look.waitingZoomLookAt = in.Vector(*section, path, "waitingZoomLookAt");
+    look.waitingZoomFollow = in.Vector(*section, path, "waitingZoomFollow");
     return look;
 }
 
