@@ -124,6 +124,8 @@ TEST_F(Lesson, TheWaitingCustomerIsShownFirstThenThePlayerIsSentToIt) {
     ui().ActiveDeactiveInterationButton(false);
     run->Step(0.5f);
     EXPECT_TRUE(ui().gamePlay.handIntractionButton->activeSelf());
+    const Rect bubble = t.tutorialInstructionPanel->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_GE(bubble.y, 0) << "the highest bubble shows whole below the screen's top";
 }
 
 TEST_F(Lesson, TheCustomersPanelListsTheLessonsProductsAndOnlyLeadsOn) {

@@ -122,6 +122,9 @@ void BuildBubbles(World& world, GameObject& canvas, UIManager& ui) {
 
     GameObject& bubble =
         Place(world, "tutorialInstructionPanel", canvas, kTop, {0, -215}, {700, 120});
+    // Hung by its top edge: the heights the screens give it say how far below the screen's top
+    // it stops, so the highest of them still shows the whole bubble.
+    RectOf(bubble).SetPivot({0.5f, 1});
     Paint(bubble, {1, 1, 1, 0.96f}, 50).raycastTarget = false;
     ui.tutorial.tutorialInstructionText = Write(Stretch(world, "tutorialInstructionText", bubble),
                                                 "", 50, TextAnchor::MiddleCenter, kInk);
