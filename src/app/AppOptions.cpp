@@ -67,7 +67,6 @@ std::string OptionsConflict(const AppOptions& o) {
         if (o.replayFile || o.recordFile) return "--autoplay plays by itself: leave out --replay and --record";
         if (o.tour || o.galleryDir) return "--autoplay plays the whole game: leave out --tour and --gallery";
         if (o.runSeconds > 0) return "--autoplay runs to the end of the last level: leave out --seconds";
-        if (!o.screenshots.empty()) return "--autoplay writes no screenshots: leave out --screenshot";
     }
     if (o.galleryDir) {
         if (o.control || o.tour || !o.screenshots.empty() || o.runSeconds > 0)

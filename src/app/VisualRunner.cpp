@@ -186,13 +186,16 @@ int RunControl(GameHost& host, Window& window, SceneDrawer& drawer, const Captur
 // The bot plays on the game's fixed step while every frame is drawn; in a window at the pace
 // of real time, so it can be watched, and until the window is closed.
 int RunWatchedAutoplay(GameHost& host, Window& window, SceneDrawer& drawer, const CaptureSink& logs,
-                       bool present) {
+                       const AppOptions& options, bool present) {
     WindowControls controls(host, window);
+    ScreenshotQueue shots(options.screenshots);
     bool closed = false;
+    bool written = true;
     auto next = std::chrono::steady_clock::now();
     host.SetAfterFrame([&] {
         if (present && !controls.Handle(window.PollEvents())) closed = true;
         drawer.Draw(host.world());
+        written = shots.WriteDue(host.world().time().time, window.renderer()) && written;
         if (!present) return;
         window.Present();
         next += std::chrono::microseconds(16667);
@@ -204,7 +207,7 @@ int RunWatchedAutoplay(GameHost& host, Window& window, SceneDrawer& drawer, cons
     });
     const int code = RunAutoplay(host, logs, [&] { return closed; });
     host.SetAfterFrame({});
-    return code;
+    return code != 0 ? code : written ? 0 : 1;
 }
 
 int RunTour(GameHost& host, Window& window, SceneDrawer& drawer, bool present) {
@@ -317,7 +320,7 @@ int RunVisual(const AppOptions& options) {
             drawer.sprites().AddPicture(sprite, picture.width, picture.height, picture.rgba);
         });
         if (options.autoplay)
-            code = RunWatchedAutoplay(*host, *window, drawer, *logs, !offscreen);
+            code = RunWatchedAutoplay(*host, *window, drawer, *logs, options, !offscreen);
         else if (options.control)
             code = RunControl(*host, *window, drawer, *logs, !offscreen);
         else if (options.tour)

@@ -94,8 +94,11 @@ class ShoppingSkill final : public Skill {
             return true;
         }
         const BotView view(controls.State());
-        // The level's shelf comes first: customers already walk to it.
-        int budget = view.Cash() - kCashKeptForStock - memory.cashForShelf;
+        // A cart for a customer waiting at the row earns at once; other carts wait for the
+        // level's shelf, which customers already walk to.
+        const int forWaiting = view.Cash() - kCashKeptForStock;
+        const int forOthers = forWaiting - memory.cashForShelf;
+        int spent = 0;
         memory.cashForCarts = 0;
         std::vector<int> chosen;
         // Types customers wait for first, then the ones short of the store's stock of carts.
@@ -104,6 +107,7 @@ class ShoppingSkill final : public Skill {
                 const bool waited = view.CustomersWaitForCart(type) && view.CartsFree(type) == 0;
                 const bool short_ = memory.customerTypesSeen.count(type) && view.CartsOwned(type) < kCartsPerType;
                 if (pass == 0 ? !waited : (waited || !short_)) continue;
+                const int budget = (pass == 0 ? forWaiting : forOthers) - spent;
                 if (view.Shown(Indexed("cartCover", type)) || view.CartsOwned(type) >= 5) continue;  // not sold now
                 const int price = view.CartPrice(type);
                 if (price <= 0) continue;
@@ -113,7 +117,7 @@ class ShoppingSkill final : public Skill {
                 }
                 if (std::find(chosen.begin(), chosen.end(), type) != chosen.end()) continue;
                 chosen.push_back(type);
-                budget -= price;
+                spent += price;
             }
         if (chosen.empty()) {
             controls.Tap("shopBackButton");
