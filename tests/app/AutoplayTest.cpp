@@ -50,5 +50,20 @@ TEST_F(Autoplay, PlaysTheMissingItemsLessonAndAWholeLevelAfterIt) {
     ExpectAllAgree(view);
 }
 
+// A bot that stops getting on gives up and says where it stood: the first order's tutorial takes
+// longer than a patience of a few seconds.
+TEST_F(Autoplay, GivesUpWithTheReasonWhenNothingMovesForItsPatience) {
+    StartGame(3, R"({"ads": {"dontshowAdInTesting": true}})");
+    AutoplayGoal goal;
+    goal.patienceSeconds = 8;
+    const AutoplayResult result = bot_->Run(goal);
+    EXPECT_FALSE(result.reached);
+    EXPECT_NE(result.reason.find("no progress for"), std::string::npos) << result.reason;
+    EXPECT_NE(result.reason.find("at level 1"), std::string::npos) << result.reason;
+    EXPECT_NE(result.reason.find("the tutorial says \""), std::string::npos) << result.reason;
+    EXPECT_NE(result.reason.find("last action: "), std::string::npos) << result.reason;
+    EXPECT_NE(Describe(result).find("gave up"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace sup::testing
