@@ -122,6 +122,7 @@ RoundReport AutoplayRound(const RunOptions& o, int number, std::chrono::millisec
 struct Calibration {
     double seconds = 0;
     double firstSave = 0;
+    int served = 0;  // at the end of the game
     int exitCode = -1;
 };
 
@@ -142,6 +143,7 @@ Calibration Calibrate(const RunOptions& o) {
     }
     c.exitCode = game.Wait(std::chrono::milliseconds(0)).value_or(-1);
     c.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    c.served = Inspect(own.data).progress.totalServed();
     fs::remove_all(own.data);
     return c;
 }
@@ -163,14 +165,18 @@ RunReport RunKillRounds(const RunOptions& o) {
     bool finished = false;
 
     int minDelay = o.minDelayMs, maxDelay = o.maxDelayMs;
-    if (o.autoplay && maxDelay <= 0) {
+    const bool steered = o.autoplay && maxDelay <= 0;
+    int servedAtEnd = 0;
+    if (steered) {
         const Calibration c = Calibrate(o);
         report.calibrationSeconds = c.seconds;
         if (c.exitCode != 0) {
             report.failures.push_back("the uninterrupted run exited with " + std::to_string(c.exitCode));
             return report;
         }
-        // Each round gets past the start and plays on average 1/N of the game.
+        // Each round gets past the start and plays on average 1/N of the game; a restart costs
+        // more than the first start, which the steering below makes up for.
+        servedAtEnd = std::max(1, c.served);
         minDelay = static_cast<int>(c.firstSave * 1000);
         maxDelay = minDelay + static_cast<int>(2000 * (c.seconds - c.firstSave) / std::max(1, o.kills));
     }
@@ -188,6 +194,15 @@ RunReport RunKillRounds(const RunOptions& o) {
         if (round.killedAt.find("ms") != std::string::npos || round.killedAt.starts_with("command"))
             ++report.kills;
         report.rounds.push_back(std::move(round));
+        // Kills spread over the whole game: longer rounds while the game lags behind the share
+        // of kills made, shorter ones while it is ahead (by the customers served).
+        if (steered) {
+            const double played = static_cast<double>(last.totalServed()) / servedAtEnd;
+            // Aimed a little past the last kill, so the game does not end before it.
+            const double due = static_cast<double>(r + 1) / (o.kills * 1.1 + 5);
+            const int spread = std::max(1, maxDelay - minDelay);
+            maxDelay = minDelay + std::max(1, static_cast<int>(spread * (played < due ? 1.1 : 0.9)));
+        }
     }
 
     // The end: played without a kill from the last saves.

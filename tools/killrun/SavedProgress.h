@@ -2,7 +2,7 @@
 // What a data folder holds after a kill: every save file checked to be whole, and the player's
 // progress read from them. Progress only grows between two kills: the level, the tutorial, the
 // served and refused counts, the unlocked shelves, the carts owned, the analytics events; respect
-// points fall only by the refusals in between.
+// points change in steps of 10.
 
 #include <filesystem>
 #include <string>

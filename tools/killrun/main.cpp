@@ -16,6 +16,8 @@
 #include <iostream>
 #include <string>
 
+#include <unistd.h>
+
 #include "KillRounds.h"
 
 namespace {
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
     o.binary = SUPERETTE_BINARY;
     o.contentDir = SUPERETTE_CONTENT;
 #endif
-    o.data = std::filesystem::temp_directory_path() / "superette-killrun";
+    // Two runs at once never share a folder.
+    o.data = std::filesystem::temp_directory_path() / ("superette-killrun-" + std::to_string(::getpid()));
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
