@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -25,8 +26,8 @@
 
 namespace {
 
-// Memory may settle over the first runs (pools, caches); past them it must stay within this.
-constexpr int kSettlingRuns = 2;
+// Memory settles over the first half of the runs (the allocator's pools and, under ASan, its
+// quarantine of freed blocks fill up); over the second half it must stay within this.
 constexpr double kAllowedGrowthMegabytes = 8;
 
 double ResidentMegabytes() {
@@ -127,12 +128,13 @@ int main(int argc, char** argv) {
         ok = ok && f.errors.empty();
         all.push_back(std::move(f));
     }
-    if (static_cast<int>(all.size()) > kSettlingRuns) {
-        const double settled = all[kSettlingRuns - 1].residentAfter;
+    const int settled = std::max(1, runs / 2);
+    if (runs > settled) {
+        const double from = all[static_cast<std::size_t>(settled - 1)].residentAfter;
         const double last = all.back().residentAfter;
         std::printf("resident after run %d: %.1f MB, after run %d: %.1f MB (growth %.1f MB, allowed %.0f)\n",
-                    kSettlingRuns, settled, runs, last, last - settled, kAllowedGrowthMegabytes);
-        if (last - settled > kAllowedGrowthMegabytes) {
+                    settled, from, runs, last, last - from, kAllowedGrowthMegabytes);
+        if (last - from > kAllowedGrowthMegabytes) {
             std::printf("FAIL: resident memory grows from run to run\n");
             ok = false;
         }
