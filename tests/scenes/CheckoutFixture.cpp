@@ -101,6 +101,13 @@ MovementSM& CheckoutFixture::QueueCustomer(const std::vector<int>& itemIds, int 
     return sm;
 }
 
+MovementSM& CheckoutFixture::QueueTheLevelsLastCustomer() {
+    PastTheTutorial(2);
+    auto& level = CustomerJsonData::Instance->levelWiseCustomersDataList[2];
+    level.totalServedCustomers = level.numberOfCustomersNeedToServe - 1;
+    return QueueCustomer({0});
+}
+
 bool CheckoutFixture::UntilAtCounter(MovementSM& sm, float maxSeconds) {
     return Until([&] { return sm.timerIsRunning && !sm.itemsArePlacing; }, maxSeconds);
 }

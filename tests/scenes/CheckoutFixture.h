@@ -38,6 +38,9 @@ class CheckoutFixture : public ::testing::Test {
     // working stock when takeStock, as picking does past the tutorial), sent to the queue from
     // beside it.
     MovementSM& QueueCustomer(const std::vector<int>& itemIds, int type = 1, bool takeStock = true);
+    // Past the tutorial on level index 2 with all but one of its quota served: that level's
+    // last customer, holding item 0, sent to the queue.
+    MovementSM& QueueTheLevelsLastCustomer();
     // Ticks until the customer's products are on the counter and its countdown runs.
     bool UntilAtCounter(MovementSM& sm, float maxSeconds = 60);
     // The scanner's part for every product of the customer at the counter: the first touch,

@@ -208,11 +208,7 @@ TEST_F(CheckoutFixture, WithThreePlacesAFourthCustomerWaitsAndTakesTheLastPlaceA
 }
 
 TEST_F(CheckoutFixture, ServingTheQuotaCompletesTheLevelAndItsTapMovesToTheNext) {
-    PastTheTutorial(2);
-    const int quota = CustomerJsonData::Instance->levelWiseCustomersDataList[2]
-                          .numberOfCustomersNeedToServe;
-    CustomerJsonData::Instance->levelWiseCustomersDataList[2].totalServedCustomers = quota - 1;
-    MovementSM& sm = QueueCustomer({0});
+    MovementSM& sm = QueueTheLevelsLastCustomer();
     ASSERT_TRUE(UntilAtCounter(sm));
     ScanAll(sm);
     ASSERT_TRUE(Until([&] { return sm.customer.isCustomerServed; }, 10));
@@ -234,11 +230,7 @@ TEST_F(CheckoutFixture, ServingTheQuotaCompletesTheLevelAndItsTapMovesToTheNext)
 // Carts bought as the level's last customer is served drop in after the level is complete: the
 // next level's customers are still the shelf screen's to send, once the level-up is tapped.
 TEST_F(CheckoutFixture, CartsDroppingInAcrossALevelUpLeaveTheNextLevelToTheShelfScreen) {
-    PastTheTutorial(2);
-    const int quota = CustomerJsonData::Instance->levelWiseCustomersDataList[2]
-                          .numberOfCustomersNeedToServe;
-    CustomerJsonData::Instance->levelWiseCustomersDataList[2].totalServedCustomers = quota - 1;
-    MovementSM& sm = QueueCustomer({0});
+    MovementSM& sm = QueueTheLevelsLastCustomer();
     ASSERT_TRUE(UntilAtCounter(sm));
     ScanAll(sm);
     UIManager& ui = *UIManager::instance;
