@@ -1,7 +1,8 @@
 // killrun: kills the headless game at random moments of its play and checks its saves.
 //
-//   killrun [--kills N] [--seed S] [--autoplay] [--data-dir DIR] [--delay-ms MIN:MAX]
-//           [--game BINARY] [--content-dir DIR] [-- game options...]
+//   killrun [--kills N] [--seed S] [--game-seed N] [--autoplay] [--data-dir DIR]
+//           [--delay-ms MIN:MAX] [--max-commands N] [--game BINARY] [--content-dir DIR]
+//           [-- game options...]
 //
 // Without --autoplay the first level is played through the control protocol (its tutorial,
 // then its customers) and each kill comes during one of the driver's commands. With --autoplay
