@@ -37,7 +37,8 @@ Routine WebRequests::GetRoutine(std::string url, OnError onError, OnText onSucce
         co_return;
     }
     ++textRequests;
-    // The transfer's own limit lies past the last check, so a slow answer ends here, not in curl.
+    // The transfer's own limit lies past the last check, so a slow answer ends here, not in the
+    // HTTP client.
     const HttpLimits limits{kCompletionChecks * kCheckSeconds + 4, kTextLimitBytes};
     std::unique_ptr<HttpRequest> request = web->Get(url, limits);
     for (int check = 0; check < kCompletionChecks; ++check) {
