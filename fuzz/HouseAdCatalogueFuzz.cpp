@@ -1,10 +1,11 @@
 // Any answer of the catalogue server gives a catalogue or a clear error, never a crash; every
 // entry kept has a picture whose file name is plain (no separator, no "..", no leading dot),
-// and the entries kept and refused add up to the array's elements.
+// every id kept is a store id, and the entries kept and refused add up to the array's elements.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "services/HouseAdCatalogue.h"
@@ -19,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (catalogue.entries.size() + catalogue.refused.size() != std::size_t(catalogue.elementCount))
         std::abort();
     for (const sup::AdDateFromServer& entry : catalogue.entries) {
+        // Kept ids are store ids: never one of the game's own preference keys, which hold no dot.
+        if (entry.id.find('.') == std::string::npos || entry.id.find_first_of("/\\ ") != std::string::npos)
+            std::abort();
         const sup::PictureFileName name = sup::PictureFileNameOf(entry.image_url);
         if (!name.ok() || name.fileName.empty() || name.baseName.empty()) std::abort();
         if (name.fileName.find_first_of("/\\") != std::string_view::npos) std::abort();

@@ -1,5 +1,7 @@
 #include "services/HouseAdCatalogue.h"
 
+#include <algorithm>
+
 #include "platform/storage/Json.h"
 
 namespace sup {
@@ -26,6 +28,26 @@ std::string Quoted(std::string_view text) {
     for (const char c : text.substr(0, kQuotedBytes)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
     if (text.size() > kQuotedBytes) out += "...";
     return "\"" + out + "\"";
+}
+
+// An app's store id: dot-separated names, each a letter then letters, digits or "_". The show
+// count is stored under the id among the game's own preferences, none of which holds a dot, so
+// a catalogue can never name one of them.
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool IsStoreId(std::string_view id) {
+    int names = 0;
+    std::size_t start = 0;
+    while (start <= id.size()) {
+        const std::size_t dot = std::min(id.find('.', start), id.size());
+        const std::string_view name = id.substr(start, dot - start);
+        if (name.empty() || !IsLetter(name.front())) return false;
+        for (const char c : name)
+            if (!IsLetter(c) && !(c >= '0' && c <= '9') && c != '_') return false;
+        ++names;
+        start = dot + 1;
+    }
+    return names >= 2;
 }
 
 }  // namespace
@@ -70,6 +92,11 @@ HouseAdCatalogue ParseHouseAdCatalogue(std::string_view text) {
         AdDateFromServer entry{TextOf(element.Find("id")), TextOf(element.Find("name")),
                                TextOf(element.Find("image_url")), TextOf(element.Find("value")),
                                TextOf(element.Find("desc"))};
+        if (!IsStoreId(entry.id)) {
+            catalogue.refused.push_back("entry " + std::to_string(i) + " (id " + Quoted(entry.id) +
+                                        ") is left out: the id is not a store id");
+            continue;
+        }
         const PictureFileName picture = PictureFileNameOf(entry.image_url);
         if (!picture.ok()) {
             catalogue.refused.push_back("entry " + std::to_string(i) + " (id " + Quoted(entry.id) +

@@ -364,17 +364,42 @@ TEST_F(HouseAds, NoEnabledEntryDownloadsNothingAndStoresZero) {
 
 TEST(HouseAdCatalogueText, ValuesAreTakenAsTheirText) {
     const HouseAdCatalogue parsed = ParseHouseAdCatalogue(
-        R"([{"id":7,"value":1,"image_url":"http://h/p.png","name":null,"desc":[1]},{"image_url":"http://h/q.png"},5])");
+        R"([{"id":"com.a","value":1,"image_url":"http://h/p.png","name":null,"desc":[1]},{"id":"com.b","image_url":"http://h/q.png"},5])");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    ASSERT_EQ(parsed.entries.size(), 2u) << "the element without a picture name is left out";
-    EXPECT_EQ(parsed.entries[0].id, "7");
+    ASSERT_EQ(parsed.entries.size(), 2u) << "the element without an id is left out";
+    EXPECT_EQ(parsed.entries[0].id, "com.a");
     EXPECT_EQ(parsed.entries[0].value, "1");
     EXPECT_EQ(parsed.entries[0].name, "");
     EXPECT_EQ(parsed.entries[0].desc, "[1]");
-    EXPECT_EQ(parsed.entries[1].id, "");
+    EXPECT_EQ(parsed.entries[1].id, "com.b");
     EXPECT_EQ(parsed.entries[1].value, "");
     EXPECT_EQ(parsed.elementCount, 3);
     EXPECT_EQ(parsed.refused.size(), 1u);
+}
+
+// The show count is stored under the id beside the game's own preferences: an id that is no
+// store id could name one of them ("TutorialCompleted", "Consent") and raise it.
+TEST(HouseAdCatalogueText, OnlyStoreIdsAreKept) {
+    const struct {
+        const char* id;
+        bool kept;
+    } cases[] = {
+        {"com.maker.game", true}, {"com.x", true}, {"Com.Maker_2.G9", true},
+        {"TutorialCompleted", false}, {"Consent", false}, {"houseAdCounter", false},
+        {"", false}, {"com.", false}, {".com.x", false}, {"com..x", false}, {"com.2x", false},
+        {"com.x&id=evil;rm -rf ~", false}, {"com.x/y", false}, {"7", false},
+    };
+    for (const auto& c : cases) {
+        const HouseAdCatalogue parsed = ParseHouseAdCatalogue(
+            std::string(R"([{"id":")") + c.id + R"(","value":"1","image_url":"http://h/p.png"}])");
+        ASSERT_TRUE(parsed.ok()) << c.id;
+        EXPECT_EQ(parsed.entries.size(), c.kept ? 1u : 0u) << c.id;
+        if (!c.kept) {
+            ASSERT_EQ(parsed.refused.size(), 1u) << c.id;
+            EXPECT_NE(parsed.refused[0].find("is left out: the id is not a store id"), std::string::npos)
+                << parsed.refused[0];
+        }
+    }
 }
 
 TEST_F(HouseAds, AStoredIndexPastTheEndFallsBackToTheFirstEnabledEntry) {
@@ -591,13 +616,16 @@ TEST(PictureFileName, TheLastPathSegmentMustBeAPlainName) {
 }
 
 TEST_F(HouseAds, TheStoreIdReachesTheStoreAsDataOnly) {
-    catalogue = Array({Entry("com.x&id=evil;rm -rf ~", Pic("x.png"))});
+    catalogue = Array({Entry("com.x&id=evil;rm -rf ~", Pic("x.png")), Entry("com.maker.x_2", Pic("x.png"))});
     Serve("x.png", PngBytes(2, 2));
+    ScopedLogCapture log;
     Build();
     ASSERT_TRUE(Loaded());
+    EXPECT_TRUE(log.Contains("(id \"com.x&id=evil;rm -rf ~\") is left out: the id is not a store id"));
+    ASSERT_EQ(server->adData.size(), 1u);
     EXPECT_TRUE(server->ShowHouseAd());
     server->ClickADBtn();
-    EXPECT_EQ(Opened(), (std::vector<std::string>{"market://details?id=com.x%26id%3Devil%3Brm%20-rf%20%7E"}));
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"market://details?id=com.maker.x_2"}));
 }
 
 TEST(DeviceDiagonal, IsTheScreenDiagonalInInches) {
