@@ -2,11 +2,14 @@
 // scaler follows the content's reference resolution, and only the HUD and the start panel show.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HudFixture.h"
+#include "engine/ui/UiTraversal.h"
 #include "platform/core/World.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiElements.h"
 #include "scenes/screens/BuildGameplayUi.h"
 
@@ -127,6 +130,48 @@ TEST_F(HudRun, BuildingTheCanvasKeepsAPanelTheControllerAlreadyHad) {
     EXPECT_EQ(ui().Panel(Panels::JoyStick), &joyStick);
     ASSERT_NE(ui().Panel(Panels::StorePanel), nullptr);
     EXPECT_EQ(ui().Panel(Panels::StorePanel)->transform().parent(), &rebuilt.canvas->transform());
+}
+
+// The tutorial and the HUD keep the shop and marketplace buttons' canvases lifted to order 1;
+// a full-screen panel still covers them and takes the touch meant for them.
+TEST_F(HudRun, FullScreenPanelsCoverTheLiftedShopAndMarketPlaceButtons) {
+    PastFirstRefresh();
+    ui().Panel(Panels::MainMenuPanel)->SetActive(false);
+    for (Canvas* lifted :
+         {ui().tutorial.storeButtonCanvas.get(), ui().tutorial.marketPlaceBtnCanvas.get()}) {
+        ASSERT_TRUE(lifted);
+        lifted->overrideSorting = true;
+        lifted->sortingOrder = 1;
+    }
+    const std::vector<std::pair<std::string, GameObject*>> panels = {
+        {"shop", ui().Panel(Panels::StorePanel)},
+        {"marketplace", ui().Panel(Panels::MarketPlace)},
+        {"order cart", ui().Panel(Panels::CartPanel)},
+        {"selling prices", ui().sellingScreenPanel.get()},
+        {"missing items", ui().missingItem.missingItemPanel.get()},
+        {"tutorial complete", ui().Panel(Panels::tutorialCompletePanel)},
+        {"level complete", ui().Panel(Panels::LevelCompletePanel)},
+        {"unlock shelf", ui().UnlockShelfPanel.get()},
+        {"alert", ui().AlertPanel.get()}};
+    auto pressed = [this](const Ref<Button>& button) {
+        const Rect r = button->gameObject().GetComponent<RectTransform>()->ScreenRect();
+        for (const GameObject* o = HitTestUi(run->world, {r.x + r.width / 2, r.y + r.height / 2});
+             o; o = o->parent())
+            if (o == &button->gameObject()) return true;
+        return false;
+    };
+    for (const Ref<Button>& button : {ui().tutorial.storeButton, ui().tutorial.marketPlaceButton}) {
+        ASSERT_TRUE(button);
+        Frames(1);
+        EXPECT_TRUE(pressed(button)) << "pressed while no panel shows";
+        for (const auto& [name, panel] : panels) {
+            ASSERT_TRUE(panel) << name;
+            panel->SetActive(true);
+            Frames(1);
+            EXPECT_FALSE(pressed(button)) << button->gameObject().name() << " over the " << name;
+            panel->SetActive(false);
+        }
+    }
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ using TextEnum = UIManager::TextEnum;
 using RichTextSlot = UIManager::RichTextSlot;
 
 constexpr int kMoreGamesSortingOrder = 20;
+// The shop and marketplace buttons are lifted to at most this order outside the tutorial's
+// highlights; the full-screen panels draw at it too, later in the tree, so they cover the
+// buttons (and take their touches) while staying under the tutorial's overlay.
+constexpr int kCoveringPanelOrder = 1;
 constexpr float kLoadingBarWidth = 1200;
 constexpr float kLoadingBarHeight = 36;
 constexpr float kLoadingBarY = -300;
@@ -181,6 +185,20 @@ LoadingView BuildLoadingView(World& world, GameObject& canvas) {
     panel.SetActive(false);
     return view;
 }
+
+void CoverTheGamePlayButtons(UIManager& ui) {
+    for (GameObject* panel :
+         {ui.Panel(Panels::StorePanel), ui.Panel(Panels::MarketPlace), ui.Panel(Panels::CartPanel),
+          ui.sellingScreenPanel.get(), ui.missingItem.missingItemPanel.get(),
+          ui.Panel(Panels::tutorialCompletePanel), ui.Panel(Panels::LevelCompletePanel),
+          ui.UnlockShelfPanel.get(), ui.AlertPanel.get()}) {
+        if (!panel) continue;
+        Canvas& layer = panel->AddComponent<Canvas>();
+        layer.overrideSorting = true;
+        layer.sortingOrder = kCoveringPanelOrder;
+    }
+}
+
 }  // namespace
 
 void BuildPanels(World& world, GameObject& canvas, UIManager& ui, GameplayCanvas& built) {
@@ -191,6 +209,7 @@ void BuildPanels(World& world, GameObject& canvas, UIManager& ui, GameplayCanvas
     BuildAlertPanel(world, canvas, ui);
     BuildMoreGames(world, canvas, ui);
     BuildStartPanel(world, canvas, ui, built);
+    CoverTheGamePlayButtons(ui);
     ui.loadingView = BuildLoadingView(world, canvas);
 }
 
