@@ -13,8 +13,10 @@ std::unique_ptr<GlShadowMap> GlShadowMap::Create(int size, std::string& error) {
     map->size_ = size;
     glGenTextures(1, &map->texture_);
     glBindTexture(GL_TEXTURE_2D, map->texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    // 16 bits hold the light's box to well under a millimetre, and halve what each frame's copy
+    // of the kept map and every tap move.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     // Compared and filtered by the sampler: each tap is already a 2x2 blend of tests.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

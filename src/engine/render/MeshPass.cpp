@@ -19,7 +19,12 @@ constexpr GLint kShadowUnit = 2;
 struct Visible {
     const GlMesh* mesh;
     const MeshInstance* instance;
+    float distance2 = 0;  // from the eye, squared
 };
+
+float Distance2(const Mat4& model, Vec3 eye) {
+    return (Vec3{model.at(0, 3), model.at(1, 3), model.at(2, 3)} - eye).LengthSquared();
+}
 
 // FNV-1a over raw bytes: a caster's key is its mesh, pose and blend weight.
 std::uint64_t HashBytes(std::uint64_t h, const void* data, std::size_t size) {
@@ -139,6 +144,8 @@ MeshPass::~MeshPass() {
 }
 
 void MeshPass::Prepare(const RenderFrame& frame, const GlMeshStore& meshes, RenderStats& stats) {
+    const Mat4 cameraWorld = frame.camera.view.Inverse();
+    const Vec3 eye{cameraWorld.at(0, 3), cameraWorld.at(1, 3), cameraWorld.at(2, 3)};
     std::vector<Visible> visible, casters;
     visible.reserve(frame.meshes.size());
     for (const MeshInstance& inst : frame.meshes) {
@@ -152,12 +159,14 @@ void MeshPass::Prepare(const RenderFrame& frame, const GlMeshStore& meshes, Rend
                 log::Warning("Render: mesh " + NotAlive(inst.mesh) + "; its instances are skipped");
             continue;
         }
-        if (inst.inView) visible.push_back({mesh, &inst});
+        if (inst.inView) visible.push_back({mesh, &inst, Distance2(inst.model, eye)});
         if (inst.castShadow) casters.push_back({mesh, &inst});
     }
+    // Grouped by mesh, and near first within a group, so the depth test spares the shading of
+    // the instances behind (the back rows of a shelf's goods).
     const auto key = [](const Visible& v) {
         return std::make_tuple(std::uintptr_t(v.mesh), v.instance->texture.Bits(),
-                               v.instance->outline.has_value());
+                               v.instance->outline.has_value(), v.distance2);
     };
     std::stable_sort(visible.begin(), visible.end(),
                      [&](const Visible& a, const Visible& b) { return key(a) < key(b); });
@@ -183,14 +192,11 @@ void MeshPass::Prepare(const RenderFrame& frame, const GlMeshStore& meshes, Rend
         r.extra[2] = r.extra[3] = 0;
         return r;
     };
-    const Mat4 cameraWorld = frame.camera.view.Inverse();
-    const Vec3 eye{cameraWorld.at(0, 3), cameraWorld.at(1, 3), cameraWorld.at(2, 3)};
     for (const Visible& v : visible) {
         const bool outlined = v.instance->outline.has_value();
         const TextureId texture = v.instance->texture;
         std::vector<Group>& list = texture.IsValid() ? texturedGroups_ : groups_;
-        const Mat4& m = v.instance->model;
-        const float d = (Vec3{m.at(0, 3), m.at(1, 3), m.at(2, 3)} - eye).LengthSquared();
+        const float d = v.distance2;
         if (list.empty() || list.back().mesh != v.mesh || list.back().outlined != outlined ||
             list.back().texture != texture)
             list.push_back({v.mesh, texture, outlined, GLsizei(records_.size()), 0, d});
