@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -33,6 +34,11 @@ struct AppFixture : ::testing::Test {
     }
     GameProcess::Json Send(const GameProcess::Json& c) { return game->Send(c); }
     GameProcess::Json State() { return Send({{"cmd", "state"}})["state"]; }
+    // A save file of the data folder as the game wrote it; throws if it is not JSON.
+    GameProcess::Json ReadSave(const std::string& name) const {
+        std::ifstream in(data / name);
+        return GameProcess::Json::parse(in);
+    }
     // Steps a second at a time until a customer's products lie on the counter with its clock
     // running; its state entry, or null.
     GameProcess::Json UntilSomeoneAtTheCounter(int maxSeconds) {

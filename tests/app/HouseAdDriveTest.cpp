@@ -5,7 +5,6 @@
 #include <chrono>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -42,12 +41,6 @@ class HouseAdDrive : public AppFixture {
         web.Start();
     }
 
-    Json ReadSave(const std::string& name) {
-        std::ifstream in(data / name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return Json::parse(text.str());
-    }
     // A first run makes the saves and is then moved past the tutorial, which holds the pause
     // button back; no interstitial covers the panels.
     void StartPastTheTutorial(const std::string& installed = "[]") {

@@ -3,7 +3,6 @@
 // tutorial.
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "AppFixture.h"
@@ -15,12 +14,6 @@ using Json = GameProcess::Json;
 
 class MarketPlaceDrive : public AppFixture {
   protected:
-    Json ReadSave(const std::string& name) {
-        std::ifstream in(data / name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return Json::parse(text.str());
-    }
     void WriteSave(const std::string& name, const Json& record) {
         std::ofstream(data / name) << record.dump();
     }

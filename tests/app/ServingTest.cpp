@@ -18,10 +18,6 @@ using Json = GameProcess::Json;
 
 class Serving : public AppFixture {
   protected:
-    Json ReadSave(const std::string& name) {
-        std::ifstream in(data / name);
-        return Json::parse(in);
-    }
     void EditSave(const std::string& name, const std::function<void(Json&)>& edit) {
         Json save = ReadSave(name);
         edit(save);

@@ -41,11 +41,7 @@ class TutorialDrive : public AppFixture {
     void Refused(const std::string& target, const std::string& why) {
         EXPECT_NE(player->Tap(target), "") << target << " is held back: " << why;
     }
-    Json Saved(const std::string& name) {
-        std::ifstream in(data / name);
-        return Json::parse(in);
-    }
-    int ServedAt(int level) { return Saved("customersData")["Items"][level]["totalServedCustomers"]; }
+    int ServedAt(int level) { return ReadSave("customersData")["Items"][level]["totalServedCustomers"]; }
     // Serves until `level` has `served` customers; a customer whose products were still falling
     // onto the counter is served again.
     void ServeUntil(int level, int served) {
@@ -72,7 +68,7 @@ void TutorialDrive::FirstShelfOrderAndCart() {
     Tap("storeButton", 1, "Click on the buy button to buy a shelf.");
     Tap("shelfCards[0]", 1, "Click to get a new shelf.");
     Tap("shelfGetButton", 6, "Click on market place button.");
-    EXPECT_EQ(Saved("GameEconomy")["tutorialCompletionState"], 2);
+    EXPECT_EQ(ReadSave("GameEconomy")["tutorialCompletionState"], 2);
     Tap("marketPlaceButton", 1, "Tap to select the item.");
     for (int i = 0; i < 4; ++i) Tap("itemCard_0_" + std::to_string(i), 0.2, "Tap to select the item.");
     Tap("itemCard_0_4", 0.2, "Click on next button to add items in cart.");
@@ -88,11 +84,11 @@ void TutorialDrive::FirstShelfOrderAndCart() {
     Tap("payButton", 1, "");
     ASSERT_TRUE(player->StepUntilShown("tapToContinueSellingButton", 30)) << "the stocking ends in the prices";
     Tap("tapToContinueSellingButton", 1, "Click on the shop button.");
-    EXPECT_EQ(Saved("GameEconomy")["tutorialCompletionState"], 3);
+    EXPECT_EQ(ReadSave("GameEconomy")["tutorialCompletionState"], 3);
     Tap("storeButton", 1, "Tap to select the cart.");
     Tap("cartCards[0]", 1, "Tap to get the cart.");
     Tap("cartGetButton", 6, "Wait for customer.");
-    EXPECT_EQ(Saved("GameEconomy")["tutorialCompletionState"], 4);
+    EXPECT_EQ(ReadSave("GameEconomy")["tutorialCompletionState"], 4);
     EXPECT_TRUE(InOrder(player->Events(),
                         {"T_Started", "T_Shop_Opened", "T_Shelf_Get", "T_MarketPlace_Opened",
                          "T_Item_0_Selected", "T_Item_4_Selected", "T_MarketPlace_Next", "T_Cart_Pay",
@@ -124,7 +120,7 @@ void TutorialDrive::RestOfTheFirstLevel() {
 void TutorialDrive::SecondLevelStarts() {
     Tap("tapToContinueButton", 1, "");
     ASSERT_TRUE(player->Shown("openShelfScreenButton")) << "the unlock-shelf panel offers the next shelf";
-    const Json economy = Saved("GameEconomy");
+    const Json economy = ReadSave("GameEconomy");
     EXPECT_EQ(economy["levelNumber"], 1);
     EXPECT_EQ(economy["isTutorialCompleted"], true);
     player->Step(30);
