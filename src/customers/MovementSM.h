@@ -130,6 +130,7 @@ class MovementSM : public StateMachine, public CartContents, public RestockingSi
     float totalOutOfStockTime = 60;
     float blendSpeed = 6;
     int customerNearestWaitingPoint = -1;
+    bool waitsWithoutWaitingPoint = false;  // none was free: it waits where it stands for one
     int partiallyVisitedShelfIndex = -1;
     std::vector<int> partiallyVisitedShelvesIndexes;
     bool customerIsVisitingPartiallyVisitedShelves = false;
@@ -196,7 +197,8 @@ class MovementSM : public StateMachine, public CartContents, public RestockingSi
 
     // ---- after the first pass: missing products, the queue, the exit
     void MoveToPartiallyVisitedShelves();
-    void AddWaitingPointIn_NPC_Path_List();
+    // False, with nothing appended, when every waiting point is held.
+    bool AddWaitingPointIn_NPC_Path_List();
     int GetNearestWaitingPoint() const;
     bool isNearestPointAvailable(int nearestWaitngPointIndex) const;
     void AddCustomerNearestWaitingPointBackToAvailableWaitingPointsList();
@@ -290,6 +292,9 @@ class MovementSM : public StateMachine, public CartContents, public RestockingSi
     void StartMissingProductsTutorial();
     // No free waiting point: the customer waits where it stands.
     void WaitWhereItStands();
+    // A waiting point given back goes to the first customer waiting without one.
+    void HandFreedWaitingPointOn() const;
+    void WalkToFreedWaitingPoint();
     // A shelf of the incomplete list was restocked while the customer waited.
     bool AnyListedShelfSignalled() const;
     bool HasPickedAnything() const { return totalPickedItemsCount > 0; }

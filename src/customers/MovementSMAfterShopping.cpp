@@ -4,17 +4,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
-#include <string>
 
 #include "checkout/GameManager.h"
-#include "common/Analytics.h"
 #include "customers/CustomerProgress.h"
 #include "customers/CustomersManager.h"
 #include "customers/MovementSM.h"
 #include "customers/states/MovingToOutSideSuperMarket.h"
 #include "customers/states/MovingToPartiallyVisitedShelves.h"
 #include "customers/states/MovingToWaitingState.h"
-#include "platform/core/Log.h"
 
 namespace sup {
 
@@ -57,9 +54,7 @@ void MovementSM::MoveToPartiallyVisitedShelves() {
             AddNextShelfPointIn_NPC_Path_List();
             next = movingToPartiallyVisitedShelves.get();
         } else {
-            const std::size_t routeBefore = npc_Path.size();
-            AddWaitingPointIn_NPC_Path_List();
-            if (npc_Path.size() == routeBefore) {
+            if (!AddWaitingPointIn_NPC_Path_List()) {
                 WaitWhereItStands();
                 return;
             }
@@ -102,28 +97,31 @@ bool MovementSM::isNearestPointAvailable(int nearestWaitngPointIndex) const {
     return manager && Contains(manager->availableWatingPointsIndexes, nearestWaitngPointIndex);
 }
 
-void MovementSM::AddWaitingPointIn_NPC_Path_List() {
+// Every point held is no fault in a busy store: the caller has the customer wait where it
+// stands until one is given back.
+bool MovementSM::AddWaitingPointIn_NPC_Path_List() {
     const int nearest = GetNearestWaitingPoint();
     CustomersManager* manager = CustomersManager::Instance.get();
-    if (nearest < 0 || !manager || !isNearestPointAvailable(nearest)) {
-        log::Error("No Nearest Point Available " + std::to_string(nearest));
-        return;
-    }
+    if (nearest < 0 || !manager || !isNearestPointAvailable(nearest)) return false;
     customerNearestWaitingPoint = nearest;
     auto& free = manager->availableWatingPointsIndexes;
     free.erase(std::find(free.begin(), free.end(), nearest));
     npc_Path.push_back(manager->customersWaitingPoints[static_cast<std::size_t>(nearest)]);
+    return true;
 }
 
-// The customer lets go of its point, so giving it back twice never frees a point another
-// customer has taken since.
+// The customer lets go of its point (or of its wait for one), so giving it back twice never
+// frees a point another customer has taken since. A point let go goes to a customer waiting
+// without one.
 void MovementSM::AddCustomerNearestWaitingPointBackToAvailableWaitingPointsList() {
+    waitsWithoutWaitingPoint = false;
     CustomersManager* manager = CustomersManager::Instance.get();
     const int held = customerNearestWaitingPoint;
     if (held < 0 || !manager) return;
     customerNearestWaitingPoint = -1;
     if (Contains(manager->availableWatingPointsIndexes, held)) return;
     manager->availableWatingPointsIndexes.push_back(held);
+    HandFreedWaitingPointOn();
 }
 
 void MovementSM::AddNextShelfPointIn_NPC_Path_List() {

@@ -9,6 +9,7 @@
 #include "customers/CustomerProgress.h"
 #include "customers/MovementSM.h"
 #include "customers/states/MovingToOutSideSuperMarket.h"
+#include "customers/states/MovingToWaitingState.h"
 #include "screens/UIManager.h"
 
 namespace sup {
@@ -37,9 +38,36 @@ void MovementSM::StartMissingProductsTutorial() {
 }
 
 // With every waiting point held the customer still waits, at the shelf it finished at, with its
-// countdown: a signal sends it back and the countdown's end sends it on, as from a point.
+// countdown: a signal sends it back and the countdown's end sends it on, as from a point; a point
+// given back meanwhile takes it off the shelf's standing point, where it stands in others' way.
 void MovementSM::WaitWhereItStands() {
+    waitsWithoutWaitingPoint = true;
     ReachedAtWaitingPoint();
+}
+
+// The customers that wait for restocking are listed in the game manager, in the order they
+// began; the first standing without a point (and not being dealt with in its panel) takes it.
+void MovementSM::HandFreedWaitingPointOn() const {
+    const GameManager* game = GameManager::instance.get();
+    if (!game) return;
+    for (const Ref<MovementSM>& entry : game->movementSMList) {
+        MovementSM* other = entry.get();
+        if (!other || other == this || !other->waitsWithoutWaitingPoint ||
+            other->isMissingItemsPanelOpened)
+            continue;
+        other->WalkToFreedWaitingPoint();
+        return;
+    }
+}
+
+// Its countdown rests on the way and runs on at the point, as for any customer reaching one.
+void MovementSM::WalkToFreedWaitingPoint() {
+    if (!AddWaitingPointIn_NPC_Path_List()) return;
+    waitsWithoutWaitingPoint = false;
+    outOfStockTimerIsRunning = false;
+    StopCustomerWaitingSound();
+    ++nextTargetPositionIndex;
+    ChangeState(movingToWaitingState.get());
 }
 
 void MovementSM::OnDestroy() {

@@ -95,14 +95,15 @@ TEST_F(FirstPassEndTest, WaitingPointsGoNearestFirstAndComeBackWhenGivenBack) {
         << "given back once";
 }
 
-TEST_F(FirstPassEndTest, WithNoFreeWaitingPointTheCustomerGetsNoneAndTheErrorIsLogged) {
+// A store with every point held is busy, not broken: the caller has the customer wait where it is.
+TEST_F(FirstPassEndTest, WithNoFreeWaitingPointTheCustomerGetsNoneAndNoErrorIsLogged) {
     customers->availableWatingPointsIndexes.clear();
     MovementSM& sm = AddCustomer();
     const std::size_t routeBefore = sm.npc_Path.size();
-    sm.AddWaitingPointIn_NPC_Path_List();
+    EXPECT_FALSE(sm.AddWaitingPointIn_NPC_Path_List());
     EXPECT_EQ(sm.npc_Path.size(), routeBefore);
     EXPECT_EQ(sm.customerNearestWaitingPoint, -1);
-    EXPECT_TRUE(logs.Contains("No Nearest Point Available -1"));
+    EXPECT_FALSE(logs.Contains("No Nearest Point Available"));
 }
 
 }  // namespace

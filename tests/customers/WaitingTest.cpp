@@ -37,7 +37,7 @@ TEST_P(WaitingPointTest, TheNearestFreePointTiesGoingToTheLowerIndex) {
     EXPECT_EQ(sm.customerNearestWaitingPoint, c.expected);
     if (c.expected < 0) {
         EXPECT_EQ(sm.npc_Path.size(), routeBefore);
-        EXPECT_TRUE(logs.Contains("No Nearest Point Available -1"));
+        EXPECT_FALSE(logs.Contains("No Nearest Point Available")) << "a full store is no fault";
         return;
     }
     EXPECT_EQ(sm.npc_Path.back(), store.waitingPoints[static_cast<std::size_t>(c.expected)]);
@@ -161,7 +161,8 @@ TEST_F(WaitingTest, WithNoFreePointTheCustomerWaitsWhereItStands) {
     customers->availableWatingPointsIndexes.clear();
     SetStock(0, 1, 0);
     MovementSM& sm = ShopFirstPass({.type = 1, .shelves = {0}, .items = {{0, 1}}, .bubbleSlots = 4});
-    EXPECT_TRUE(logs.Contains("No Nearest Point Available -1"));
+    EXPECT_FALSE(logs.Contains("No Nearest Point Available"));
+    EXPECT_TRUE(sm.waitsWithoutWaitingPoint);
     const Vec3 there = sm.transform().position();
     const std::size_t route = sm.npc_Path.size();
     EXPECT_TRUE(sm.outOfStockTimerIsRunning);
@@ -175,6 +176,57 @@ TEST_F(WaitingTest, WithNoFreePointTheCustomerWaitsWhereItStands) {
     EXPECT_EQ(sm.currentState, sm.movingToBeforeQueueTopPoint.get());
     EXPECT_TRUE(customers->availableWatingPointsIndexes.empty()) << "it gave back no point";
 }
+
+struct FreedPointCase {
+    std::string name;
+    bool byCountdown;  // the holder's countdown ends; else a restocking signal sends it back
+};
+
+class FreedPointTest : public test::OutOfStockScene,
+                       public ::testing::WithParamInterface<FreedPointCase> {};
+
+// More customers wait than there are points: the one left without a point stands at its shelf
+// with its countdown, and takes the first point given back, whichever way its holder leaves it.
+TEST_P(FreedPointTest, TheCustomerWithoutAPointTakesTheFirstOneGivenBack) {
+    customers->availableWatingPointsIndexes = {2};
+    SetStock(0, 1, 0);
+    SetStock(1, 1, 0);
+    MovementSM& holder = ShopFirstPass({.type = 1, .shelves = {0}, .items = {{0, 1}}});
+    ASSERT_EQ(holder.customerNearestWaitingPoint, 2);
+    ASSERT_TRUE(ReachWaitingPoint(holder));
+    MovementSM& standing = ShopFirstPass({.type = 1, .shelves = {1}, .items = {{0, 1}}});
+    EXPECT_EQ(standing.customerNearestWaitingPoint, -1);
+    EXPECT_TRUE(standing.waitsWithoutWaitingPoint);
+    EXPECT_TRUE(standing.outOfStockTimerIsRunning);
+    EXPECT_FALSE(logs.Contains("No Nearest Point Available")) << "a full store is no fault";
+
+    if (GetParam().byCountdown) {
+        holder.totalOutOfStockTime = 0.5f;
+        Run(0.6f);
+        EXPECT_TRUE(holder.hasCustomerGoneToCounterQueue);
+    } else {
+        SetServedOnLevel1(3);
+        SignalRestocked({0});
+        EXPECT_EQ(holder.CurrentStateName(), "MovingToPartiallyVisitedShelves");
+    }
+    EXPECT_EQ(holder.customerNearestWaitingPoint, -1);
+    EXPECT_EQ(standing.customerNearestWaitingPoint, 2) << "the point given back is taken";
+    EXPECT_FALSE(standing.waitsWithoutWaitingPoint);
+    EXPECT_TRUE(customers->availableWatingPointsIndexes.empty());
+    EXPECT_EQ(standing.currentState, standing.movingToWaitingState.get());
+    EXPECT_FALSE(standing.outOfStockTimerIsRunning) << "the countdown rests on the way";
+    const float left = standing.totalOutOfStockTime;
+    ASSERT_TRUE(ReachWaitingPoint(standing));
+    EXPECT_LT(Distance(standing.transform().position(), store.waitingPoints[2]->transform().position()), 0.5f);
+    EXPECT_GT(standing.totalOutOfStockTime, left - 0.1f) << "one budget, resumed at the point";
+    EXPECT_EQ(standing.npc_Path[static_cast<std::size_t>(standing.nextTargetPositionIndex)],
+              store.waitingPoints[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handovers, FreedPointTest,
+                         ::testing::Values(FreedPointCase{"HolderCountdownEnds", true},
+                                           FreedPointCase{"HolderSignalled", false}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace sup
