@@ -28,6 +28,67 @@ void NoteCustomers(const BotView& view, BotMemory& memory) {
             memory.customerTypesSeen.insert(c["customerType"].get<int>() - 1);
 }
 
+// The parts of the reason the bot gives when it gives up, each what a player would look at.
+void DescribeLevel(std::ostream& out, const BotView& view, double since) {
+    out << "no progress for " << int(view.time() - since) << " s of game time at level " << view.Level() + 1
+        << " (served " << view.Served(view.Level()) << "/" << view.Quota(view.Level()) << ", cash "
+        << view.Cash() << ")";
+}
+
+void DescribeTutorialBubble(std::ostream& out, const BotView& view) {
+    if (const std::string bubble = view.Bubble(); !bubble.empty()) out << "; the tutorial says \"" << bubble << "\"";
+}
+
+// Where each product on the counter lies, as the player would find it.
+void DescribeCounterProduct(std::ostream& out, const BotView::Json& product) {
+    const auto& at = product["position"];
+    const bool onFloor = at.is_array() && at.size() > 1 && at[1].is_number() && at[1].get<double>() < 0.5;
+    out << " " << product.value("productId", std::string("?")) << (product["screen"].is_null() ? " out of view" : "")
+        << (onFloor ? " on the floor" : "") << (product.value("scanned", false) ? " scanned" : "")
+        << (product.value("takesTouches", true) ? "" : " settled");
+}
+
+void DescribeCounter(std::ostream& out, const BotView& view) {
+    const auto& checkout = view.state()["checkout"];
+    out << "; player " << (view.AtCounter() ? "at" : "away from") << " the counter, "
+        << (checkout.is_object() ? checkout["productsAtCounter"].size() : 0) << " products on it";
+    if (!checkout.is_object()) return;
+    for (const auto& product : checkout["productsAtCounter"]) DescribeCounterProduct(out, product);
+}
+
+// The camera shown and the panels open.
+void DescribeScreen(std::ostream& out, const BotView& view) {
+    out << "; camera " << view.state().value("activeVirtualCamera", std::string("-")) << "; panels:";
+    for (const auto& e : view.state()["ui"]) {
+        const std::string name = e.value("name", std::string());
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, "Panel") == 0) out << " " << name;
+    }
+}
+
+void DescribeGeneration(std::ostream& out, const BotView& view) {
+    const auto& generation = view.state()["customerGeneration"];
+    if (!generation.is_object()) return;
+    out << "; generation: " << generation.value("sentToStoreCustomers", 0) << " sent, timer "
+        << generation.value("generateCustomersTimer", 0.0) << (generation.value("generateCustomers", false) ? "" : ", off")
+        << (generation.value("stopCustomerGeneration", false) ? ", stopped" : "");
+}
+
+// Each customer's walking state, and for a shopper its queue place and what it waits for.
+void DescribeCustomer(std::ostream& out, const BotView::Json& c) {
+    out << " " << c.value("customerName", c.value("name", std::string("?"))) << "="
+        << (c.contains("state") && c["state"].is_string() ? c["state"].get<std::string>() : "-");
+    if (!c.contains("counter")) return;
+    const auto& counter = c["counter"];
+    out << "(queue " << counter.value("customerQueueIndex", -1) << (counter.value("isAtTopOfTheQueue", false) ? " top" : "")
+        << (c["flags"].value("isCustomerWaitingForCart", false) ? " cart-wait" : "")
+        << (c["outOfStock"]["bubble"].empty() ? "" : " missing") << ")";
+}
+
+void DescribeCustomers(std::ostream& out, const BotView& view) {
+    out << "; customers:";
+    for (const auto& c : view.state()["customers"]) DescribeCustomer(out, c);
+}
+
 }  // namespace
 
 AutoplayBot::AutoplayBot(GameHost& host, const CaptureSink& logs) : controls_(host, logs) {
@@ -56,41 +117,12 @@ bool AutoplayBot::StartPlay(const BotView& view) {
 
 std::string AutoplayBot::Stuck(const BotView& view, double since) const {
     std::ostringstream out;
-    out << "no progress for " << int(view.time() - since) << " s of game time at level " << view.Level() + 1
-        << " (served " << view.Served(view.Level()) << "/" << view.Quota(view.Level()) << ", cash "
-        << view.Cash() << ")";
-    if (const std::string bubble = view.Bubble(); !bubble.empty()) out << "; the tutorial says \"" << bubble << "\"";
-    const auto& checkout = view.state()["checkout"];
-    out << "; player " << (view.AtCounter() ? "at" : "away from") << " the counter, "
-        << (checkout.is_object() ? checkout["productsAtCounter"].size() : 0) << " products on it";
-    if (checkout.is_object())
-        for (const auto& p : checkout["productsAtCounter"]) {
-            const auto& at = p["position"];
-            out << " " << p.value("productId", std::string("?")) << (p["screen"].is_null() ? " out of view" : "")
-                << (at.is_array() && at.size() > 1 && at[1].is_number() && at[1].get<double>() < 0.5 ? " on the floor" : "")
-                << (p.value("scanned", false) ? " scanned" : "") << (p.value("takesTouches", true) ? "" : " settled");
-        }
-    out << "; camera "
-        << view.state().value("activeVirtualCamera", std::string("-")) << "; panels:";
-    for (const auto& e : view.state()["ui"]) {
-        const std::string name = e.value("name", std::string());
-        if (name.size() > 5 && name.compare(name.size() - 5, 5, "Panel") == 0) out << " " << name;
-    }
-    const auto& generation = view.state()["customerGeneration"];
-    if (generation.is_object())
-        out << "; generation: " << generation.value("sentToStoreCustomers", 0) << " sent, timer "
-            << generation.value("generateCustomersTimer", 0.0) << (generation.value("generateCustomers", false) ? "" : ", off")
-            << (generation.value("stopCustomerGeneration", false) ? ", stopped" : "");
-    out << "; customers:";
-    for (const auto& c : view.state()["customers"]) {
-        out << " " << c.value("customerName", c.value("name", std::string("?"))) << "="
-            << (c.contains("state") && c["state"].is_string() ? c["state"].get<std::string>() : "-");
-        if (!c.contains("counter")) continue;
-        const auto& counter = c["counter"];
-        out << "(queue " << counter.value("customerQueueIndex", -1) << (counter.value("isAtTopOfTheQueue", false) ? " top" : "")
-            << (c["flags"].value("isCustomerWaitingForCart", false) ? " cart-wait" : "")
-            << (c["outOfStock"]["bubble"].empty() ? "" : " missing") << ")";
-    }
+    DescribeLevel(out, view, since);
+    DescribeTutorialBubble(out, view);
+    DescribeCounter(out, view);
+    DescribeScreen(out, view);
+    DescribeGeneration(out, view);
+    DescribeCustomers(out, view);
     out << "; last action: " << (lastDone_.empty() ? "none" : lastDone_);
     return out.str();
 }
