@@ -12,7 +12,9 @@ struct ShelfChoiceContext {
     int level = 0;            // L
     int servedOnFirst = 0;    // served(0)
     int servedOnSecond = 0;   // served(1)
-    int unlockedShelves = 1;  // U: shelves 0 to U - 1 get customers
+    // U: shelves 0 to U - 1 get customers. It grows by one at every level's end, before the
+    // player buys the new shelf: the level's customers already come for it, bought or not.
+    int unlockedShelves = 1;
 };
 
 // Re-draws after the first when the drawn shelf is already on the list.
