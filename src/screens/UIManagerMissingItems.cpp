@@ -20,6 +20,9 @@ constexpr int kLessonFirstItem = 5;  // the tutorial's panel lists products 5 to
 constexpr int kLessonItems = 5;
 constexpr float kTutorialIconScale = 1.5f;
 constexpr float kIconSide = 64;  // a product icon's own size on the panel
+// Under the lesson's two rows of products, above the panel's buttons: hung under the top bar as
+// the other bubbles are, it would cover the list and its hint, which the panel draws from there.
+constexpr float kLessonBubbleY = -530;
 
 MovementSM* WaitingCustomer() {
     const GameManager* game = GameManager::instance.get();
@@ -54,7 +57,7 @@ void UIManager::OpenMissingItemsPanelForTutorial() {
     if (missingItem.okayButton) missingItem.okayButton->SetInteractable(false);
     Show(gamePlay.handIntractionButton, false);
     Show(missingItem.handOnOpenMarketPlaceBtn, true);
-    SetTutorialInstruction(InstructionSize::small, "Click on the button.", -215, 60);
+    SetTutorialInstruction(InstructionSize::small, "Click on the button.", kLessonBubbleY, 60);
 }
 
 void UIManager::StartCustomerWaitFotItemsTimerAgain() {

@@ -22,12 +22,21 @@ void Show(const Ref<GameObject>& object, bool shown) {
 void ShowAt(const std::vector<Ref<GameObject>>& objects, std::size_t index, bool shown) {
     if (index < objects.size()) Show(objects[index], shown);
 }
+
+// The scanned count sits in a box of its own on the HUD; the box goes with it.
+void ShowScannedCount(const Ref<Text>& count, bool shown) {
+    if (!count) return;
+    GameObject& label = count->gameObject();
+    GameObject* box = label.parent();
+    (box ? *box : label).SetActive(shown);
+}
 }  // namespace
 
 void UIManager::SetUIForScanningView() {
     Tell(HudCall::ScanningViewSetUp);
     Show(exitViewButton, true);
     Show(knob, false);
+    ShowScannedCount(numberOfItemsScannedText, true);
     AfterReachingAtParticles();
 }
 
@@ -42,6 +51,7 @@ void UIManager::AfterReachingAtParticles() {
 void UIManager::ResetSetUIAtExitFromScanningView() {
     Show(exitViewButton, false);
     Show(knob, true);
+    ShowScannedCount(numberOfItemsScannedText, false);
 }
 
 void UIManager::ExitFromScannngView() {

@@ -75,11 +75,12 @@ void AdsRespnseHandle::Update() {
             remainingInteruptiveAdTime = 0;
             interupticeAdTimerIsRunning = false;
             SetAlertText("");
+            // The warning has counted down; the panel goes with its text rather than stand empty
+            // for the second before the ad.
+            ShowAlert(false);
             BrenlaxAdManage* manager = BrenlaxAdManage::Instance.get();
             if (manager && manager->isAdmobInterstitialAdAvailable())
                 StartRoutine(ShowIntruptiveAdmobAd());
-            else
-                ShowAlert(false);
         }
     }
     if (minimumInterstitialAdTimerIsRunning) minimumInterstitialAdTime += frame;

@@ -1,5 +1,6 @@
 // The bubbles that follow the customers: a customer coming in during the tutorial, and one
-// reaching the counter with the player there or away.
+// reaching the counter with the player there or away; and the scanned count, which shows
+// only while the player stands at the counter.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,22 @@ TEST_F(HudRun, ACustomerAtTheCounterWaitsForAnOpenPanelToClose) {
     Frames(12);
     EXPECT_FALSE(ui().tutorial.tutorialInstructionPanel->activeSelf());
     EXPECT_FALSE(ui().InstructionPanel->activeSelf());
+}
+
+TEST_F(HudRun, TheScannedCountShowsOnlyWhileThePlayerIsAtTheCounter) {
+    PastFirstRefresh();
+    const GameObject* box = ui().numberOfItemsScannedText->gameObject().parent();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->activeInHierarchy()) << "nobody is served before the player is at the counter";
+    game().SetCameraViewForScanning(true);
+    EXPECT_TRUE(box->activeInHierarchy());
+    ui().numberOfItemsScannedText->text = "3/3";  // the customer there was served
+    game().SetCameraViewForScanning(false);
+    EXPECT_FALSE(box->activeInHierarchy()) << "the last customer's count leaves with the player";
+    game().SetCameraViewForScanning(true);
+    EXPECT_TRUE(box->activeInHierarchy());
+    ui().ResetSetUIAtExitFromScanningView();  // the exit button's way out
+    EXPECT_FALSE(box->activeInHierarchy());
 }
 
 }  // namespace

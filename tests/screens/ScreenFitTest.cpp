@@ -1,12 +1,15 @@
 // The built screens on the shipped device profiles, measured on screen: the HUD's boxes and the
-// counter's instruction stay apart on every shape, the marketplace, order cart and shop fit inside a tablet's and a wide
-// phone's canvas, and the shop's cart cards grow on wide phones without touching.
+// counter's instruction stay apart on every shape, the tutorial's bubbles where the screens put
+// them clear the HUD and the tutorial's missing-items list on every listed device, the
+// marketplace, order cart and shop fit inside a tablet's and a wide phone's canvas, and the
+// shop's cart cards grow on wide phones without touching.
 
 #include <string>
 #include <vector>
 
 #include "HudFixture.h"
 #include "platform/core/World.h"
+#include "screens/InstructionSize.h"
 #include "platform/ui/UiElements.h"
 #include "platform/ui/UiLayout.h"
 
@@ -50,6 +53,21 @@ class ScreenFit : public HudRun {
         EXPECT_NE(found, nullptr) << element;
         return found ? found->GetComponent<RectTransform>()->ScreenRect() : Rect{};
     }
+    // Each profile of the shipped device list, by its exact size.
+    std::vector<ScreenSize> Devices() const {
+        std::vector<ScreenSize> devices;
+        for (const ScreenResolution& p : run->content.devices.screenResolutions)
+            devices.push_back({p.deviceName.c_str(), p.width, p.height});
+        return devices;
+    }
+    // The bubble where the screens' call puts it, once it has slid into place.
+    Rect BubbleAfter(InstructionSize size, const char* words, float y, int font) {
+        ui().SetTutorialInstruction(size, words, y, font);
+        run->Step(0.6f);
+        RebuildLayout(run->world);
+        EXPECT_TRUE(ui().tutorial.tutorialInstructionPanel->activeSelf()) << words;
+        return On("tutorialInstructionPanel");
+    }
     void ExpectInside(const std::string& element, const ScreenSize& size) {
         const Rect r = On(element);
         constexpr float kEdge = 0.5f;
@@ -64,6 +82,7 @@ TEST_F(ScreenFit, TheHudBoxesStayApartOnEveryScreen) {
                                             "queueBox",        "scannedBox",    "nextCustomerBox",
                                             "rpBox",           "rpFillerImage", "cashBox",
                                             "InstructionPanel"};
+    Show("scannedBox");  // as in the scanning view
     for (const ScreenSize& size : kScreens) {
         SCOPED_TRACE(size.name);
         Screen(size);
@@ -76,6 +95,71 @@ TEST_F(ScreenFit, TheHudBoxesStayApartOnEveryScreen) {
         }
         EXPECT_FALSE(Overlap(On("scannedBox"), On("tutorialInstructionPanel")))
             << "the scanned count shows beside the counter's tutorial bubble";
+    }
+}
+
+struct BubbleCase {
+    InstructionSize size;
+    const char* words;
+    float y;
+    int font;
+};
+
+// The bubbles hung under the top bar, the widest of each size.
+constexpr BubbleCase kHudBubbles[] = {
+    {InstructionSize::ultraSmall, "Wait for customer.", -215, 50},
+    {InstructionSize::small, "Click to get a new shelf.", -215, 60},
+    {InstructionSize::medium, "Wait for customer to pick items.", -215, 60},
+    {InstructionSize::medium, "Go to the counter to serve a customer.", -215, 53},
+};
+
+TEST_F(ScreenFit, TheTutorialBubblesLeaveTheHudClearOnEveryDevice) {
+    PastFirstRefresh();
+    const std::vector<std::string> hud = {
+        "levelBadge", "servedBox", "levelUpFiller", "queueBox", "nextCustomerBox", "rpBox",
+        "rpFillerImage", "cashBox", "pauseButton", "marketPlaceButton", "storeButton"};
+    for (const ScreenSize& size : Devices()) {
+        SCOPED_TRACE(size.name);
+        Screen(size);
+        for (const BubbleCase& bubble : kHudBubbles) {
+            const Rect r = BubbleAfter(bubble.size, bubble.words, bubble.y, bubble.font);
+            ExpectInside("tutorialInstructionPanel", size);
+            for (const std::string& box : hud)
+                EXPECT_FALSE(Overlap(r, On(box)))
+                    << '"' << bubble.words << "\" " << Describe(r) << " covers " << box << " "
+                    << Describe(On(box));
+        }
+    }
+}
+
+TEST_F(ScreenFit, TheMissingItemsLessonsBubbleLeavesTheListAndItsHintClear) {
+    PastFirstRefresh();
+    for (const ScreenSize& size : Devices()) {
+        SCOPED_TRACE(size.name);
+        Screen(size);
+        ui().OpenMissingItemsPanelForTutorial();
+        run->Step(0.6f);
+        RebuildLayout(run->world);
+        ASSERT_EQ(ui().tutorial.tutorialInstructionText->text, "Click on the button.");
+        const Rect bubble = On("tutorialInstructionPanel");
+        ExpectInside("tutorialInstructionPanel", size);
+        std::vector<std::string> covered = {"missingItemsTitle", "missingItemsHint",
+                                            "openMarketPlaceFromMissingItemsButton",
+                                            "missingItemsOkayButton"};
+        for (std::size_t j = 0; j < ui().missingItem.missingItems.size(); ++j)
+            if (ui().missingItem.missingItems[j]->activeSelf())
+                covered.push_back("missingItems[" + std::to_string(j) + "]");
+        ASSERT_GT(covered.size(), 4u) << "the lesson lists the customer's products";
+        for (const std::string& element : covered)
+            EXPECT_FALSE(Overlap(bubble, On(element)))
+                << "the bubble " << Describe(bubble) << " covers " << element << " "
+                << Describe(On(element));
+        for (std::size_t i = 4; i < covered.size(); ++i) {
+            EXPECT_FALSE(Overlap(On("missingItemsHint"), On(covered[i])))
+                << covered[i] << " covers the hint";
+            EXPECT_FALSE(Overlap(On("openMarketPlaceFromMissingItemsButton"), On(covered[i])))
+                << covered[i] << " reaches the buttons";
+        }
     }
 }
 

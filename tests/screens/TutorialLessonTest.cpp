@@ -144,7 +144,8 @@ TEST_F(Lesson, TheCustomersPanelListsTheLessonsProductsAndOnlyLeadsOn) {
     EXPECT_TRUE(panel.handOnOpenMarketPlaceBtn->activeSelf());
     EXPECT_FALSE(ui().gamePlay.handIntractionButton->activeSelf());
     EXPECT_EQ(Bubble(), "Click on the button.");
-    ExpectBubbleLook(InstructionSize::small, -215, 60);
+    // Under the panel's two rows of products rather than over them, where the others hang.
+    ExpectBubbleLook(InstructionSize::small, -530, 60);
 }
 
 TEST_F(Lesson, TheMarketPlaceOffersTheLessonsProductsOneAfterTheOther) {

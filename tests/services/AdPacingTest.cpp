@@ -1,6 +1,6 @@
 // The pacing clocks: the warning text by the time left, clocks frozen while the game is
 // paused, the capped delay, the interruptive show at the countdown's end (or none without an
-// interstitial), and the time-based loop.
+// interstitial) with no empty warning before it, and the time-based loop.
 
 #include <gtest/gtest.h>
 
@@ -95,6 +95,22 @@ TEST_F(AdsRun, CountdownEndShowsAnInterstitialASecondLaterWhateverTheMinimum) {
     EXPECT_TRUE(pacing().interupticeAdTimerIsRunning);
     EXPECT_NEAR(pacing().remainingInteruptiveAdTime, 60, 0.1f);
     EXPECT_FALSE(AlertShown());
+}
+
+TEST_F(AdsRun, TheWarningPanelNeverStandsEmptyAroundTheInterruptiveShow) {
+    StartWithAdsLoaded();
+    pacing().remainingInteruptiveAdTime = 3.5f;
+    bool warned = false;
+    for (int frame = 0; frame < 6 * 60 && standIn->Showing().empty(); ++frame) {
+        Frames(1);
+        warned |= AlertShown();
+        if (AlertShown()) {
+            ASSERT_NE(AlertText(), "") << "frame " << frame;
+        }
+    }
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(standIn->Showing(), "Interstitial");
+    EXPECT_FALSE(AlertShown()) << "the warning is gone while the ad shows";
 }
 
 TEST_F(AdsRun, CountdownEndWithoutAnInterstitialHidesTheWarningAndStaysStopped) {

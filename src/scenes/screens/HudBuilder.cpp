@@ -68,6 +68,7 @@ void BuildLevelBox(World& world, GameObject& hud, UIManager& ui) {
 
 // Low in the middle, over the counter in the scanning view: the top bar has no room left in
 // its middle on a tablet's narrower canvas, and the instruction bubbles take the row under it.
+// It counts the products of the customer at the counter, so it shows only in the scanning view.
 void BuildScannedCount(World& world, GameObject& hud, UIManager& ui) {
     GameObject& box = Place(world, "scannedBox", hud, kBottom, {0, 150}, {240, 84});
     Paint(box, kCard, 45);
@@ -75,10 +76,13 @@ void BuildScannedCount(World& world, GameObject& hud, UIManager& ui) {
         Label(world, "numberOfItemsScannedText", box, kCentre, {0, 0}, {220, 80}, "0/0", 50);
     count.bold = true;
     ui.numberOfItemsScannedText = count;
+    box.SetActive(false);
 }
 
-// Beside the served count, the place the last customer took in the queue; under it, the
-// countdown to the next customer.
+// Beside the served count, the place the last customer took in the queue; the countdown to the
+// next customer at the left edge under the pause button: the row under the top bar is where the
+// tutorial's wider bubbles hang from, and on a tablet's narrower canvas they reach the pause
+// button, which leaves the countdown no room beside it.
 void BuildQueueAndCountdown(World& world, GameObject& hud, UIManager& ui) {
     GameObject& queue = Place(world, "queueBox", hud, kTopLeft, {672, -70}, {300, 96});
     Paint(queue, kCard, 48);
@@ -88,7 +92,7 @@ void BuildQueueAndCountdown(World& world, GameObject& hud, UIManager& ui) {
     place.bold = true;
     ui.queueCurrentIndexText = place;
 
-    GameObject& next = Place(world, "nextCustomerBox", hud, kTopLeft, {385, -205}, {300, 80});
+    GameObject& next = Place(world, "nextCustomerBox", hud, kTopLeft, {185, -415}, {300, 80});
     Paint(next, kCard, 40);
     Label(world, "nextCustomerCaption", next, {0, 0.5f}, {80, 0}, {140, 70}, "NEXT", 30).bold =
         true;

@@ -20,7 +20,8 @@ constexpr int kSlots = 13;  // rows the panel can list
 constexpr Vec2 kSlotSize{400, 86};
 
 void BuildSlots(World& world, GameObject& card, MissingItems& panel) {
-    GameObject& list = CellList(world, "missingItemsList", card, {0, 10}, {1260, 500}, kSlotSize,
+    // From under the hint down to the buttons: five rows of three fill it.
+    GameObject& list = CellList(world, "missingItemsList", card, {0, -5}, {1260, 500}, kSlotSize,
                                 {20, 14}, 3);
     panel.missingItems.clear();
     panel.missingItemsIcon.clear();
@@ -50,11 +51,11 @@ void BuildMissingItemsPanel(World& world, GameObject& canvas, UIManager& ui) {
     GameObject& card = Place(world, "missingPanelBg", screen, kCentre, {0, -40}, {1360, 800});
     Paint(card, kCard, 40);
     panel.missingPanelBg = card;
-    Text& title = Label(world, "missingItemsTitle", card, kTop, {0, -70}, {1000, 90},
+    Text& title = Label(world, "missingItemsTitle", card, kTop, {0, -70}, {1000, 80},
                         "MISSING ITEMS", 60);
     title.bold = true;
     title.color = kAccent;
-    Label(world, "missingItemsHint", card, kTop, {0, -140}, {1200, 50},
+    Label(world, "missingItemsHint", card, kTop, {0, -132}, {1200, 40},
           "The customer waits for these. Order them on the marketplace.", 34);
     BuildSlots(world, card, panel);
 
