@@ -1,8 +1,12 @@
 // Level completion: the level-complete panel, its tap to continue and the level change behind it.
+// A level completed while a cutscene plays (a customer's bag landing during a stocking) offers
+// its shelf once the cutscene is over: the unlock-shelf panel leads into the shop, which the
+// cutscenes hold back with the other gameplay buttons, and it would cover the selling prices.
 
 #include <cstddef>
 #include <string>
 
+#include "checkout/CutSceneManager.h"
 #include "common/StaticVariables.h"
 #include "customers/CustomersManager.h"
 #include "platform/core/GameObject.h"
@@ -17,6 +21,18 @@
 #include "services/FirebaseManager.h"
 
 namespace sup {
+
+namespace {
+bool CutScenePlaying() {
+    const CutSceneManager* cutScenes = CutSceneManager::Instance.get();
+    return cutScenes && cutScenes->isCutScenePlaying;
+}
+
+Routine OpenPanelOfUnlockNewShelfAfterTheCutScene(Ref<UIManager> ui) {
+    co_await WaitWhile{[] { return CutScenePlaying(); }};
+    if (ui) ui->OpenPanelOfUnlockNewShelf();
+}
+}  // namespace
 
 void UIManager::LevelComplete(int levelNumber) {
     Tell(HudCall::LevelComplete, levelNumber);
@@ -79,7 +95,10 @@ Routine UIManager::LevelCompleteCoRoutine() {
     }
     if (CartsManager* carts = CartsManager::Instance.get()) carts->ResetCartDataAtevelUp();
     if (endsTutorial) ResetAllButtons();
-    OpenPanelOfUnlockNewShelf();
+    if (CutScenePlaying())
+        StartRoutine(OpenPanelOfUnlockNewShelfAfterTheCutScene(Ref<UIManager>(this)));
+    else
+        OpenPanelOfUnlockNewShelf();
     if (customers) customers->isCustomerGeneratedForTutorial = false;
     ShowWaitForCustomerInstruction();
     if (FirebaseManager* reporter = FirebaseManager::Instance.get()) {

@@ -452,6 +452,27 @@ TEST_F(MarketPlace, TapToContinueSignalsTheCustomersWaitingForTheRestockedShelve
     EXPECT_EQ(queued.signals, 0) << "a customer in the queue is not sent back";
 }
 
+TEST_F(MarketPlace, ALevelCompletedDuringTheStockingOffersItsShelfOnceThePricesAreClosed) {
+    SetBalances(1000, 0);
+    OrderOf({"0_0"});
+    ui().CartPayment();
+    run->Step(0.5f);
+    ASSERT_TRUE(CutSceneManager::Instance->isCutScenePlaying);
+    EXPECT_FALSE(Shown("storeButton")) << "the cutscene holds the shop button back";
+    // The last customer's bag lands while the goods fly.
+    ui().LevelComplete(economy().levelNumber);
+    ui().TapToContinueAtLevelUp();
+    run->Step(0.5f);
+    EXPECT_FALSE(Shown("UnlockShelfPanel")) << "its button would lead into the shop mid-cutscene";
+    ASSERT_TRUE(test::StepUntil(run->world, [this] { return Shown("sellingScreenPanel"); }, 60));
+    EXPECT_FALSE(Shown("UnlockShelfPanel")) << "the selling prices stay in view";
+    ui().TapToContinue();
+    Frames(2);
+    EXPECT_TRUE(Shown("UnlockShelfPanel"));
+    EXPECT_EQ(ui().TextAt(UIManager::TextEnum::UnlockShelfText)->text,
+              "Use this shelf to place  " + shelves().shelvesDataList[1].shelfName);
+}
+
 TEST_F(MarketPlace, TheMissingItemsPanelListsTheProductsAndOpensTheirTab) {
     auto& sm = run->world.CreateObject("waiting").AddComponent<ListeningCustomer>();
     sm.CancelCall("CustomerManager");
