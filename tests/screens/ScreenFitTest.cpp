@@ -1,17 +1,20 @@
 // The built screens on the shipped device profiles, measured on screen: the HUD's boxes and the
 // counter's instruction stay apart on every shape, the tutorial's bubbles where the screens put
 // them clear the HUD and the tutorial's missing-items list on every listed device, the
-// marketplace, order cart and shop fit inside a tablet's and a wide phone's canvas, and the
-// shop's cart cards grow on wide phones without touching.
+// marketplace, order cart and shop fit inside a tablet's and a wide phone's canvas, every shelf
+// tab scrolls into its strip, the shop's cart cards grow on wide phones without touching, and
+// its shelf cards keep to the grid the device profile spaces, their names clear of the bought
+// mark.
 
 #include <string>
 #include <vector>
 
 #include "HudFixture.h"
 #include "platform/core/World.h"
-#include "screens/InstructionSize.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UiElements.h"
 #include "platform/ui/UiLayout.h"
+#include "screens/InstructionSize.h"
 
 namespace sup::hud_test {
 namespace {
@@ -183,6 +186,34 @@ TEST_F(ScreenFit, TheMarketplaceAndTheOrderCartFitTheCanvas) {
     }
 }
 
+// The strip holds more tabs than it shows; scrolled as a finger would, each comes fully into it.
+TEST_F(ScreenFit, EveryShelfTabScrollsIntoTheTabStripOnEveryDevice) {
+    Show("MarketPlace");
+    GameObject* strip = FindElement(run->world, "shelfTabs");
+    ASSERT_NE(strip, nullptr);
+    ScrollView* scroll = strip->GetComponent<ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    const std::size_t tabs = run->content.catalogue.shelves.size();
+    constexpr int kStops = 40;
+    for (const ScreenSize& size : Devices()) {
+        SCOPED_TRACE(size.name);
+        Screen(size);
+        ExpectInside("shelfTabs", size);
+        const Rect view = On("shelfTabs");
+        std::vector<bool> seen(tabs, false);
+        for (int stop = 0; stop <= kStops; ++stop) {
+            scroll->SetHorizontalNormalizedPosition(float(stop) / float(kStops));
+            RebuildLayout(run->world);
+            for (std::size_t t = 0; t < tabs; ++t) {
+                const Rect r = On("shelfTab[" + std::to_string(t) + "]");
+                seen[t] = seen[t] || (r.x >= view.x - 0.5f && r.x + r.width <= view.x + view.width + 0.5f);
+            }
+        }
+        for (std::size_t t = 0; t < tabs; ++t) EXPECT_TRUE(seen[t]) << "shelfTab[" << t << "]";
+        scroll->SetHorizontalNormalizedPosition(0);
+    }
+}
+
 TEST_F(ScreenFit, TheShopFitsAndItsCartCardsGrowOnWidePhonesWithoutTouching) {
     Show("StorePanel");
     const std::size_t types = run->content.carts.cartTypes.size();
@@ -210,6 +241,47 @@ TEST_F(ScreenFit, TheShopFitsAndItsCartCardsGrowOnWidePhonesWithoutTouching) {
     EXPECT_FLOAT_EQ(scaleOf(), 1.25f) << "a wide phone's profile makes the cart cards larger";
     Screen(kScreens[0]);
     EXPECT_FLOAT_EQ(scaleOf(), 1.0f);
+}
+
+TEST_F(ScreenFit, TheShelfCardsFillTheirGridWithTheirNamesInViewOnEveryDevice) {
+    Show("StorePanel");
+    ui().SelectPanelAtShop(static_cast<int>(UIManager::ShopPanel::Shelves));
+    const std::size_t shelves = ui().shelfUIReferences.size();
+    ASSERT_GE(shelves, 2u);
+    for (std::size_t s = 0; s < shelves; ++s) ui().shelfUIReferences[s].purchasedCard->SetActive(true);
+    for (const ScreenSize& size : Devices()) {
+        SCOPED_TRACE(size.name);
+        Screen(size);
+        const Rect shop = On("shopCard");
+        for (std::size_t s = 0; s < shelves; ++s) {
+            const std::string card = "shelfCards[" + std::to_string(s) + "]";
+            const Rect r = On(card);
+            EXPECT_TRUE(r.x >= shop.x && r.x + r.width <= shop.x + shop.width &&
+                        r.y >= shop.y && r.y + r.height <= shop.y + shop.height)
+                << card << " " << Describe(r) << " leaves the shop " << Describe(shop);
+            for (std::size_t t = s + 1; t < shelves; ++t)
+                EXPECT_FALSE(Overlap(r, On("shelfCards[" + std::to_string(t) + "]")))
+                    << card << " touches shelf card " << t;
+            const std::string name = "shelfName[" + std::to_string(s) + "]";
+            EXPECT_FALSE(Overlap(On(name), On("shelfPurchased[" + std::to_string(s) + "]")))
+                << "the bought mark covers " << name;
+        }
+    }
+}
+
+TEST_F(ScreenFit, TheDeviceProfileSpacesTheShelfCards) {
+    Show("StorePanel");
+    ui().SelectPanelAtShop(static_cast<int>(UIManager::ShopPanel::Shelves));
+    const ScreenSize phone = kScreens[0];
+    for (const float spacing : {10.0f, 40.0f}) {
+        SCOPED_TRACE(spacing);
+        for (ScreenResolution& p : ui().screenResolutions) p.shelvesPadding.spacing = int(spacing);
+        Screen(phone);
+        const Rect first = On("shelfCards[0]");
+        const Rect second = On("shelfCards[1]");
+        const float canvasUnit = float(phone.width) / float(run->content.devices.referenceResolution.width);
+        EXPECT_NEAR(second.x - (first.x + first.width), spacing * canvasUnit, 0.5f);
+    }
 }
 
 }  // namespace

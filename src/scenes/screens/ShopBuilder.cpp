@@ -2,13 +2,13 @@
 // shelf (icon, name, price, stock or level mark, selection and cover), the buy buttons and the
 // back button; and the unlock-shelf panel's picture of each level's shelf and its button.
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "content/GameContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/UiElements.h"
 #include "scenes/boot/SceneDefaults.h"
@@ -33,6 +33,10 @@ constexpr float kCartCardGap = 36;
 constexpr Vec2 kShelfCardSize{220, 300};
 constexpr float kShelfCardGap = 18;
 constexpr int kShelvesPerRow = 7;
+constexpr int kShelfGridMargin = 20;
+// Where a shelf card shows its price, and once bought its mark, under the name.
+constexpr float kShelfPriceY = -108;
+constexpr float kShelfMarkHeight = 56;
 
 // A Button shown as a card; its children are drawn over it and pass their touches to it.
 GameObject& CardButton(World& world, std::string name, GameObject& parent, Vec2 position,
@@ -90,8 +94,8 @@ GameObject& Cover(World& world, std::string name, GameObject& card) {
 }
 
 GameObject& Mark(World& world, std::string name, GameObject& cover, float y, float width,
-                 std::string words, Color color) {
-    GameObject& mark = Place(world, std::move(name), cover, kCentre, {0, y}, {width, 70});
+                 std::string words, Color color, float height = 70) {
+    GameObject& mark = Place(world, std::move(name), cover, kCentre, {0, y}, {width, height});
     Paint(mark, color, 35).raycastTarget = false;
     Write(Stretch(world, mark.name() + "Label", mark), std::move(words), 34,
           TextAnchor::MiddleCenter, kInk)
@@ -135,29 +139,20 @@ CartUIInShop BuildCartCard(World& world, GameObject& row, const CartType& type, 
     return ui;
 }
 
-ShelfUIInShop BuildShelfCard(World& world, GameObject& panel, const Shelf& shelf, int index,
-                             int count) {
-    const int column = index % kShelvesPerRow;
-    const int row = index / kShelvesPerRow;
-    const float step = kShelfCardSize.x + kShelfCardGap;
-    // A short last row is centred like the full ones.
-    const int inRow = std::min(kShelvesPerRow, count - row * kShelvesPerRow);
-    const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2.0f) * step;
-    const float y = row == 0 ? 165 : -165;
+// A card in the shelf grid, which places it. The bought mark takes the price's place (the price
+// goes once the shelf is bought), and the name is drawn over the cover, so the card still says
+// which shelf it is.
+ShelfUIInShop BuildShelfCard(World& world, GameObject& grid, const Shelf& shelf, int index) {
     GameObject& card =
-        CardButton(world, IndexedName("shelfCards", index), panel, {x, y}, kShelfCardSize);
+        CardButton(world, IndexedName("shelfCards", index), grid, {0, 0}, kShelfCardSize);
     ShelfUIInShop ui;
-    ui.shelfIcon = Picture(world, IndexedName("shelfIcon", index), card, {0, 40}, {110, 110},
+    ui.shelfIcon = Picture(world, IndexedName("shelfIcon", index), card, {0, 42}, {100, 100},
                            ProductIconSprite(index, 0));
-    Text& name = Caption(world, IndexedName("shelfName", index), card, {0, -40}, {210, 56},
-                         shelf.shelfName, 28);
-    name.bold = true;
-    ui.shelfName = name;
-    ui.shelfPrice = Price(world, IndexedName("shelfPrice", index), card, {0, -100}, {210, 56},
-                          shelf.shelfPrice, 34);
+    ui.shelfPrice = Price(world, IndexedName("shelfPrice", index), card, {0, kShelfPriceY},
+                          {210, 56}, shelf.shelfPrice, 34);
     ui.shelfPriceValue = shelf.shelfPrice;
     GameObject& level = Place(world, IndexedName("shelfRequiredLevel", index), card, kCentre,
-                              {0, 118}, {150, 44});
+                              {0, 116}, {150, 44});
     Paint(level, kAccent, 22).raycastTarget = false;
     Write(Stretch(world, level.name() + "Label", level), "LEVEL " + std::to_string(index + 1), 26,
           TextAnchor::MiddleCenter, kInk)
@@ -168,8 +163,12 @@ ShelfUIInShop BuildShelfCard(World& world, GameObject& panel, const Shelf& shelf
     GameObject& cover = Cover(world, IndexedName("shelfCover", index), card);
     cover.SetActive(false);
     ui.purchasedCard = cover;
-    ui.purchasedText = Mark(world, IndexedName("shelfPurchased", index), cover, 0,
-                           kShelfCardSize.x - 40, "BOUGHT", kGreen);
+    ui.purchasedText = Mark(world, IndexedName("shelfPurchased", index), cover, kShelfPriceY,
+                           kShelfCardSize.x - 40, "BOUGHT", kGreen, kShelfMarkHeight);
+    Text& name = Caption(world, IndexedName("shelfName", index), card, {0, -40}, {210, 56},
+                         shelf.shelfName, 28);
+    name.bold = true;
+    ui.shelfName = name;
     return ui;
 }
 
@@ -247,12 +246,18 @@ void BuildShelvesPanel(World& world, GameObject& card, const GameContent& conten
     GameObject& panel = Place(world, "shelvesShopPanel", card, kCentre, {0, 0}, {1700, 660});
     panel.SetActive(false);
     ui.shopPanels.emplace_back(panel);
+    // The grid the device layout pads, spaces and sizes; rows of seven, centred.
+    GameObject& grid = CellList(world, "shelvesGrid", panel, {0, 0}, {1700, 660}, kShelfCardSize,
+                                {kShelfCardGap, kShelfCardGap}, kShelvesPerRow);
+    GridLayoutGroup& layout = *grid.GetComponent<GridLayoutGroup>();
+    layout.padding = {kShelfGridMargin, kShelfGridMargin, kShelfGridMargin, kShelfGridMargin};
+    layout.childAlignment = TextAnchor::MiddleCenter;
+    ui.storeLayoutGroups.shelvesLayoutGroup = layout;
     ui.shelfUIReferences.clear();
     const auto& shelves = content.catalogue.shelves;
     for (std::size_t s = 0; s < shelves.size(); ++s) {
         const int index = static_cast<int>(s);
-        ShelfUIInShop shelf =
-            BuildShelfCard(world, panel, shelves[s], index, static_cast<int>(shelves.size()));
+        ShelfUIInShop shelf = BuildShelfCard(world, grid, shelves[s], index);
         GameObject& holder = *shelf.selectedShelfCard->parent();
         const Ref<UIManager> self(ui);
         holder.GetComponent<Button>()->onClick.AddListener([self, index] {
