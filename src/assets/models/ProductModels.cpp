@@ -16,6 +16,7 @@ namespace {
 
 const Color kLabel{0.96f, 0.96f, 0.93f, 1};
 const Color kCapGrey{0.55f, 0.57f, 0.6f, 1};
+const Color kLabelAverage{0.9f, 0.9f, 0.9f, 1};  // times half the tint: the label seen from afar
 
 // A label facing +z, `w` wide and `h` high, the whole label image on it. Seen from the front
 // (looking along -z) the viewer's right is -x, so the image runs from +x to -x.
@@ -187,18 +188,24 @@ ModelMeshes Product(std::string_view shape, Vec3 size) {
 
 ModelMeshes DistantProduct(const ProductRecipe& look, Vec3 s) {
     // Seen down an aisle: a round product as a six-sided prism, any other as a box, and the
-    // label on the front and back faces.
+    // label on the front and back faces as a patch of its average colour. The name cannot be
+    // read from there, and without a texture every product of a shape is one mesh, one draw.
     ModelMeshes m;
     const bool round = look.shape == "bottle" || look.shape == "can" || look.shape == "jar";
-    m.tinted = round ? shapes::Cylinder(std::min(s.x, s.z) / 2, s.y, 6) : shapes::Box(s);
-    if (look.shape == "fruit" || look.shape == "tube") return m;
-    const float w = round ? std::min(s.x, s.z) * 0.8f : s.x * 0.9f;
-    m.labelled = FaceLabels(round ? Vec3{s.x, s.y, std::min(s.x, s.z) * 0.9f} : s, 0, w,
-                            std::min(s.y * 0.45f, w * 0.5f));
-    if (auto label = Recipe(look))
-        m.labels = {*label};
-    else
-        m.labelled = {};
+    MeshMerger body;
+    body.Add(round ? shapes::Cylinder(std::min(s.x, s.z) / 2, s.y, 6) : shapes::Box(s));
+    if (look.shape != "fruit" && look.shape != "tube") {
+        const float w = round ? std::min(s.x, s.z) * 0.8f : s.x * 0.9f;
+        MeshData patch = FaceLabels(round ? Vec3{s.x, s.y, std::min(s.x, s.z) * 0.9f} : s, 0, w,
+                                    std::min(s.y * 0.45f, w * 0.5f));
+        // The painted label averages to about 0.45 + 0.45 x its colour: mostly paper (its
+        // colour towards white), the two bands in its colour, a little dark ink.
+        patch.colors.assign(patch.positions.size(), kLabelAverage);
+        patch.tintWeights.assign(patch.positions.size(), 0.5f);
+        patch.uvs.clear();
+        body.Add(patch);
+    }
+    m.tinted = body.Build();
     return m;
 }
 
