@@ -168,20 +168,18 @@ Vec2 GlRenderer::MeasureText(FontId font, float size, std::string_view text,
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels() {
     BindTarget();
-    glFinish();
     const std::size_t row = std::size_t(width_) * 4;
-    std::vector<std::uint8_t> pixels(row * std::size_t(height_));
+    // Read into a buffer kept from call to call, then copied once with the rows turned round
+    // (GL's start at the bottom): no zeroing and no second pass over the picture.
+    readBuffer_.resize(row * std::size_t(height_));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     if (!framebuffer_) glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // GL's rows start at the bottom.
-    std::vector<std::uint8_t> swap(row);
-    for (int y = 0; y < height_ / 2; ++y) {
-        std::uint8_t* a = pixels.data() + std::size_t(y) * row;
-        std::uint8_t* b = pixels.data() + std::size_t(height_ - 1 - y) * row;
-        std::memcpy(swap.data(), a, row);
-        std::memcpy(a, b, row);
-        std::memcpy(b, swap.data(), row);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, readBuffer_.data());
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(readBuffer_.size());
+    for (int y = height_ - 1; y >= 0; --y) {
+        const auto first = readBuffer_.begin() + std::ptrdiff_t(std::size_t(y) * row);
+        pixels.insert(pixels.end(), first, first + std::ptrdiff_t(row));
     }
     return pixels;
 }

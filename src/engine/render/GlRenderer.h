@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/ContactPass.h"
 #include "engine/render/FontLibrary.h"
@@ -68,6 +69,7 @@ class GlRenderer final : public GpuRenderer {
     mutable FontLibrary fonts_;  // atlases are rasterised lazily, also when measuring
     RenderStats stats_;
     int width_ = 0, height_ = 0;
+    std::vector<std::uint8_t> readBuffer_;  // ReadPixels' rows as GL gives them, kept for reuse
 };
 
 }  // namespace sup
