@@ -28,9 +28,12 @@ bool CutScenePlaying() {
     return cutScenes && cutScenes->isCutScenePlaying;
 }
 
-Routine OpenPanelOfUnlockNewShelfAfterTheCutScene(Ref<UIManager> ui) {
+// The panel, then the bubble it hides half a second later, as when no cutscene plays.
+Routine OfferTheNewShelfAfterTheCutScene(Ref<UIManager> ui) {
     co_await WaitWhile{[] { return CutScenePlaying(); }};
-    if (ui) ui->OpenPanelOfUnlockNewShelf();
+    if (!ui) co_return;
+    ui->OpenPanelOfUnlockNewShelf();
+    ui->ShowWaitForCustomerInstruction();
 }
 }  // namespace
 
@@ -95,12 +98,14 @@ Routine UIManager::LevelCompleteCoRoutine() {
     }
     if (CartsManager* carts = CartsManager::Instance.get()) carts->ResetCartDataAtevelUp();
     if (endsTutorial) ResetAllButtons();
-    if (CutScenePlaying())
-        StartRoutine(OpenPanelOfUnlockNewShelfAfterTheCutScene(Ref<UIManager>(this)));
-    else
+    if (CutScenePlaying()) {
+        if (customers) customers->isCustomerGeneratedForTutorial = false;
+        StartRoutine(OfferTheNewShelfAfterTheCutScene(Ref<UIManager>(this)));
+    } else {
         OpenPanelOfUnlockNewShelf();
-    if (customers) customers->isCustomerGeneratedForTutorial = false;
-    ShowWaitForCustomerInstruction();
+        if (customers) customers->isCustomerGeneratedForTutorial = false;
+        ShowWaitForCustomerInstruction();
+    }
     if (FirebaseManager* reporter = FirebaseManager::Instance.get()) {
         const int level = owner->gameEconomyData.levelNumber;
         reporter->ReportEvent("GP_Lvl_" + std::to_string(level) + "_Completed");

@@ -353,7 +353,10 @@ void UIManager::ResetArrowIndicators() {
 
 void UIManager::ClearCartAtLevelComplete() {
     Tell(HudCall::CartClearAtLevelComplete);
-    ClearSelectedCardIds();
+    // While a paid order's goods still fly the selection is that order: its selling prices are
+    // listed from it when they land, and the stocking's end clears it.
+    const CutSceneManager* cutScenes = CutSceneManager::Instance.get();
+    if (!cutScenes || !cutScenes->IsStocking()) ClearSelectedCardIds();
     for (auto it = cartsInstantiatedItems.rbegin(); it != cartsInstantiatedItems.rend(); ++it)
         if (*it) world().Destroy(**it);
     cartsInstantiatedItems.clear();

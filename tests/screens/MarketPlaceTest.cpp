@@ -452,7 +452,7 @@ TEST_F(MarketPlace, TapToContinueSignalsTheCustomersWaitingForTheRestockedShelve
     EXPECT_EQ(queued.signals, 0) << "a customer in the queue is not sent back";
 }
 
-TEST_F(MarketPlace, ALevelCompletedDuringTheStockingOffersItsShelfOnceThePricesAreClosed) {
+TEST_F(MarketPlace, ALevelCompletedDuringTheStockingListsThePricesAndOffersItsShelfOnceTheyClose) {
     SetBalances(1000, 0);
     OrderOf({"0_0"});
     ui().CartPayment();
@@ -466,6 +466,12 @@ TEST_F(MarketPlace, ALevelCompletedDuringTheStockingOffersItsShelfOnceThePricesA
     EXPECT_FALSE(Shown("UnlockShelfPanel")) << "its button would lead into the shop mid-cutscene";
     ASSERT_TRUE(test::StepUntil(run->world, [this] { return Shown("sellingScreenPanel"); }, 60));
     EXPECT_FALSE(Shown("UnlockShelfPanel")) << "the selling prices stay in view";
+    EXPECT_FALSE(Shown("tutorialInstructionPanel")) << "no bubble over the prices";
+    int rows = 0;
+    for (GameObject* row : ui().Panel(UIManager::Panels::SellingScreenContentPanel)->children())
+        rows += row->GetComponent<SellingPrice>() && !row->IsDestroyed() ? 1 : 0;
+    EXPECT_EQ(rows, 1) << "the paid order's price is listed, though the level discarded its selection";
+    EXPECT_EQ(ui().SelectedItemsCount(), 0) << "the stocking's end clears the selection";
     ui().TapToContinue();
     Frames(2);
     EXPECT_TRUE(Shown("UnlockShelfPanel"));
