@@ -15,9 +15,16 @@
 
 namespace sup::nav {
 
-DetourNavigationWorld::~DetourNavigationWorld() = default;
+DetourNavigationWorld::~DetourNavigationWorld() { Settle(); }
+
+void DetourNavigationWorld::Settle() const {
+    if (!updating_) return;
+    worker_.Wait();
+    updating_ = false;
+}
 
 Result<> DetourNavigationWorld::Bake(const NavGeometry& geometry, const NavBakeSettings& settings) {
+    Settle();
     const auto failed = [](std::string why) {
         log::Error("Navigation bake failed: " + why);
         return Result<>::Failed(std::move(why));
@@ -56,6 +63,7 @@ void DetourNavigationWorld::PutAgentsOnNewMesh() {
 }
 
 std::optional<Vec3> DetourNavigationWorld::SamplePosition(Vec3 position, float maxDistance) const {
+    Settle();
     if (!IsFinite(position) || !std::isfinite(maxDistance) || maxDistance <= 0.0f) {
         log::Error("Navigation: SamplePosition needs a finite position and a distance above 0");
         return std::nullopt;
@@ -70,6 +78,7 @@ std::optional<Vec3> DetourNavigationWorld::SamplePosition(Vec3 position, float m
 }
 
 void DetourNavigationWorld::SetAvoidancePredictionTime(float seconds) {
+    Settle();
     if (!std::isfinite(seconds) || seconds <= 0.0f) {
         log::Error("Navigation: avoidance prediction time must be above 0 seconds, got " +
                    std::to_string(seconds));
@@ -80,6 +89,7 @@ void DetourNavigationWorld::SetAvoidancePredictionTime(float seconds) {
 }
 
 void DetourNavigationWorld::SetPathfindingIterationsPerFrame(int iterations) {
+    Settle();
     if (iterations < 1) {
         log::Error("Navigation: pathfinding iterations per frame must be at least 1, got " +
                    std::to_string(iterations));
@@ -96,12 +106,28 @@ void DetourNavigationWorld::ApplyAvoidancePresets() {
     }
 }
 
-void DetourNavigationWorld::Update(float dt) {
+bool DetourNavigationWorld::UpdateCanStart(float dt) const {
+    Settle();
     if (!std::isfinite(dt) || dt < 0.0f) {
         log::Error("Navigation: Update needs a time step of 0 or more, got " + std::to_string(dt));
-        return;
+        return false;
     }
-    if (!crowd_) return;
+    return crowd_ != nullptr;
+}
+
+void DetourNavigationWorld::Update(float dt) {
+    if (UpdateCanStart(dt)) UpdateNow(dt);
+}
+
+// The job touches only the mesh, the crowd, the planner and the agents' records, and every
+// other entry point settles first, so the frame can go on while the crowd moves.
+void DetourNavigationWorld::StartUpdate(float dt) {
+    if (!UpdateCanStart(dt)) return;
+    updating_ = true;
+    worker_.Start([this, dt] { UpdateNow(dt); });
+}
+
+void DetourNavigationWorld::UpdateNow(float dt) {
     planner_.Update(iterationsPerFrame_, *this);
     // The crowd walks all its slots each update, taken or not: an empty crowd has nothing to do.
     if (dt > 0.0f && agentsInCrowd_ > 0) {
@@ -179,6 +205,7 @@ std::optional<DetourNavigationWorld::MeshPoint> DetourNavigationWorld::Snap(
 }
 
 std::vector<Vec3> DetourNavigationWorld::FindPath(Vec3 from, Vec3 to) const {
+    Settle();
     constexpr int kMaxPolys = 256;
     std::vector<Vec3> corners;
     const std::optional<MeshPoint> start = Snap(from, kSnapHalfExtents);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/SlotPool.h"
+#include "engine/nav/CrowdWorker.h"
 #include "engine/nav/DetourPointers.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/PathPlanner.h"
@@ -23,21 +24,38 @@ class DetourNavigationWorld final : public NavigationWorld, private PathRequestC
     ~DetourNavigationWorld() override;
 
     Result<> Bake(const NavGeometry& geometry, const NavBakeSettings& settings) override;
-    bool HasNavMesh() const override { return mesh_ != nullptr; }
+    bool HasNavMesh() const override {
+        Settle();
+        return mesh_ != nullptr;
+    }
     std::optional<Vec3> SamplePosition(Vec3 position, float maxDistance) const override;
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const override;
 
     void SetAvoidancePredictionTime(float seconds) override;
-    float AvoidancePredictionTime() const override { return predictionTime_; }
+    float AvoidancePredictionTime() const override {
+        Settle();
+        return predictionTime_;
+    }
     void SetPathfindingIterationsPerFrame(int iterations) override;
-    int PathfindingIterationsPerFrame() const override { return iterationsPerFrame_; }
+    int PathfindingIterationsPerFrame() const override {
+        Settle();
+        return iterationsPerFrame_;
+    }
 
     void Update(float dt) override;
+    void StartUpdate(float dt) override;
+    void FinishUpdate() override { Settle(); }
 
     AgentId AddAgent(Vec3 position, const AgentParams& params) override;
     void RemoveAgent(AgentId id) override;
-    bool IsAlive(AgentId id) const override { return agents_.Find(id) != nullptr; }
-    std::size_t LiveHandleCount() const override { return agents_.Size(); }
+    bool IsAlive(AgentId id) const override {
+        Settle();
+        return agents_.Find(id) != nullptr;
+    }
+    std::size_t LiveHandleCount() const override {
+        Settle();
+        return agents_.Size();
+    }
 
     bool SetEnabled(AgentId id, bool enabled) override;
     bool IsEnabled(AgentId id) const override;
@@ -69,6 +87,11 @@ class DetourNavigationWorld final : public NavigationWorld, private PathRequestC
         dtPolyRef ref = 0;
         Vec3 point;
     };
+
+    // Waits for an update still running on the worker; everything below is the caller's after it.
+    void Settle() const;
+    bool UpdateCanStart(float dt) const;
+    void UpdateNow(float dt);
 
     std::optional<PathQuery> Describe(const PathTicket& ticket) override;
     bool StillWanted(const PathTicket& ticket) const override;
@@ -102,6 +125,10 @@ class DetourNavigationWorld final : public NavigationWorld, private PathRequestC
     int agentsInCrowd_ = 0;
     float predictionTime_ = 2.0f;
     int iterationsPerFrame_ = 100;
+    // Touched by the calling thread only: whether the worker may still be updating.
+    mutable bool updating_ = false;
+    // Last, so it is gone (its job finished) before anything the job uses.
+    mutable CrowdWorker worker_;
 };
 
 }  // namespace sup::nav

@@ -29,18 +29,21 @@ void LogUnknown(AgentId id, std::string_view operation) {
 }  // namespace
 
 NavAgent* DetourNavigationWorld::Lookup(AgentId id, std::string_view operation) {
+    Settle();
     NavAgent* agent = agents_.Find(id);
     if (!agent) LogUnknown(id, operation);
     return agent;
 }
 
 const NavAgent* DetourNavigationWorld::Lookup(AgentId id, std::string_view operation) const {
+    Settle();
     const NavAgent* agent = agents_.Find(id);
     if (!agent) LogUnknown(id, operation);
     return agent;
 }
 
 AgentId DetourNavigationWorld::AddAgent(Vec3 position, const AgentParams& params) {
+    Settle();
     if (auto problem = FindAgentParamsProblem(params)) {
         log::Error("Navigation: AddAgent refused: " + *problem);
         return {};

@@ -118,13 +118,19 @@ void NavigationAgent::PullPose() {
 
 namespace navigation {
 
+// The crowd moves while the late updates run; the agents' objects take their new poses once it
+// is done, before the frame is drawn and heard.
 void InstallNavigationSystem(World& world) {
     world.AddSystem(FramePhase::AfterUpdate, [](World& w, float dt) {
+        if (NavigationWorld* n = w.services().navigation) n->StartUpdate(dt);
+    });
+    world.AddSystem(FramePhase::Draw, [](World& w, float) {
         NavigationWorld* n = w.services().navigation;
         if (!n) return;
-        n->Update(dt);
-        for (NavigationAgent* agent : w.FindComponents<NavigationAgent>())
-            if (agent->isActiveAndEnabled()) agent->PullPose();
+        n->FinishUpdate();
+        w.ForEachComponent<NavigationAgent>([](NavigationAgent& agent) {
+            if (agent.isActiveAndEnabled()) agent.PullPose();
+        });
     });
 }
 

@@ -41,6 +41,10 @@ class NavigationWorld {
 
     // Searches pending paths within the budget, then moves every enabled agent by dt.
     virtual void Update(float dt) = 0;
+    // Update in two halves, for a caller with other work meanwhile: after StartUpdate the agents
+    // may still be moving on another thread until FinishUpdate, and any other call waits for them.
+    virtual void StartUpdate(float dt) { Update(dt); }
+    virtual void FinishUpdate() {}
 
     // Agents. AddAgent snaps the position to the mesh; it returns an invalid id (and logs why)
     // for bad parameters, without a mesh, or when no mesh is near the position.

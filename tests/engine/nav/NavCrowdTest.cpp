@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,39 @@ INSTANTIATE_TEST_SUITE_P(Qualities, NavCrowd,
                          [](const auto& info) {
                              return "Quality" + std::to_string(static_cast<int>(info.param));
                          });
+
+// The frame asks the crowd to move and goes on while it does: whatever it asks meanwhile must
+// be answered as if the update had run to its end, and an agent removed mid-update must go.
+TEST_F(NavStoreTest, AnUpdateInTwoHalvesMovesTheCrowdAsOneUpdateDoes) {
+    std::unique_ptr<NavigationWorld> halves = CreateDetourNavigationWorld();
+    ASSERT_TRUE(halves->Bake(store.geometry, StoreBakeSettings()));
+    std::vector<AgentId> whole, split;
+    for (const Walk& w : kCrossings) {
+        whole.push_back(Add(w.from, Walker(0.3f)));
+        split.push_back(halves->AddAgent(w.from, Walker(0.3f)));
+        ASSERT_TRUE(world->SetDestination(whole.back(), w.to));
+        ASSERT_TRUE(halves->SetDestination(split.back(), w.to));
+    }
+    constexpr float kStep = 1.0f / 60;
+    for (int frame = 1; frame <= 240; ++frame) {
+        world->Update(kStep);
+        halves->StartUpdate(kStep);
+        // Asked before the update is finished: the answer is the moved crowd's.
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            const Vec3 a = world->Position(whole[i]), b = halves->Position(split[i]);
+            ASSERT_EQ(a.x, b.x) << "agent " << i << " at frame " << frame;
+            ASSERT_EQ(a.z, b.z) << "agent " << i << " at frame " << frame;
+            ASSERT_EQ(world->RemainingDistance(whole[i]), halves->RemainingDistance(split[i]));
+        }
+        halves->FinishUpdate();
+    }
+    halves->StartUpdate(kStep);
+    halves->RemoveAgent(split.front());
+    halves->StartUpdate(kStep);
+    EXPECT_FALSE(halves->IsAlive(split.front()));
+    EXPECT_EQ(halves->LiveHandleCount(), split.size() - 1);
+    halves->StartUpdate(kStep);  // destroyed with an update still running
+}
 
 TEST_F(NavStoreTest, CrowdOfCustomersAllGetPathsUnderTheDefaultBudget) {
     std::vector<AgentId> ids;
