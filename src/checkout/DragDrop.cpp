@@ -2,10 +2,14 @@
 
 #include "checkout/DragDrop.h"
 
+#include <algorithm>
 #include <cstddef>
 
+#include "boot/ItemsManager.h"
 #include "checkout/GameManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Rigidbody.h"
 #include "save/ShelvesJsonData.h"
 
 namespace sup {
@@ -36,6 +40,32 @@ void DragDrop::PlaySound(const std::string& clip) {
     if (!source) return;
     source->SetVolume(source->volume() * kSoundFalloff);
     source->PlayOneShot(clip);
+}
+
+// Knocked off the counter, a product could never be scanned and its customer would wait at the
+// counter for good: it falls onto the counter again from the drop point.
+void DragDrop::ReturnToCounterIfFallen() {
+    if (gameObject().layer() != kDragLayer || startDragging || itemGoingtoPath || oneTimeScane ||
+        isMovedToBasket)
+        return;
+    const ItemsManager* items = ItemsManager::Instance.get();
+    const GameObject* drop = items ? items->itemsDropPosition.get() : nullptr;
+    if (!drop) return;
+    const Vec3 spot = drop->transform().position();
+    if (transform().position().y > spot.y - kFallenBelowDropPoint) return;
+    // Only the waiting customer's products lying loose on the counter: not those in a bag.
+    if (gameObject().parent() != items->itemsOfTopQueueCustomerParent.get()) return;
+    const std::vector<Ref<GameObject>>& onCounter = items->itemsOfTopQueueCustomer;
+    if (std::find(onCounter.begin(), onCounter.end(), &gameObject()) == onCounter.end()) return;
+    log::Warning("DragDrop: " + gameObject().name() + " fell off the counter; it is put back on it");
+    Rigidbody* body = GetComponent<Rigidbody>();
+    if (!body) {
+        transform().SetPosition(spot);
+        return;
+    }
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
+    body->MovePosition(spot);
 }
 
 int DragDrop::ItemPrice() const {

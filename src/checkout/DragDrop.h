@@ -33,6 +33,8 @@ class DragDrop : public Component {
     static constexpr float kBasketSoundDelay = 0.1f;
     static constexpr float kSoundFalloff = 0.8f;  // each sound plays at 80 % of the last one
     static constexpr int kScanBonus = 25;         // a correct scan earns the price plus this
+    // A product of the counter this far below the drop point has fallen off the counter.
+    static constexpr float kFallenBelowDropPoint = 0.75f;
 
     // ---- identity (set on the template; a customer's copy gets the unique counter appended)
     std::string productId;
@@ -92,6 +94,7 @@ class DragDrop : public Component {
     void OnTriggerExit(GameObject& other) override;
 
   private:
+    void ReturnToCounterIfFallen();
     void TouchRay(GameManager& game, Vec2 screen);
     void DragSelected(Vec2 screen);
     void ScanSucceeded();

@@ -36,6 +36,7 @@ constexpr std::uint32_t kTouchLayers =
 }  // namespace
 
 void DragDrop::Update() {
+    ReturnToCounterIfFallen();
     if (isScannerTimerRunning) scannerStayTime += time().deltaTime;
     const PointerState* finger = Finger(world());
     GameManager* game = GameManager::instance.get();

@@ -12,6 +12,7 @@
 #include "boot/ItemsManager.h"
 #include "checkout/CutSceneManager.h"
 #include "platform/anim/BlendShapes.h"
+#include "platform/scene/Rigidbody.h"
 #include "save/CartsManager.h"
 #include "scenes/CheckoutFixture.h"
 #include "services/FirebaseManager.h"
@@ -104,6 +105,31 @@ TEST_F(CheckoutFixture, AServedCustomerPaysEachScanEarnsTenRespectPointsAndIsCou
     EXPECT_EQ(Economy().totalCash, saved.totalCash);
     EXPECT_EQ(Served(2), 1);
     for (const LogLine& line : logs.sink().Lines(LogLevel::Error)) ADD_FAILURE() << line.text;
+}
+
+// Knocked off the counter (here put on the floor behind it), a product would leave its customer
+// waiting for good: it comes back onto the counter and can be scanned with the rest.
+TEST_F(CheckoutFixture, AProductFallenOffTheCounterComesBackOntoItAndTheCustomerIsServed) {
+    PastTheTutorial(2);
+    MovementSM& sm = QueueCustomer({0, 1, 2});
+    ASSERT_TRUE(UntilAtCounter(sm));
+    const ItemsManager& items = *ItemsManager::Instance;
+    ASSERT_EQ(items.itemsOfTopQueueCustomer.size(), 3u);
+    GameObject& fallen = *items.itemsOfTopQueueCustomer[1];
+    fallen.GetComponent<Rigidbody>()->MovePosition(Vec3{7.5f, 0.1f, 14.3f});
+    Seconds(2);
+    const Vec3 counterTop = GameManager::instance->counterPlaceBoundry->transform().position();
+    const Vec3 at = fallen.transform().position();
+    EXPECT_GT(at.y, 0.85f) << "back on the counter";
+    EXPECT_LT(std::abs(at.x - counterTop.x), 0.8f);
+    EXPECT_LT(std::abs(at.z - counterTop.z), 0.45f);
+    EXPECT_EQ(logs.sink().Lines(LogLevel::Warning).size(), 1u);
+    ScanAll(sm);
+    EXPECT_TRUE(Until([&] { return sm.customer.isCustomerServed; }, 10));
+    Seconds(2);
+    for (const Ref<GameObject>& product : sm.itemsInCart)
+        EXPECT_EQ(product->parent(), sm.shopingBag.get()) << product->name() << " rides in the bag";
+    EXPECT_EQ(logs.sink().Lines(LogLevel::Warning).size(), 1u) << "nothing else was put back";
 }
 
 struct RefusalCase {
