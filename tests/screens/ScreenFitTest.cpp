@@ -1,10 +1,10 @@
 // The built screens on the shipped device profiles, measured on screen: the HUD's boxes and the
-// counter's instruction stay apart on every shape, the tutorial's bubbles where the screens put
-// them clear the HUD and the tutorial's missing-items list on every listed device, the
-// marketplace, order cart and shop fit inside a tablet's and a wide phone's canvas, every shelf
-// tab scrolls into its strip, the shop's cart cards grow on wide phones without touching, and
-// its shelf cards keep to the grid the device profile spaces, their names clear of the bought
-// mark.
+// counter's instruction stay apart on every shape; on every listed device the tutorial's bubbles
+// where the screens put them and the ad warning leave the HUD clear, and the lesson's bubble the
+// missing-items list; the marketplace, order cart and shop fit inside a tablet's and a wide
+// phone's canvas, every shelf tab scrolls into its strip, the shop's cart cards grow on wide
+// phones without touching, and its shelf cards keep to the grid the device profile spaces, their
+// names clear of the bought mark.
 
 #include <string>
 #include <vector>
@@ -116,11 +116,15 @@ constexpr BubbleCase kHudBubbles[] = {
     {InstructionSize::medium, "Go to the counter to serve a customer.", -215, 53},
 };
 
+// What shows at the top of the store's view, and the counter bubble under it.
+const std::vector<std::string> kTopOfTheView = {
+    "levelBadge", "servedBox", "levelUpFiller", "queueBox", "nextCustomerBox", "rpBox",
+    "rpFillerImage", "cashBox", "pauseButton", "marketPlaceButton", "InstructionPanel"};
+
 TEST_F(ScreenFit, TheTutorialBubblesLeaveTheHudClearOnEveryDevice) {
     PastFirstRefresh();
-    const std::vector<std::string> hud = {
-        "levelBadge", "servedBox", "levelUpFiller", "queueBox", "nextCustomerBox", "rpBox",
-        "rpFillerImage", "cashBox", "pauseButton", "marketPlaceButton", "storeButton"};
+    std::vector<std::string> hud(kTopOfTheView.begin(), kTopOfTheView.end() - 1);
+    hud.push_back("storeButton");
     for (const ScreenSize& size : Devices()) {
         SCOPED_TRACE(size.name);
         Screen(size);
@@ -132,6 +136,22 @@ TEST_F(ScreenFit, TheTutorialBubblesLeaveTheHudClearOnEveryDevice) {
                     << '"' << bubble.words << "\" " << Describe(r) << " covers " << box << " "
                     << Describe(On(box));
         }
+    }
+}
+
+TEST_F(ScreenFit, TheAdWarningLeavesTheHudAndTheBubblesClearOnEveryDevice) {
+    PastFirstRefresh();
+    Show("interuptiveAdAlert");
+    for (const ScreenSize& size : Devices()) {
+        SCOPED_TRACE(size.name);
+        Screen(size);
+        const Rect warning = On("interuptiveAdAlert");
+        ExpectInside("interuptiveAdAlert", size);
+        for (const std::string& box : kTopOfTheView)
+            EXPECT_FALSE(Overlap(warning, On(box))) << "the warning covers " << box;
+        for (const BubbleCase& bubble : kHudBubbles)
+            EXPECT_FALSE(Overlap(warning, BubbleAfter(bubble.size, bubble.words, bubble.y, bubble.font)))
+                << "the warning covers \"" << bubble.words << '"';
     }
 }
 

@@ -62,11 +62,13 @@ void BuildLoadingPanel(World& world, GameObject& canvas, UIManager& ui) {
     panel.SetActive(false);
 }
 
+// A strip between the HUD's top bar with its two bars and the row the tutorial's bubbles hang
+// from, so the warning covers neither while it counts down.
 void BuildInterruptiveAlert(World& world, GameObject& canvas, UIManager& ui) {
-    GameObject& alert = Place(world, "interuptiveAdAlert", canvas, kTop, {0, -190}, {900, 110});
-    Paint(alert, kCard, 30);
+    GameObject& alert = Place(world, "interuptiveAdAlert", canvas, kTop, {0, -184}, {900, 56});
+    Paint(alert, kCard, 28);
     DrawAboveTheScreens(alert);
-    Text& text = Label(world, "interuptiveAdAlertText", alert, kCentre, {0, 0}, {860, 100}, "", 44);
+    Text& text = Label(world, "interuptiveAdAlertText", alert, kCentre, {0, 0}, {860, 54}, "", 40);
     ui.ads.interuptiveAdAlert = alert;
     ui.ads.interuptiveAdAlertText = text;
     alert.SetActive(false);
