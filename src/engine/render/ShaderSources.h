@@ -44,7 +44,9 @@ uniform float uBlendEnabled;
 // thread, while the pixels are shaded on all cores.
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vAlbedo;  // a: glow
+// Flat: a triangle's paint is the same at its three corners (parts are painted whole), and a
+// flat output costs the rasteriser's set-up no slopes.
+flat out vec4 vAlbedo;  // a: glow
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -75,7 +77,7 @@ precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vAlbedo;
+flat in vec4 vAlbedo;
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
