@@ -1,6 +1,7 @@
 #include "engine/scenedraw/ModelCache.h"
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -34,6 +35,37 @@ MeshData Body(const ModelMeshes& meshes) {
     return merger.Build();
 }
 
+template <typename T>
+std::uint64_t HashBytes(std::uint64_t h, const std::vector<T>& values) {
+    const auto* p = reinterpret_cast<const unsigned char*>(values.data());
+    for (std::size_t i = 0; i < values.size() * sizeof(T); ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return (h ^ values.size()) * 1099511628211ull;
+}
+
+std::uint64_t HashMesh(const MeshData& m) {
+    std::uint64_t h = 14695981039346656037ull;
+    h = HashBytes(h, m.positions);
+    h = HashBytes(h, m.normals);
+    h = HashBytes(h, m.colors);
+    h = HashBytes(h, m.indices);
+    h = HashBytes(h, m.blendTargetPositions);
+    h = HashBytes(h, m.uvs);
+    return HashBytes(h, m.tintWeights);
+}
+
+template <typename T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+bool SameMesh(const MeshData& a, const MeshData& b) {
+    return SameBytes(a.positions, b.positions) && SameBytes(a.normals, b.normals) &&
+           SameBytes(a.colors, b.colors) && SameBytes(a.indices, b.indices) &&
+           SameBytes(a.blendTargetPositions, b.blendTargetPositions) &&
+           SameBytes(a.uvs, b.uvs) && SameBytes(a.tintWeights, b.tintWeights);
+}
+
 void AddBounds(const MeshData& mesh, LocalBounds& bounds) {
     for (const Vec3& p : mesh.positions) bounds.Add(p);
     for (const Vec3& p : mesh.blendTargetPositions) bounds.Add(p);
@@ -51,9 +83,8 @@ ModelCache::~ModelCache() {
 }
 
 void ModelCache::Release(Entry& entry) {
-    if (entry.meshes.body.IsValid() && !entry.meshes.borrowedBody)
-        renderer_.DestroyMesh(entry.meshes.body);
-    if (entry.meshes.labelled.IsValid()) renderer_.DestroyMesh(entry.meshes.labelled);
+    if (!entry.meshes.borrowedBody) ReleaseMesh(entry.meshes.body);
+    ReleaseMesh(entry.meshes.labelled);
     entry.meshes = {};
 }
 
@@ -71,9 +102,37 @@ TextureId ModelCache::Label(const std::vector<LabelRecipe>& recipes) {
 
 MeshId ModelCache::Upload(const std::string& what, const MeshData& mesh) {
     if (mesh.positions.empty()) return {};
+    const std::uint64_t hash = HashMesh(mesh);
+    std::vector<SharedMesh>& alike = meshes_[hash];
+    for (SharedMesh& known : alike)
+        if (SameMesh(known.data, mesh)) {
+            ++known.users;
+            return known.id;
+        }
     const MeshId id = renderer_.CreateMesh(mesh);
-    if (!id.IsValid()) log::Error("Scene drawing: the renderer refused the mesh of " + what);
+    if (!id.IsValid()) {
+        log::Error("Scene drawing: the renderer refused the mesh of " + what);
+        if (alike.empty()) meshes_.erase(hash);
+        return id;
+    }
+    alike.push_back({mesh, id, 1});
+    meshHashes_[id] = hash;
     return id;
+}
+
+void ModelCache::ReleaseMesh(MeshId mesh) {
+    const auto hash = meshHashes_.find(mesh);
+    if (hash == meshHashes_.end()) return;
+    std::vector<SharedMesh>& alike = meshes_[hash->second];
+    for (auto it = alike.begin(); it != alike.end(); ++it) {
+        if (it->id != mesh) continue;
+        if (--it->users > 0) return;
+        renderer_.DestroyMesh(mesh);
+        alike.erase(it);
+        break;
+    }
+    if (alike.empty()) meshes_.erase(hash->second);
+    meshHashes_.erase(hash);
 }
 
 std::size_t ModelCache::KeyHash::operator()(const KeyView& k) const {
@@ -182,10 +241,7 @@ void ModelCache::EndFrame() {
 }
 
 std::size_t ModelCache::meshCount() const {
-    std::size_t n = 0;
-    for (const auto& [key, entry] : entries_)
-        for (MeshId mesh : {entry.meshes.body, entry.meshes.labelled}) n += mesh.IsValid() ? 1 : 0;
-    return n;
+    return meshHashes_.size();
 }
 
 }  // namespace sup

@@ -61,7 +61,7 @@ class ModelCache {
     // Ends a frame: releases what went undrawn for kIdleFrames frames.
     void EndFrame();
     std::size_t modelCount() const { return entries_.size(); }
-    std::size_t meshCount() const;
+    std::size_t meshCount() const;  // distinct meshes made and alive
 
   private:
     // Which of a model's looks an entry holds: the whole model, its distant look, or one bone's
@@ -101,13 +101,24 @@ class ModelCache {
     // The entry of `key`, built by `build()` (giving ModelMeshes) when missing.
     template <typename BuildMeshes>
     const CachedModel& Find(const KeyView& key, const BuildMeshes& build);
+    // Made once however many entries hold the same mesh: the left and the right limb, the same
+    // part of people of one build. Each draw call costs the software rasteriser dearly, and
+    // instances of one mesh go in one.
     MeshId Upload(const std::string& what, const MeshData& mesh);
+    void ReleaseMesh(MeshId mesh);
     TextureId Label(const std::vector<LabelRecipe>& recipes);
     void Release(Entry& entry);
 
     Renderer& renderer_;
     ModelLibrary library_;
     std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
+    struct SharedMesh {
+        MeshData data;
+        MeshId id;
+        int users = 0;
+    };
+    std::unordered_map<std::uint64_t, std::vector<SharedMesh>> meshes_;  // by their content's hash
+    std::unordered_map<MeshId, std::uint64_t> meshHashes_;
     std::map<std::string, bool, std::less<>> warnedNames_;
     LabelPainter painter_;
     // Labels stay for the renderer's life: a catalogue's worth is small, and painting is not.

@@ -201,6 +201,15 @@ TEST_F(LookTest, ACloseFigureCastsFromItsCoarserPartsAndAFarOneIsDrawnWithThem) 
         if (m.inView) seen.push_back(m.mesh);
         if (m.castShadow) casting.push_back(m.mesh);
     }
+    // The left and right limbs are one mesh: each mesh once.
+    const auto distinct = [](std::vector<MeshId>& meshes) {
+        std::sort(meshes.begin(), meshes.end(),
+                  [](MeshId a, MeshId b) { return a.Bits() < b.Bits(); });
+        meshes.erase(std::unique(meshes.begin(), meshes.end()), meshes.end());
+    };
+    const std::size_t seenParts = seen.size();
+    distinct(seen);
+    distinct(casting);
     ASSERT_FALSE(casting.empty());
     ASSERT_GE(seen.size(), casting.size()) << "every part drawn, the small ones cast nothing";
     for (const MeshId mesh : casting)
@@ -221,7 +230,35 @@ TEST_F(LookTest, ACloseFigureCastsFromItsCoarserPartsAndAFarOneIsDrawnWithThem) 
         else
             EXPECT_EQ(std::count(seen.begin(), seen.end(), m.mesh), 0) << "drawn coarser";
     }
-    EXPECT_EQ(far, seen.size()) << "every part still drawn";
+    EXPECT_EQ(far, seenParts) << "every part still drawn";
+}
+
+TEST_F(LookTest, IdenticalPartsShareOneMeshWhileAnyModelDrawsIt) {
+    ModelCache& models = drawer().models();
+    const std::string slim = PersonModelName(0), alike = PersonModelName(5);  // of one build
+    const auto part = [&](const std::string& name, HumanoidBone bone) {
+        return models.Bone(name, bone, 1.75f).body;
+    };
+    const MeshId back = part(slim, HumanoidBone::Spine);
+    ASSERT_TRUE(back.IsValid());
+    EXPECT_TRUE(part(alike, HumanoidBone::Spine) == back) << "one torso for both, each its shirt";
+    EXPECT_TRUE(part(slim, HumanoidBone::LeftUpperArm) == part(slim, HumanoidBone::RightUpperArm));
+    EXPECT_FALSE(part(slim, HumanoidBone::Head) == part(alike, HumanoidBone::Head))
+        << "their skin and hair differ";
+    const std::size_t made = models.meshCount();
+    const std::size_t handles = renderer().LiveHandleCount();
+
+    // Only the first person drawn on: the other's parts are let go, the shared ones stay.
+    for (std::uint64_t i = 0; i <= ModelCache::kIdleFrames; ++i) {
+        part(slim, HumanoidBone::Spine);
+        models.EndFrame();
+    }
+    EXPECT_TRUE(part(slim, HumanoidBone::Spine) == back);
+    EXPECT_EQ(models.meshCount(), 1u) << "of " << made << ", the torso the first still draws";
+    EXPECT_EQ(renderer().LiveHandleCount(), handles - (made - 1));
+    for (std::uint64_t i = 0; i <= ModelCache::kIdleFrames + 1; ++i) models.EndFrame();
+    EXPECT_EQ(models.meshCount(), 0u);
+    EXPECT_EQ(renderer().LiveHandleCount(), handles - made);
 }
 
 }  // namespace
