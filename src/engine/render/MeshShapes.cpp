@@ -16,12 +16,13 @@ Vec3 Ring(float angle, float radius, float y) {
 }
 
 // A disc at height y facing `normal` (up or down), as a fan around its centre.
+// A flat disc fanned from one rim point: two triangles fewer than round a centre point, and
+// each triangle costs a software rasteriser's calling thread its set-up.
 void Cap(MeshBuilder& b, float radius, float y, int segments, Vec3 normal) {
-    const std::uint32_t centre = b.Vertex({0, y, 0}, normal);
     std::vector<std::uint32_t> rim;
-    for (int i = 0; i <= segments; ++i)
+    for (int i = 0; i < segments; ++i)
         rim.push_back(b.Vertex(Ring(kTau * i / segments, radius, y), normal));
-    for (int i = 0; i < segments; ++i) b.Triangle(centre, rim[i], rim[i + 1], normal);
+    for (int i = 1; i + 1 < segments; ++i) b.Triangle(rim[0], rim[i], rim[i + 1], normal);
 }
 
 // Rings of a sphere of `radius` from latitude `from` to `to` (radians, -pi/2 south pole),
