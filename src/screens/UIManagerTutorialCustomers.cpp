@@ -15,6 +15,9 @@ namespace sup {
 
 namespace {
 constexpr float kBubbleY = -215;
+// The lesson's bubbles over the store's view hang where the others do: higher, they would cover
+// the HUD's top bar with its counts and cash.
+constexpr float kUnderTheTopBarY = kBubbleY;
 constexpr int kLessonFirstItem = 5;  // products 5 to 9 of shelf 0
 constexpr int kLessonItems = 5;
 constexpr float kDrinkScrollTop = 0.02f;
@@ -48,7 +51,8 @@ Routine UIManager::CustomerHandlingStepTwo() {
     if (const GameManager* game = GameManager::instance.get(); game && game->isPlayerAtCounter)
         Show(exitViewButton, false);
     co_await WaitSeconds{1};
-    SetTutorialInstruction(InstructionSize::medium, "Customer is waiting for these items.", -50, 55);
+    SetTutorialInstruction(InstructionSize::medium, "Customer is waiting for these items.",
+                           kUnderTheTopBarY, 55);
     co_await WaitSeconds{1.5f};
     if (Button* market = tutorial.marketPlaceButton.get()) {
         market->gameObject().SetActive(true);
@@ -60,7 +64,8 @@ Routine UIManager::CustomerHandlingStepTwo() {
     Show(tutorial.overlay, false);
     Show(tutorial.marketPlaceHand, false);
     if (GameObject* joyStick = Panel(Panels::JoyStick)) joyStick->SetActive(false);
-    SetTutorialInstruction(InstructionSize::small, "Tap to interact with customer.", -50, 55);
+    SetTutorialInstruction(InstructionSize::small, "Tap to interact with customer.",
+                           kUnderTheTopBarY, 55);
     Show(gamePlay.handIntractionButton, true);
     co_await WaitSeconds{0.5f};
     if (gamePlay.handIntractionButton && !gamePlay.handIntractionButton->activeSelf())

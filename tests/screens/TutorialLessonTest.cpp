@@ -15,6 +15,8 @@
 #include "platform/core/VirtualCamera.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiElements.h"
+#include "platform/ui/UiLayout.h"
 #include "save/CustomerJsonData.h"
 #include "save/ShelvesJsonData.h"
 #include "screens/Cart.h"
@@ -67,6 +69,18 @@ class Lesson : public HudRun {
         EXPECT_EQ(bubble.GetComponent<UITweener>()->toPosition.y, y);
         EXPECT_EQ(ui().tutorial.tutorialInstructionText->fontSize, font);
     }
+    // The bubble where it stopped leaves the HUD's top bar uncovered.
+    void ExpectTheTopBarInView() {
+        RebuildLayout(run->world);
+        const Rect bubble = ui().tutorial.tutorialInstructionPanel->GetComponent<RectTransform>()->ScreenRect();
+        for (const char* box : {"levelBadge", "servedBox", "levelUpFiller", "queueBox", "rpBox",
+                                "rpFillerImage", "cashBox"}) {
+            const Rect r = FindElement(run->world, box)->GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_FALSE(bubble.x < r.x + r.width && r.x < bubble.x + bubble.width &&
+                         bubble.y < r.y + r.height && r.y < bubble.y + bubble.height)
+                << '"' << Bubble() << "\" covers " << box;
+        }
+    }
     bool Reported(const std::string& event) {
         const auto& events = FirebaseManager::Instance->reportedEvents();
         return std::find(events.begin(), events.end(), event) != events.end();
@@ -105,11 +119,11 @@ TEST_F(Lesson, TheWaitingCustomerIsShownFirstThenThePlayerIsSentToIt) {
     EXPECT_NE(Bubble(), "Customer is waiting for these items.") << "a second's look at it first";
     run->Step(0.25f);
     EXPECT_EQ(Bubble(), "Customer is waiting for these items.");
-    ExpectBubbleLook(InstructionSize::medium, -50, 55);
+    ExpectBubbleLook(InstructionSize::medium, -215, 55);
     EXPECT_FALSE(ui().gamePlay.handIntractionButton->activeSelf());
     run->Step(1.5f);
     EXPECT_EQ(Bubble(), "Tap to interact with customer.");
-    ExpectBubbleLook(InstructionSize::small, -50, 55);
+    ExpectBubbleLook(InstructionSize::small, -215, 55);
     const Tutorial& t = ui().tutorial;
     EXPECT_TRUE(ui().gamePlay.handIntractionButton->activeSelf());
     EXPECT_TRUE(t.marketPlaceButton->gameObject().activeSelf());
@@ -126,6 +140,14 @@ TEST_F(Lesson, TheWaitingCustomerIsShownFirstThenThePlayerIsSentToIt) {
     EXPECT_TRUE(ui().gamePlay.handIntractionButton->activeSelf());
     const Rect bubble = t.tutorialInstructionPanel->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_GE(bubble.y, 0) << "the highest bubble shows whole below the screen's top";
+    ExpectTheTopBarInView();
+}
+
+TEST_F(Lesson, TheWaitingCustomersFirstBubbleLeavesTheTopBarInView) {
+    CutSceneManager::Instance->ZoomToCusotmer();
+    run->Step(1.6f);
+    ASSERT_EQ(Bubble(), "Customer is waiting for these items.");
+    ExpectTheTopBarInView();
 }
 
 TEST_F(Lesson, TheCustomersPanelListsTheLessonsProductsAndOnlyLeadsOn) {
