@@ -1,5 +1,6 @@
 #include "engine/nav/CrowdWorker.h"
 
+#include <chrono>
 #include <utility>
 
 namespace sup::nav {
@@ -21,13 +22,19 @@ void CrowdWorker::Start(std::function<void()> job) {
 }
 
 void CrowdWorker::Wait() {
+    // The caller usually arrives as the job ends: waiting awake spares it the wake-up of a
+    // sleeping thread, which can take longer than what is left of the job.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+    while (running_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
+    if (!running_.load(std::memory_order_acquire)) return;
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return !running_; });
 }
 
 void CrowdWorker::Run(std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return running_; })) {
+    while (wake_.wait(lock, stop, [this] { return running_.load(); })) {
         std::function<void()> job = std::move(job_);
         lock.unlock();
         job();

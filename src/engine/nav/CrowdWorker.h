@@ -2,6 +2,7 @@
 // One thread that runs the crowd's update while the frame goes on. Start hands it a job; Wait
 // returns once the job has run, so whatever the job touches is the caller's again.
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -27,7 +28,7 @@ class CrowdWorker {
     std::condition_variable_any wake_;
     std::condition_variable done_;
     std::function<void()> job_;
-    bool running_ = false;
+    std::atomic<bool> running_ = false;  // written under the mutex, read without it while waiting
     std::jthread thread_;  // last: it starts once the rest is ready, and joins first
 };
 
