@@ -33,14 +33,17 @@ Result<> DetourNavigationWorld::Bake(const NavGeometry& geometry, const NavBakeS
     if (!built) return failed(std::move(built.error));
     NavMeshPtr mesh = std::move(*built.value);
     NavMeshQueryPtr query(dtAllocNavMeshQuery());
-    CrowdPtr crowd(dtAllocCrowd());
-    PathPlanner planner;
-    if (!query || dtStatusFailed(query->init(mesh.get(), kQueryNodes)) || !crowd ||
-        !crowd->init(kMaxCrowdAgents, kCrowdAgentRadius, mesh.get()) || !planner.Init(*mesh)) {
-        return failed("could not allocate the crowd and its queries");
+    std::array<CrowdPtr, kCrowdShards> crowds;
+    for (CrowdPtr& crowd : crowds) {
+        crowd.reset(dtAllocCrowd());
+        if (!crowd || !crowd->init(kMaxCrowdAgents, kCrowdAgentRadius, mesh.get()))
+            return failed("could not allocate the crowd");
     }
+    PathPlanner planner;
+    if (!query || dtStatusFailed(query->init(mesh.get(), kQueryNodes)) || !planner.Init(*mesh))
+        return failed("could not allocate the crowd's queries");
     // The old crowd goes before the old mesh it steers on.
-    crowd_ = std::move(crowd);
+    crowds_ = std::move(crowds);
     planner_ = std::move(planner);
     query_ = std::move(query);
     mesh_ = std::move(mesh);
@@ -53,6 +56,7 @@ void DetourNavigationWorld::PutAgentsOnNewMesh() {
     agentsInCrowd_ = 0;
     agents_.ForEach([this](AgentId, NavAgent& agent) {
         agent.crowdIndex = -1;
+        agent.seats = NavAgent::MakeEmptySeats();
         ClearPath(agent);
         if (!agent.enabled) return;
         if (!JoinCrowd(agent)) {
@@ -99,10 +103,10 @@ void DetourNavigationWorld::SetPathfindingIterationsPerFrame(int iterations) {
 }
 
 void DetourNavigationWorld::ApplyAvoidancePresets() {
-    if (!crowd_) return;
+    if (!HasCrowd()) return;
     for (const AvoidanceQuality quality : kAvoidanceQualitiesWithPreset) {
         const dtObstacleAvoidanceParams preset = AvoidancePreset(quality, predictionTime_);
-        crowd_->setObstacleAvoidanceParams(AvoidanceSlot(quality), &preset);
+        for (const CrowdPtr& crowd : crowds_) crowd->setObstacleAvoidanceParams(AvoidanceSlot(quality), &preset);
     }
 }
 
@@ -112,7 +116,7 @@ bool DetourNavigationWorld::UpdateCanStart(float dt) const {
         log::Error("Navigation: Update needs a time step of 0 or more, got " + std::to_string(dt));
         return false;
     }
-    return crowd_ != nullptr;
+    return HasCrowd();
 }
 
 void DetourNavigationWorld::Update(float dt) {
@@ -134,10 +138,36 @@ void DetourNavigationWorld::UpdateNow(float dt) {
         const int steps = static_cast<int>(std::ceil(dt / kMaxCrowdStep));
         const float step = dt / static_cast<float>(steps);
         HoldStoppedAgents(true);
-        for (int i = 0; i < steps; ++i) crowd_->update(step, nullptr);
+        for (int i = 0; i < steps; ++i) StepShards(step);
         HoldStoppedAgents(false);
     }
     ReadBack(dt);
+}
+
+void DetourNavigationWorld::StepShards(float step) {
+    ShowAgentsToOtherShards();
+    for (std::size_t i = 0; i < shardWorkers_.size(); ++i)
+        shardWorkers_[i].Start([this, i, step] { crowds_[i + 1]->update(step, nullptr); });
+    crowds_[0]->update(step, nullptr);
+    for (CrowdWorker& worker : shardWorkers_) worker.Wait();
+}
+
+// Where the step begins, each agent's stand-ins in the other shards take its place and motion;
+// they never walk there, so the other agents steer around them and push away from them.
+void DetourNavigationWorld::ShowAgentsToOtherShards() {
+    agents_.ForEach([&](AgentId, NavAgent& agent) {
+        if (agent.crowdIndex < 0) return;
+        const dtCrowdAgent& own = *Own(agent).getAgent(agent.crowdIndex);
+        for (int s = 0; s < kCrowdShards; ++s) {
+            if (s == agent.shard) continue;
+            dtCrowdAgent& standIn = *crowds_[static_cast<std::size_t>(s)]->getEditableAgent(
+                agent.seats[static_cast<std::size_t>(s)]);
+            dtVcopy(standIn.npos, own.npos);
+            dtVcopy(standIn.vel, own.vel);
+            dtVcopy(standIn.dvel, own.dvel);
+            standIn.state = DT_CROWDAGENT_STATE_INVALID;
+        }
+    });
 }
 
 // The crowd skips agents that are not walking when it moves and separates them, yet still
@@ -145,7 +175,7 @@ void DetourNavigationWorld::UpdateNow(float dt) {
 void DetourNavigationWorld::HoldStoppedAgents(bool hold) {
     agents_.ForEach([&](AgentId, NavAgent& agent) {
         if (!agent.stopped || agent.crowdIndex < 0) return;
-        crowd_->getEditableAgent(agent.crowdIndex)->state =
+        Own(agent).getEditableAgent(agent.crowdIndex)->state =
             hold ? DT_CROWDAGENT_STATE_INVALID : DT_CROWDAGENT_STATE_WALKING;
     });
 }
@@ -153,7 +183,7 @@ void DetourNavigationWorld::HoldStoppedAgents(bool hold) {
 void DetourNavigationWorld::ReadBack(float dt) {
     agents_.ForEach([&](AgentId, NavAgent& agent) {
         if (agent.crowdIndex < 0) return;
-        const dtCrowdAgent& crowdAgent = *crowd_->getAgent(agent.crowdIndex);
+        const dtCrowdAgent& crowdAgent = *Own(agent).getAgent(agent.crowdIndex);
         agent.position = FromDetour(crowdAgent.npos);
         agent.velocity = agent.stopped ? Vec3{} : FromDetour(crowdAgent.vel);
         if (agent.path == PathState::Following) UpdateArrival(agent, crowdAgent);
@@ -228,43 +258,52 @@ std::vector<Vec3> DetourNavigationWorld::FindPath(Vec3 from, Vec3 to) const {
 }
 
 bool DetourNavigationWorld::JoinCrowd(NavAgent& agent) {
-    if (!crowd_) return false;
+    if (!HasCrowd()) return false;
     const std::optional<MeshPoint> spot = Snap(agent.position, kSnapHalfExtents);
     if (!spot) return false;
     agent.position = spot->point;
     const Float3 at = ToDetour(agent.position);
     const dtCrowdAgentParams params = MakeCrowdParams(agent);
-    const int index = crowd_->addAgent(at.data(), &params);
-    if (index < 0) {
+    std::array<int, kCrowdShards> seats = NavAgent::MakeEmptySeats();
+    for (std::size_t s = 0; s < seats.size(); ++s) {
+        seats[s] = crowds_[s]->addAgent(at.data(), &params);
+        if (seats[s] >= 0) continue;
+        for (std::size_t taken = 0; taken < s; ++taken) crowds_[taken]->removeAgent(seats[taken]);
         log::Error("Navigation: the crowd is full (" + std::to_string(kMaxCrowdAgents) +
                    " enabled agents)");
         return false;
     }
-    agent.crowdIndex = index;
+    for (std::size_t s = 0; s < seats.size(); ++s)
+        if (static_cast<int>(s) != agent.shard)
+            crowds_[s]->getEditableAgent(seats[s])->state = DT_CROWDAGENT_STATE_INVALID;
+    agent.seats = seats;
+    agent.crowdIndex = seats[static_cast<std::size_t>(agent.shard)];
     ++agentsInCrowd_;
     agent.velocity = {};
     return true;
 }
 
 void DetourNavigationWorld::LeaveCrowd(NavAgent& agent) {
-    if (agent.crowdIndex < 0 || !crowd_) return;
-    crowd_->removeAgent(agent.crowdIndex);
+    if (agent.crowdIndex < 0 || !HasCrowd()) return;
+    for (std::size_t s = 0; s < agent.seats.size(); ++s) crowds_[s]->removeAgent(agent.seats[s]);
+    agent.seats = NavAgent::MakeEmptySeats();
     agent.crowdIndex = -1;
     --agentsInCrowd_;
     agent.velocity = {};
 }
 
 void DetourNavigationWorld::PushParams(const NavAgent& agent) {
-    if (agent.crowdIndex < 0 || !crowd_) return;
+    if (agent.crowdIndex < 0 || !HasCrowd()) return;
     const dtCrowdAgentParams params = MakeCrowdParams(agent);
-    crowd_->updateAgentParameters(agent.crowdIndex, &params);
+    // The stand-ins take the same size, so they are steered around as the agent itself.
+    for (std::size_t s = 0; s < agent.seats.size(); ++s) crowds_[s]->updateAgentParameters(agent.seats[s], &params);
 }
 
 // Drops the crowd's move target; the stale desired speed would otherwise let avoidance keep the
 // agent drifting.
 void DetourNavigationWorld::HaltSteering(const NavAgent& agent) {
-    crowd_->resetMoveTarget(agent.crowdIndex);
-    crowd_->getEditableAgent(agent.crowdIndex)->desiredSpeed = 0.0f;
+    Own(agent).resetMoveTarget(agent.crowdIndex);
+    Own(agent).getEditableAgent(agent.crowdIndex)->desiredSpeed = 0.0f;
 }
 
 void DetourNavigationWorld::ClearPath(NavAgent& agent) {
@@ -274,7 +313,7 @@ void DetourNavigationWorld::ClearPath(NavAgent& agent) {
     agent.remaining = 0.0f;
     agent.remainingKnown = true;
     ++agent.requestSerial;  // any search still running for it is dropped
-    if (agent.crowdIndex >= 0 && crowd_) {
+    if (agent.crowdIndex >= 0 && HasCrowd()) {
         HaltSteering(agent);
         PushParams(agent);
     }
@@ -283,7 +322,7 @@ void DetourNavigationWorld::ClearPath(NavAgent& agent) {
 std::optional<PathQuery> DetourNavigationWorld::Describe(const PathTicket& ticket) {
     if (!StillWanted(ticket)) return std::nullopt;
     NavAgent& agent = *agents_.Find(ticket.agent);
-    const dtCrowdAgent& crowdAgent = *crowd_->getAgent(agent.crowdIndex);
+    const dtCrowdAgent& crowdAgent = *Own(agent).getAgent(agent.crowdIndex);
     PathQuery query;
     query.startRef = crowdAgent.corridor.getFirstPoly();
     std::copy(crowdAgent.npos, crowdAgent.npos + 3, query.start.begin());
@@ -300,7 +339,7 @@ std::optional<PathQuery> DetourNavigationWorld::Describe(const PathTicket& ticke
 bool DetourNavigationWorld::StillWanted(const PathTicket& ticket) const {
     const NavAgent* agent = agents_.Find(ticket.agent);
     return agent && agent->requestSerial == ticket.serial && agent->path == PathState::Pending &&
-           agent->crowdIndex >= 0 && crowd_;
+           agent->crowdIndex >= 0 && HasCrowd();
 }
 
 void DetourNavigationWorld::Deliver(const PathTicket& ticket, std::span<const dtPolyRef> path) {
@@ -317,7 +356,7 @@ void DetourNavigationWorld::Deliver(const PathTicket& ticket, std::span<const dt
     }
     // The agent drifted onto another polygon while braking for the search: search again from
     // where it is now.
-    if (path.front() != crowd_->getAgent(agent.crowdIndex)->corridor.getFirstPoly()) {
+    if (path.front() != Own(agent).getAgent(agent.crowdIndex)->corridor.getFirstPoly()) {
         planner_.Request(ticket);
         return;
     }
@@ -327,7 +366,7 @@ void DetourNavigationWorld::Deliver(const PathTicket& ticket, std::span<const dt
 // Hands the finished path straight to the crowd agent, bypassing the crowd's own planner whose
 // search budget cannot be set.
 void DetourNavigationWorld::FollowPath(NavAgent& agent, std::span<const dtPolyRef> path) {
-    dtCrowdAgent& crowdAgent = *crowd_->getEditableAgent(agent.crowdIndex);
+    dtCrowdAgent& crowdAgent = *Own(agent).getEditableAgent(agent.crowdIndex);
     Float3 end = ToDetour(agent.destination);
     if (path.back() != agent.destinationRef) {
         // Partial path: aim for the closest point of the last polygon reached.

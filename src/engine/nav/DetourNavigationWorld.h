@@ -3,6 +3,7 @@
 // enabled agents, and a budgeted planner that finds their paths. The crowd has no notion of
 // stopping distance or of a stopped agent; both are built here on top of it.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -11,6 +12,7 @@
 #include "engine/core/SlotPool.h"
 #include "engine/nav/CrowdWorker.h"
 #include "engine/nav/DetourPointers.h"
+#include "engine/nav/NavConstants.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/PathPlanner.h"
 #include "engine/nav/PathRequest.h"
@@ -101,6 +103,10 @@ class DetourNavigationWorld final : public NavigationWorld, private PathRequestC
     const NavAgent* Lookup(AgentId id, std::string_view operation) const;
     std::optional<MeshPoint> Snap(Vec3 position, const Float3& halfExtents) const;
 
+    bool HasCrowd() const { return crowds_[0] != nullptr; }
+    dtCrowd& Own(const NavAgent& agent) const { return *crowds_[static_cast<std::size_t>(agent.shard)]; }
+    void StepShards(float step);
+    void ShowAgentsToOtherShards();
     bool JoinCrowd(NavAgent& agent);
     void LeaveCrowd(NavAgent& agent);
     void PushParams(const NavAgent& agent);
@@ -119,14 +125,17 @@ class DetourNavigationWorld final : public NavigationWorld, private PathRequestC
     NavMeshPtr mesh_;
     NavMeshQueryPtr query_;
     PathPlanner planner_;
-    CrowdPtr crowd_;
+    std::array<CrowdPtr, kCrowdShards> crowds_;
     dtQueryFilter filter_;
     SlotPool<AgentId, NavAgent> agents_;
     int agentsInCrowd_ = 0;
+    int nextShard_ = 0;
     float predictionTime_ = 2.0f;
     int iterationsPerFrame_ = 100;
     // Touched by the calling thread only: whether the worker may still be updating.
     mutable bool updating_ = false;
+    // Step every shard but the first, which the update's own thread steps.
+    std::array<CrowdWorker, kCrowdShards - 1> shardWorkers_;
     // Last, so it is gone (its job finished) before anything the job uses.
     mutable CrowdWorker worker_;
 };

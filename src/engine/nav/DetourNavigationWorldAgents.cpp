@@ -52,13 +52,15 @@ AgentId DetourNavigationWorld::AddAgent(Vec3 position, const AgentParams& params
         log::Error("Navigation: AddAgent refused: the position is not a finite number");
         return {};
     }
-    if (!crowd_) {
+    if (!HasCrowd()) {
         log::Error("Navigation: AddAgent called before a mesh was baked");
         return {};
     }
     NavAgent agent;
     agent.params = params;
     agent.position = position;
+    agent.shard = nextShard_;
+    nextShard_ = (nextShard_ + 1) % kCrowdShards;
     if (!JoinCrowd(agent)) {
         log::Error("Navigation: AddAgent refused: no mesh near (" + std::to_string(position.x) +
                    ", " + std::to_string(position.y) + ", " + std::to_string(position.z) + ")");
@@ -141,8 +143,8 @@ float DetourNavigationWorld::RemainingDistance(AgentId id) const {
     if (!agent) return 0.0f;
     switch (agent->path) {
         case PathState::Following:
-            if (agent->crowdIndex < 0 || !crowd_) return agent->remaining;
-            return MeasureRemaining(*agent, *crowd_->getAgent(agent->crowdIndex));
+            if (agent->crowdIndex < 0 || !HasCrowd()) return agent->remaining;
+            return MeasureRemaining(*agent, *Own(*agent).getAgent(agent->crowdIndex));
         case PathState::Pending:
             return Distance(agent->position, agent->destination);
         case PathState::None:
@@ -154,9 +156,9 @@ float DetourNavigationWorld::RemainingDistance(AgentId id) const {
 bool DetourNavigationWorld::RemainingDistanceWithin(AgentId id, float limit) const {
     const NavAgent* agent = Lookup(id, "RemainingDistanceWithin");
     if (!agent) return 0.0f <= limit;
-    if (agent->path == PathState::Following && agent->crowdIndex >= 0 && crowd_ && !agent->remainingKnown) {
+    if (agent->path == PathState::Following && agent->crowdIndex >= 0 && HasCrowd() && !agent->remainingKnown) {
         // The path is never shorter than its straight line by more than the slack.
-        const dtPathCorridor& corridor = crowd_->getAgent(agent->crowdIndex)->corridor;
+        const dtPathCorridor& corridor = Own(*agent).getAgent(agent->crowdIndex)->corridor;
         if (dtVdist(corridor.getPos(), corridor.getTarget()) > limit + kStraightLineSlack) return false;
     }
     return RemainingDistance(id) <= limit;
@@ -179,7 +181,7 @@ void DetourNavigationWorld::SetStopped(AgentId id, bool stopped) {
     agent->stopped = stopped;
     if (agent->crowdIndex < 0) return;
     if (stopped) {
-        dtCrowdAgent& crowdAgent = *crowd_->getEditableAgent(agent->crowdIndex);
+        dtCrowdAgent& crowdAgent = *Own(*agent).getEditableAgent(agent->crowdIndex);
         dtVset(crowdAgent.vel, 0, 0, 0);
         dtVset(crowdAgent.nvel, 0, 0, 0);
         dtVset(crowdAgent.dvel, 0, 0, 0);

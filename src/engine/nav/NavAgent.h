@@ -4,8 +4,10 @@
 
 #include <DetourNavMesh.h>
 
+#include <array>
 #include <cstdint>
 
+#include "engine/nav/NavConstants.h"
 #include "platform/core/Math.h"
 #include "platform/nav/AgentParams.h"
 
@@ -20,7 +22,16 @@ struct NavAgent {
     float yawDegrees = 0.0f;
     bool enabled = true;
     bool stopped = false;
-    int crowdIndex = -1;  // -1 while out of the crowd
+    int crowdIndex = -1;  // in its own shard; -1 while out of the crowd
+    int shard = 0;
+    // Its place in every shard: its own, and where the others see it.
+    std::array<int, kCrowdShards> seats = MakeEmptySeats();
+
+    static std::array<int, kCrowdShards> MakeEmptySeats() {
+        std::array<int, kCrowdShards> empty;
+        empty.fill(-1);
+        return empty;
+    }
 
     PathState path = PathState::None;
     // Braking because the remaining path is within the stopping distance.

@@ -6,6 +6,11 @@
 namespace sup::nav {
 
 inline constexpr int kMaxCrowdAgents = 1024;
+// The crowd is split into this many shards that step side by side, each on its own thread. Every
+// agent walks in one shard and stands in the others as it stood when the step began, so it is
+// steered around there as in its own; only the pushing apart of agents in different shards
+// works from where they stood. A fixed number, so every machine walks the crowd alike.
+inline constexpr int kCrowdShards = 2;
 // Sizes the crowd's neighbour grid; larger agents still work, only their lookups cost more.
 inline constexpr float kCrowdAgentRadius = 1.0f;
 inline constexpr int kQueryNodes = 2048;
