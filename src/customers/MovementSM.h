@@ -292,6 +292,8 @@ class MovementSM : public StateMachine, public CartContents, public RestockingSi
     void StartMissingProductsTutorial();
     // No free waiting point: the customer waits where it stands.
     void WaitWhereItStands();
+    // Frees the point the customer holds; true when it was given back to the free list.
+    bool LetGoOfWaitingPoint();
     // A waiting point given back goes to the first customer waiting without one.
     void HandFreedWaitingPointOn() const;
     void WalkToFreedWaitingPoint();

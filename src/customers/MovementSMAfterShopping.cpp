@@ -110,18 +110,22 @@ bool MovementSM::AddWaitingPointIn_NPC_Path_List() {
     return true;
 }
 
-// The customer lets go of its point (or of its wait for one), so giving it back twice never
-// frees a point another customer has taken since. A point let go goes to a customer waiting
-// without one.
+// A point let go goes to a customer waiting without one.
 void MovementSM::AddCustomerNearestWaitingPointBackToAvailableWaitingPointsList() {
+    if (LetGoOfWaitingPoint()) HandFreedWaitingPointOn();
+}
+
+// The customer lets go of its point (or of its wait for one), so giving it back twice never
+// frees a point another customer has taken since.
+bool MovementSM::LetGoOfWaitingPoint() {
     waitsWithoutWaitingPoint = false;
     CustomersManager* manager = CustomersManager::Instance.get();
     const int held = customerNearestWaitingPoint;
-    if (held < 0 || !manager) return;
+    if (held < 0 || !manager) return false;
     customerNearestWaitingPoint = -1;
-    if (Contains(manager->availableWatingPointsIndexes, held)) return;
+    if (Contains(manager->availableWatingPointsIndexes, held)) return false;
     manager->availableWatingPointsIndexes.push_back(held);
-    HandFreedWaitingPointOn();
+    return true;
 }
 
 void MovementSM::AddNextShelfPointIn_NPC_Path_List() {

@@ -70,8 +70,10 @@ void MovementSM::WalkToFreedWaitingPoint() {
     ChangeState(movingToWaitingState.get());
 }
 
+// Only a cleared store or a closing scene removes a customer at its point: no one is left to
+// hand the point to.
 void MovementSM::OnDestroy() {
-    AddCustomerNearestWaitingPointBackToAvailableWaitingPointsList();
+    LetGoOfWaitingPoint();
 }
 
 void MovementSM::TimerForOutOfStockItems() {
