@@ -205,7 +205,6 @@ TEST_P(FreedPointTest, TheCustomerWithoutAPointTakesTheFirstOneGivenBack) {
         Run(0.6f);
         EXPECT_TRUE(holder.hasCustomerGoneToCounterQueue);
     } else {
-        SetServedOnLevel1(3);
         SignalRestocked({0});
         EXPECT_EQ(holder.CurrentStateName(), "MovingToPartiallyVisitedShelves");
     }
@@ -221,6 +220,25 @@ TEST_P(FreedPointTest, TheCustomerWithoutAPointTakesTheFirstOneGivenBack) {
     EXPECT_GT(standing.totalOutOfStockTime, left - 0.1f) << "one budget, resumed at the point";
     EXPECT_EQ(standing.npc_Path[static_cast<std::size_t>(standing.nextTargetPositionIndex)],
               store.waitingPoints[2]);
+}
+
+// The player dealing with a standing customer in its missing-items panel keeps it where it is:
+// the point goes to the next customer standing without one.
+TEST_F(WaitingTest, AFreedPointPassesOverTheCustomerWhosePanelIsOpen) {
+    customers->availableWatingPointsIndexes = {2};
+    SetStock(0, 1, 0);
+    MovementSM& holder = ShopFirstPass({.type = 1, .shelves = {0}, .items = {{0, 1}}});
+    ASSERT_TRUE(ReachWaitingPoint(holder));
+    MovementSM& inPanel = ShopFirstPass({.type = 1, .shelves = {0}, .items = {{0, 1}}});
+    MovementSM& next = ShopFirstPass({.type = 1, .shelves = {0}, .items = {{0, 1}}});
+    ASSERT_TRUE(inPanel.waitsWithoutWaitingPoint && next.waitsWithoutWaitingPoint);
+    inPanel.isMissingItemsPanelOpened = true;
+    holder.totalOutOfStockTime = 0.5f;
+    Run(0.6f);
+    EXPECT_TRUE(inPanel.waitsWithoutWaitingPoint);
+    EXPECT_EQ(inPanel.customerNearestWaitingPoint, -1);
+    EXPECT_EQ(next.customerNearestWaitingPoint, 2);
+    EXPECT_EQ(next.currentState, next.movingToWaitingState.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Handovers, FreedPointTest,
