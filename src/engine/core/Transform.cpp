@@ -90,9 +90,14 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    const std::uint64_t v = version();
+    if (matrixVersion_ != v) {
+        const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+        const Transform* p = parent();
+        matrix_ = p ? p->localToWorldMatrix() * local : local;
+        matrixVersion_ = v;
+    }
+    return matrix_;
 }
 
 }  // namespace sup

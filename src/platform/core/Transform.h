@@ -78,13 +78,15 @@ private:
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     std::uint64_t changes_ = 1;  // own changes; wraps harmlessly, versions are only compared
-    // The world position and rotation as last worked out, and the version they were worked out
-    // at (a version never comes back, and 0 is none): read again and again while nothing above
-    // moves, as a rig's bones and a cart's products are.
+    // The world position, rotation and matrix as last worked out, and the version they were
+    // worked out at (a version never comes back, and 0 is none): read again and again while
+    // nothing above moves, as a rig's bones, a cart's products and every drawn object are.
     mutable Vec3 position_{};
     mutable Quat rotation_{};
+    mutable Mat4 matrix_;
     mutable std::uint64_t positionVersion_ = 0;
     mutable std::uint64_t rotationVersion_ = 0;
+    mutable std::uint64_t matrixVersion_ = 0;
 };
 
 }  // namespace sup
