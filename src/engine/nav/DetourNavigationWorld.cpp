@@ -127,6 +127,10 @@ void DetourNavigationWorld::Update(float dt) {
 // other entry point settles first, so the frame can go on while the crowd moves.
 void DetourNavigationWorld::StartUpdate(float dt) {
     if (!UpdateCanStart(dt)) return;
+    if (agentsInCrowd_ < kAgentsWorthAThread) {
+        UpdateNow(dt);
+        return;
+    }
     updating_ = true;
     worker_.Start([this, dt] { UpdateNow(dt); });
 }
@@ -146,6 +150,10 @@ void DetourNavigationWorld::UpdateNow(float dt) {
 
 void DetourNavigationWorld::StepShards(float step) {
     ShowAgentsToOtherShards();
+    if (agentsInCrowd_ < kAgentsWorthAThread) {
+        for (const CrowdPtr& crowd : crowds_) crowd->update(step, nullptr);
+        return;
+    }
     for (std::size_t i = 0; i < shardWorkers_.size(); ++i)
         shardWorkers_[i].Start([this, i, step] { crowds_[i + 1]->update(step, nullptr); });
     crowds_[0]->update(step, nullptr);

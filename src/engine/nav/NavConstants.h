@@ -11,6 +11,9 @@ inline constexpr int kMaxCrowdAgents = 1024;
 // steered around there as in its own; only the pushing apart of agents in different shards
 // works from where they stood. A fixed number, so every machine walks the crowd alike.
 inline constexpr int kCrowdShards = 2;
+// Below this many agents in the crowd, handing its update to other threads costs more than it
+// saves: the calling thread steps the shards one after another (to the same result).
+inline constexpr int kAgentsWorthAThread = 64;
 // Sizes the crowd's neighbour grid; larger agents still work, only their lookups cost more.
 inline constexpr float kCrowdAgentRadius = 1.0f;
 inline constexpr int kQueryNodes = 2048;

@@ -97,12 +97,18 @@ INSTANTIATE_TEST_SUITE_P(Qualities, NavCrowd,
 TEST_F(NavStoreTest, AnUpdateInTwoHalvesMovesTheCrowdAsOneUpdateDoes) {
     std::unique_ptr<NavigationWorld> halves = CreateDetourNavigationWorld();
     ASSERT_TRUE(halves->Bake(store.geometry, StoreBakeSettings()));
+    // Enough walkers for the crowd to move on threads of its own: a block across the front of
+    // the store, each walking to the opposite corner's place.
     std::vector<AgentId> whole, split;
-    for (const Walk& w : kCrossings) {
-        whole.push_back(Add(w.from, Walker(0.3f)));
-        split.push_back(halves->AddAgent(w.from, Walker(0.3f)));
-        ASSERT_TRUE(world->SetDestination(whole.back(), w.to));
-        ASSERT_TRUE(halves->SetDestination(split.back(), w.to));
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            const Vec3 from{2.0f + 0.8f * static_cast<float>(column), 0, 9.0f + static_cast<float>(row)};
+            const Vec3 to{20.0f - from.x, 0, 21.0f - from.z};
+            whole.push_back(Add(from, Walker(0.3f)));
+            split.push_back(halves->AddAgent(from, Walker(0.3f)));
+            ASSERT_TRUE(world->SetDestination(whole.back(), to));
+            ASSERT_TRUE(halves->SetDestination(split.back(), to));
+        }
     }
     constexpr float kStep = 1.0f / 60;
     for (int frame = 1; frame <= 240; ++frame) {
