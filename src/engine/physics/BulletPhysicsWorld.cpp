@@ -315,10 +315,12 @@ void BulletPhysicsWorld::SetPose(BodyId id, Vec3 position, Quat rotation) {
     btVector3 oldMin, oldMax;
     body->Rigid().getAabb(oldMin, oldMax);
     body->SetPose(position, rotation);
-    if (body->Type() == BodyType::Kinematic)
-        MoveKinematicBounds(body->Rigid());
-    else
+    // A static body the game moves is moving for good, like a product riding in a cart: it gets
+    // the slack of a kinematic one rather than a new place in the broadphase every other step.
+    if (body->Type() == BodyType::Dynamic)
         world_->updateSingleAabb(&body->Rigid());
+    else
+        MoveKinematicBounds(body->Rigid());
     // Moving a static body does not wake what rested on it or what it now touches.
     if (body->Type() == BodyType::Static) {
         btVector3 newMin, newMax;

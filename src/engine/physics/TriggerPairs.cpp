@@ -31,9 +31,11 @@ bool TriggerPairs::needBroadphaseCollision(btBroadphaseProxy* proxy0,
         pairs_.try_emplace(key);
     }
     if (owner0 && owner1 && owner0->kind == ColliderKind::Body &&
-        owner1->kind == ColliderKind::Body && !owner0->isTrigger && !owner1->isTrigger &&
-        !LayersCollide(owner0->layer, owner1->layer))
-        return false;
+        owner1->kind == ColliderKind::Body && !owner0->isTrigger && !owner1->isTrigger) {
+        if (!LayersCollide(owner0->layer, owner1->layer)) return false;
+        // Neither can be pushed, so their contacts would be worked out for nothing.
+        if (object0->isStaticOrKinematicObject() && object1->isStaticOrKinematicObject()) return false;
+    }
     // Bullet's default answer.
     return (proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) != 0 &&
            (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) != 0;
