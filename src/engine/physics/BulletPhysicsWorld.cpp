@@ -207,7 +207,7 @@ void BulletPhysicsWorld::WakeAround(const btVector3& aabbMin, const btVector3& a
     }
 }
 
-void BulletPhysicsWorld::MoveKinematicBounds(btCollisionObject& object) {
+void BulletPhysicsWorld::MoveBoundsWithSlack(btCollisionObject& object) {
     // Room for about ten steps of a walk; a bigger box only lets in more candidates, which
     // the exact tests of pairs, rays and overlaps turn away.
     constexpr btScalar kSlack = 0.2f;
@@ -320,7 +320,7 @@ void BulletPhysicsWorld::SetPose(BodyId id, Vec3 position, Quat rotation) {
     if (body->Type() == BodyType::Dynamic)
         world_->updateSingleAabb(&body->Rigid());
     else
-        MoveKinematicBounds(body->Rigid());
+        MoveBoundsWithSlack(body->Rigid());
     // Moving a static body does not wake what rested on it or what it now touches.
     if (body->Type() == BodyType::Static) {
         btVector3 newMin, newMax;

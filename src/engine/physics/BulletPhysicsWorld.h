@@ -102,9 +102,9 @@ class BulletPhysicsWorld final : public PhysicsWorld {
     // Wakes sleeping dynamic bodies whose bounds touch the box, e.g. those resting on a
     // body that has just gone.
     void WakeAround(const btVector3& aabbMin, const btVector3& aabbMax);
-    // A kinematic body moved by the game: its broadphase bounds are refitted with room to
-    // spare, so a walking body is tested against the world every few metres, not every step.
-    void MoveKinematicBounds(btCollisionObject& object);
+    // A kinematic or static body moved by the game: its broadphase bounds are refitted with room
+    // to spare, so a walking body is tested against the world every few metres, not every step.
+    void MoveBoundsWithSlack(btCollisionObject& object);
     void CollectTriggerOverlaps();
     std::vector<OverlapHit> Overlap(Vec3 centre, float radius, std::uint32_t layerMask,
                                     bool withCharacters, std::string_view operation) const;
