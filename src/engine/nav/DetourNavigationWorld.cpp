@@ -55,7 +55,6 @@ Result<> DetourNavigationWorld::Bake(const NavGeometry& geometry, const NavBakeS
 void DetourNavigationWorld::PutAgentsOnNewMesh() {
     agentsInCrowd_ = 0;
     agents_.ForEach([this](AgentId, NavAgent& agent) {
-        agent.crowdIndex = -1;
         agent.seats = NavAgent::MakeEmptySeats();
         ClearPath(agent);
         if (!agent.enabled) return;
@@ -164,8 +163,8 @@ void DetourNavigationWorld::StepShards(float step) {
 // they never walk there, so the other agents steer around them and push away from them.
 void DetourNavigationWorld::ShowAgentsToOtherShards() {
     agents_.ForEach([&](AgentId, NavAgent& agent) {
-        if (agent.crowdIndex < 0) return;
-        const dtCrowdAgent& own = *Own(agent).getAgent(agent.crowdIndex);
+        if (agent.crowdIndex() < 0) return;
+        const dtCrowdAgent& own = *Own(agent).getAgent(agent.crowdIndex());
         for (int s = 0; s < kCrowdShards; ++s) {
             if (s == agent.shard) continue;
             dtCrowdAgent& standIn = *crowds_[static_cast<std::size_t>(s)]->getEditableAgent(
@@ -182,16 +181,16 @@ void DetourNavigationWorld::ShowAgentsToOtherShards() {
 // sees them as neighbours: a stopped agent becomes a post the others steer around.
 void DetourNavigationWorld::HoldStoppedAgents(bool hold) {
     agents_.ForEach([&](AgentId, NavAgent& agent) {
-        if (!agent.stopped || agent.crowdIndex < 0) return;
-        Own(agent).getEditableAgent(agent.crowdIndex)->state =
+        if (!agent.stopped || agent.crowdIndex() < 0) return;
+        Own(agent).getEditableAgent(agent.crowdIndex())->state =
             hold ? DT_CROWDAGENT_STATE_INVALID : DT_CROWDAGENT_STATE_WALKING;
     });
 }
 
 void DetourNavigationWorld::ReadBack(float dt) {
     agents_.ForEach([&](AgentId, NavAgent& agent) {
-        if (agent.crowdIndex < 0) return;
-        const dtCrowdAgent& crowdAgent = *Own(agent).getAgent(agent.crowdIndex);
+        if (agent.crowdIndex() < 0) return;
+        const dtCrowdAgent& crowdAgent = *Own(agent).getAgent(agent.crowdIndex());
         agent.position = FromDetour(crowdAgent.npos);
         agent.velocity = agent.stopped ? Vec3{} : FromDetour(crowdAgent.vel);
         if (agent.path == PathState::Following) UpdateArrival(agent, crowdAgent);
@@ -281,27 +280,23 @@ bool DetourNavigationWorld::JoinCrowd(NavAgent& agent) {
                    " enabled agents)");
         return false;
     }
-    for (std::size_t s = 0; s < seats.size(); ++s)
-        if (static_cast<int>(s) != agent.shard)
-            crowds_[s]->getEditableAgent(seats[s])->state = DT_CROWDAGENT_STATE_INVALID;
+    // The stand-ins in the other shards are held still by every step (ShowAgentsToOtherShards).
     agent.seats = seats;
-    agent.crowdIndex = seats[static_cast<std::size_t>(agent.shard)];
     ++agentsInCrowd_;
     agent.velocity = {};
     return true;
 }
 
 void DetourNavigationWorld::LeaveCrowd(NavAgent& agent) {
-    if (agent.crowdIndex < 0 || !HasCrowd()) return;
+    if (agent.crowdIndex() < 0 || !HasCrowd()) return;
     for (std::size_t s = 0; s < agent.seats.size(); ++s) crowds_[s]->removeAgent(agent.seats[s]);
     agent.seats = NavAgent::MakeEmptySeats();
-    agent.crowdIndex = -1;
     --agentsInCrowd_;
     agent.velocity = {};
 }
 
 void DetourNavigationWorld::PushParams(const NavAgent& agent) {
-    if (agent.crowdIndex < 0 || !HasCrowd()) return;
+    if (agent.crowdIndex() < 0 || !HasCrowd()) return;
     const dtCrowdAgentParams params = MakeCrowdParams(agent);
     // The stand-ins take the same size, so they are steered around as the agent itself.
     for (std::size_t s = 0; s < agent.seats.size(); ++s) crowds_[s]->updateAgentParameters(agent.seats[s], &params);
@@ -310,8 +305,8 @@ void DetourNavigationWorld::PushParams(const NavAgent& agent) {
 // Drops the crowd's move target; the stale desired speed would otherwise let avoidance keep the
 // agent drifting.
 void DetourNavigationWorld::HaltSteering(const NavAgent& agent) {
-    Own(agent).resetMoveTarget(agent.crowdIndex);
-    Own(agent).getEditableAgent(agent.crowdIndex)->desiredSpeed = 0.0f;
+    Own(agent).resetMoveTarget(agent.crowdIndex());
+    Own(agent).getEditableAgent(agent.crowdIndex())->desiredSpeed = 0.0f;
 }
 
 void DetourNavigationWorld::ClearPath(NavAgent& agent) {
@@ -321,7 +316,7 @@ void DetourNavigationWorld::ClearPath(NavAgent& agent) {
     agent.remaining = 0.0f;
     agent.remainingKnown = true;
     ++agent.requestSerial;  // any search still running for it is dropped
-    if (agent.crowdIndex >= 0 && HasCrowd()) {
+    if (agent.crowdIndex() >= 0 && HasCrowd()) {
         HaltSteering(agent);
         PushParams(agent);
     }
@@ -330,7 +325,7 @@ void DetourNavigationWorld::ClearPath(NavAgent& agent) {
 std::optional<PathQuery> DetourNavigationWorld::Describe(const PathTicket& ticket) {
     if (!StillWanted(ticket)) return std::nullopt;
     NavAgent& agent = *agents_.Find(ticket.agent);
-    const dtCrowdAgent& crowdAgent = *Own(agent).getAgent(agent.crowdIndex);
+    const dtCrowdAgent& crowdAgent = *Own(agent).getAgent(agent.crowdIndex());
     PathQuery query;
     query.startRef = crowdAgent.corridor.getFirstPoly();
     std::copy(crowdAgent.npos, crowdAgent.npos + 3, query.start.begin());
@@ -347,7 +342,7 @@ std::optional<PathQuery> DetourNavigationWorld::Describe(const PathTicket& ticke
 bool DetourNavigationWorld::StillWanted(const PathTicket& ticket) const {
     const NavAgent* agent = agents_.Find(ticket.agent);
     return agent && agent->requestSerial == ticket.serial && agent->path == PathState::Pending &&
-           agent->crowdIndex >= 0 && HasCrowd();
+           agent->crowdIndex() >= 0 && HasCrowd();
 }
 
 void DetourNavigationWorld::Deliver(const PathTicket& ticket, std::span<const dtPolyRef> path) {
@@ -364,7 +359,7 @@ void DetourNavigationWorld::Deliver(const PathTicket& ticket, std::span<const dt
     }
     // The agent drifted onto another polygon while braking for the search: search again from
     // where it is now.
-    if (path.front() != Own(agent).getAgent(agent.crowdIndex)->corridor.getFirstPoly()) {
+    if (path.front() != Own(agent).getAgent(agent.crowdIndex())->corridor.getFirstPoly()) {
         planner_.Request(ticket);
         return;
     }
@@ -374,7 +369,7 @@ void DetourNavigationWorld::Deliver(const PathTicket& ticket, std::span<const dt
 // Hands the finished path straight to the crowd agent, bypassing the crowd's own planner whose
 // search budget cannot be set.
 void DetourNavigationWorld::FollowPath(NavAgent& agent, std::span<const dtPolyRef> path) {
-    dtCrowdAgent& crowdAgent = *Own(agent).getEditableAgent(agent.crowdIndex);
+    dtCrowdAgent& crowdAgent = *Own(agent).getEditableAgent(agent.crowdIndex());
     Float3 end = ToDetour(agent.destination);
     if (path.back() != agent.destinationRef) {
         // Partial path: aim for the closest point of the last polygon reached.

@@ -106,7 +106,7 @@ bool DetourNavigationWorld::SetDestination(AgentId id, Vec3 target) {
         log::Error("Navigation: SetDestination was given a target that is not a finite number");
         return false;
     }
-    if (agent->crowdIndex < 0) {
+    if (agent->crowdIndex() < 0) {
         log::Error("Navigation: SetDestination needs an enabled agent");
         return false;
     }
@@ -143,8 +143,8 @@ float DetourNavigationWorld::RemainingDistance(AgentId id) const {
     if (!agent) return 0.0f;
     switch (agent->path) {
         case PathState::Following:
-            if (agent->crowdIndex < 0 || !HasCrowd()) return agent->remaining;
-            return MeasureRemaining(*agent, *Own(*agent).getAgent(agent->crowdIndex));
+            if (agent->crowdIndex() < 0 || !HasCrowd()) return agent->remaining;
+            return MeasureRemaining(*agent, *Own(*agent).getAgent(agent->crowdIndex()));
         case PathState::Pending:
             return Distance(agent->position, agent->destination);
         case PathState::None:
@@ -156,9 +156,9 @@ float DetourNavigationWorld::RemainingDistance(AgentId id) const {
 bool DetourNavigationWorld::RemainingDistanceWithin(AgentId id, float limit) const {
     const NavAgent* agent = Lookup(id, "RemainingDistanceWithin");
     if (!agent) return 0.0f <= limit;
-    if (agent->path == PathState::Following && agent->crowdIndex >= 0 && HasCrowd() && !agent->remainingKnown) {
+    if (agent->path == PathState::Following && agent->crowdIndex() >= 0 && HasCrowd() && !agent->remainingKnown) {
         // The path is never shorter than its straight line by more than the slack.
-        const dtPathCorridor& corridor = Own(*agent).getAgent(agent->crowdIndex)->corridor;
+        const dtPathCorridor& corridor = Own(*agent).getAgent(agent->crowdIndex())->corridor;
         if (dtVdist(corridor.getPos(), corridor.getTarget()) > limit + kStraightLineSlack) return false;
     }
     return RemainingDistance(id) <= limit;
@@ -179,9 +179,9 @@ void DetourNavigationWorld::SetStopped(AgentId id, bool stopped) {
     NavAgent* agent = Lookup(id, "SetStopped");
     if (!agent || agent->stopped == stopped) return;
     agent->stopped = stopped;
-    if (agent->crowdIndex < 0) return;
+    if (agent->crowdIndex() < 0) return;
     if (stopped) {
-        dtCrowdAgent& crowdAgent = *Own(*agent).getEditableAgent(agent->crowdIndex);
+        dtCrowdAgent& crowdAgent = *Own(*agent).getEditableAgent(agent->crowdIndex());
         dtVset(crowdAgent.vel, 0, 0, 0);
         dtVset(crowdAgent.nvel, 0, 0, 0);
         dtVset(crowdAgent.dvel, 0, 0, 0);
@@ -242,7 +242,7 @@ bool DetourNavigationWorld::Warp(AgentId id, Vec3 position) {
         return false;
     }
     ClearPath(*agent);
-    const bool inCrowd = agent->crowdIndex >= 0;
+    const bool inCrowd = agent->crowdIndex() >= 0;
     LeaveCrowd(*agent);
     agent->position = spot->point;
     // Leaving freed a slot, so joining again cannot find the crowd full.

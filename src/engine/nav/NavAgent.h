@@ -5,6 +5,7 @@
 #include <DetourNavMesh.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/nav/NavConstants.h"
@@ -22,10 +23,11 @@ struct NavAgent {
     float yawDegrees = 0.0f;
     bool enabled = true;
     bool stopped = false;
-    int crowdIndex = -1;  // in its own shard; -1 while out of the crowd
     int shard = 0;
-    // Its place in every shard: its own, and where the others see it.
+    // Its place in every shard: its own, and where the others see it; -1 while out of the crowd.
     std::array<int, kCrowdShards> seats = MakeEmptySeats();
+
+    int crowdIndex() const { return seats[static_cast<std::size_t>(shard)]; }
 
     static std::array<int, kCrowdShards> MakeEmptySeats() {
         std::array<int, kCrowdShards> empty;
