@@ -40,6 +40,7 @@ void World::Tick(float realDelta) {
     RunFixedSteps();
     dispatcher_.Drain();
     RunStarts();
+    RunSystems(FramePhase::BeforeUpdate, scaled);
     ForEachLiveComponent(frame_steps::kUpdate, [](Component& c) { c.Update(); });
     routines_.ResumeDue();
     RunDelayedCalls();

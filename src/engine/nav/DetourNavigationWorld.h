@@ -47,6 +47,7 @@ class DetourNavigationWorld final : public NavigationWorld, private PathRequestC
     void Update(float dt) override;
     void StartUpdate(float dt) override;
     void FinishUpdate() override { Settle(); }
+    bool UpdateInFlight() const override { return updating_; }
 
     AgentId AddAgent(Vec3 position, const AgentParams& params) override;
     void RemoveAgent(AgentId id) override;

@@ -161,6 +161,7 @@ void BulletPhysicsWorld::DestroyBody(BodyId id) {
 void BulletPhysicsWorld::AddToWorld(BulletBody& body) {
     world_->addRigidBody(&body.Rigid(), body.FilterGroup(), body.FilterMask());
     if (body.Type() == BodyType::Dynamic) dynamicBodies_.push_back(&body.Rigid());
+    if (body.Type() == BodyType::Dynamic || body.IsTrigger()) dynamicAndTriggerBodies_.push_back(&body.Rigid());
 }
 
 void BulletPhysicsWorld::RemoveFromWorld(BulletBody& body) {
@@ -169,6 +170,7 @@ void BulletPhysicsWorld::RemoveFromWorld(BulletBody& body) {
     pairs_.Forget(body.Rigid());
     world_->removeRigidBody(&body.Rigid());
     std::erase(dynamicBodies_, &body.Rigid());
+    std::erase(dynamicAndTriggerBodies_, &body.Rigid());
     WakeAround(aabbMin, aabbMax);
 }
 
@@ -224,7 +226,46 @@ void BulletPhysicsWorld::MoveBoundsWithSlack(btCollisionObject& object) {
         return;
     }
     const btVector3 slack(kSlack, kSlack, kSlack);
+    if (!PairsOnlyWithFew(object)) {
+        broadphase_->setAabb(object.getBroadphaseHandle(), aabbMin - slack, aabbMax + slack, dispatcher_.get());
+        return;
+    }
+    // The broadphase would test the new bounds against its whole tree, and in a full store the
+    // pair filter turns away every one of the hundred or so neighbours it finds.
+    broadphase_->m_deferedcollide = true;
     broadphase_->setAabb(object.getBroadphaseHandle(), aabbMin - slack, aabbMax + slack, dispatcher_.get());
+    broadphase_->m_deferedcollide = false;
+    PairWithFew(object);
+}
+
+bool BulletPhysicsWorld::PairsOnlyWithFew(const btCollisionObject& object) const {
+    // The pair filter keeps a pair of a body nothing pushes only with a dynamic body, a trigger
+    // or a character (TriggerPairs::needBroadphaseCollision).
+    constexpr std::size_t kFew = 64;
+    const ColliderOwner* owner = ColliderOwner::Of(&object);
+    return owner != nullptr && owner->kind == ColliderKind::Body && !owner->isTrigger &&
+           object.isStaticOrKinematicObject() &&
+           dynamicAndTriggerBodies_.size() + characters_.Size() <= kFew;
+}
+
+void BulletPhysicsWorld::PairWithFew(btCollisionObject& object) {
+    auto* moved = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if (moved == nullptr || moved->leaf == nullptr) return;
+    const auto pairWith = [&](btCollisionObject& other) {
+        auto* proxy = static_cast<btDbvtProxy*>(other.getBroadphaseHandle());
+        if (proxy == nullptr || proxy == moved || proxy->leaf == nullptr ||
+            !Intersect(proxy->leaf->volume, moved->leaf->volume))
+            return;
+        // In the order the broadphase hands pairs over.
+        btDbvtProxy* first = moved;
+        if (first->m_uniqueId > proxy->m_uniqueId) std::swap(first, proxy);
+        broadphase_->m_paircache->addOverlappingPair(first, proxy);
+        ++broadphase_->m_newpairs;
+    };
+    for (btRigidBody* body : dynamicAndTriggerBodies_) pairWith(*body);
+    characters_.ForEach([&](CharacterId, BulletCharacter& character) {
+        if (character.Enabled()) pairWith(character.Object());
+    });
 }
 
 void BulletPhysicsWorld::SetBodyType(BodyId id, BodyType type) {

@@ -105,12 +105,19 @@ class BulletPhysicsWorld final : public PhysicsWorld {
     // A kinematic or static body moved by the game: its broadphase bounds are refitted with room
     // to spare, so a walking body is tested against the world every few metres, not every step.
     void MoveBoundsWithSlack(btCollisionObject& object);
+    // Whether the object pairs only with the few bodies and characters it could ever pair with,
+    // and its pairs can be found among those alone.
+    bool PairsOnlyWithFew(const btCollisionObject& object) const;
+    // Hands each of those whose bounds meet the object's to the pair cache, as the broadphase
+    // does with every object it finds there.
+    void PairWithFew(btCollisionObject& object);
     void CollectTriggerOverlaps();
     std::vector<OverlapHit> Overlap(Vec3 centre, float radius, std::uint32_t layerMask,
                                     bool withCharacters, std::string_view operation) const;
 
     TriggerPairs pairs_;  // first: the broadphase calls it until the world is gone
     std::vector<btRigidBody*> dynamicBodies_;  // in the world, in the order they came in
+    std::vector<btRigidBody*> dynamicAndTriggerBodies_;  // likewise
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;

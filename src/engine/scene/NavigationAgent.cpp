@@ -1,5 +1,7 @@
 #include "platform/scene/NavigationAgent.h"
 
+#include <memory>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Services.h"
 #include "platform/core/World.h"
@@ -107,6 +109,11 @@ Vec3 NavigationAgent::velocity() const {
     return n && agent_.IsValid() ? n->Velocity(agent_) : Vec3{};
 }
 
+Vec3 NavigationAgent::nextPosition() const {
+    NavigationWorld* n = nav();
+    return n && agent_.IsValid() ? n->Position(agent_) : transform().position();
+}
+
 void NavigationAgent::PullPose() {
     NavigationWorld* n = nav();
     if (!n || !agent_.IsValid() || !n->IsEnabled(agent_)) return;
@@ -118,19 +125,39 @@ void NavigationAgent::PullPose() {
 
 namespace navigation {
 
-// The crowd moves while the late updates run; the agents' objects take their new poses once it
-// is done, before the frame is drawn and heard.
-void InstallNavigationSystem(World& world) {
-    world.AddSystem(FramePhase::AfterUpdate, [](World& w, float dt) {
-        if (NavigationWorld* n = w.services().navigation) n->StartUpdate(dt);
+namespace {
+
+void PullPoses(World& world) {
+    world.ForEachComponent<NavigationAgent>([](NavigationAgent& agent) {
+        if (agent.isActiveAndEnabled()) agent.PullPose();
     });
-    world.AddSystem(FramePhase::Draw, [](World& w, float) {
+}
+
+}  // namespace
+
+// The crowd moves after the updates. A small crowd is moved at once and its agents' objects take
+// their new poses before the frame is drawn and heard. A crowd large enough for threads of its
+// own moves on through the late updates, the drawing and the next frame's physics steps, and its
+// agents take their poses before that frame's updates: those see what they would have seen, and
+// only the picture, the sound and the physics show the agents a frame behind. Any other call
+// into the navigation world waits for the crowd, so every answer is the same on any machine.
+void InstallNavigationSystem(World& world) {
+    auto posesDue = std::make_shared<bool>(false);
+    world.AddSystem(FramePhase::AfterUpdate, [posesDue](World& w, float dt) {
         NavigationWorld* n = w.services().navigation;
         if (!n) return;
-        n->FinishUpdate();
-        w.ForEachComponent<NavigationAgent>([](NavigationAgent& agent) {
-            if (agent.isActiveAndEnabled()) agent.PullPose();
-        });
+        n->StartUpdate(dt);
+        *posesDue = n->UpdateInFlight();
+    });
+    world.AddSystem(FramePhase::Draw, [posesDue](World& w, float) {
+        if (*posesDue || !w.services().navigation) return;
+        PullPoses(w);
+    });
+    world.AddSystem(FramePhase::BeforeUpdate, [posesDue](World& w, float) {
+        if (!*posesDue) return;
+        *posesDue = false;
+        if (NavigationWorld* n = w.services().navigation) n->FinishUpdate();
+        PullPoses(w);
     });
 }
 

@@ -35,6 +35,7 @@ class Services;
 enum class FramePhase {
     FrameStart,   // first, once the frame's time is set (services finishing last frame's work)
     FixedStep,    // after FixedUpdate, once per physics step (physics, triggers)
+    BeforeUpdate, // after the fixed steps and the starts, before every Update
     AfterUpdate,  // after routines, delayed calls and tweens (navigation, sound)
     Draw,         // after LateUpdate
 };

@@ -45,6 +45,8 @@ class NavigationWorld {
     // may still be moving on another thread until FinishUpdate, and any other call waits for them.
     virtual void StartUpdate(float dt) { Update(dt); }
     virtual void FinishUpdate() {}
+    // Whether the agents of the last StartUpdate may still be moving on another thread.
+    virtual bool UpdateInFlight() const { return false; }
 
     // Agents. AddAgent snaps the position to the mesh; it returns an invalid id (and logs why)
     // for bad parameters, without a mesh, or when no mesh is near the position.

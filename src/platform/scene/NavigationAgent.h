@@ -41,6 +41,8 @@ public:
     void ResetPath();
     bool Warp(Vec3 position);
     Vec3 velocity() const;
+    // Where the agent stands in the navigation world; its object is moved there once a frame.
+    Vec3 nextPosition() const;
     bool isOnNavMesh() const { return agent_.IsValid(); }
     // Copies the agent's place to the object (the navigation system calls it every frame).
     void PullPose();

@@ -150,8 +150,19 @@ TEST_F(BodyTest, KinematicAndDynamicSwitchBothWays) {
     EXPECT_LT(world->Position(box).y, 7.0f);
 }
 
-TEST_F(BodyTest, MovedKinematicBodyPushesDynamicOne) {
+class PushTest : public BodyTest, public ::testing::WithParamInterface<int> {};
+
+// Past a few triggers and dynamic bodies, a moved body's pairs are found by the broadphase's own
+// walk rather than among those few: both must find the body it pushes.
+TEST_P(PushTest, MovedKinematicBodyPushesDynamicOne) {
     world->SetGravity({0, 0, 0});
+    for (int i = 0; i < GetParam(); ++i) {
+        BodyDesc far;
+        far.shape = ShapeDesc::Box({1, 1, 1});
+        far.position = {0, 50.0f + 3.0f * float(i), 0};
+        far.isTrigger = true;
+        world->CreateBody(far);
+    }
     const BodyId pusher = Box(BodyType::Kinematic, {-2, 0, 0}, {0.5f, 0.5f, 0.5f});
     const BodyId box = Product({0, 0, 0}, 0, false);
     for (int i = 0; i < 30; ++i) {
@@ -160,6 +171,9 @@ TEST_F(BodyTest, MovedKinematicBodyPushesDynamicOne) {
     }
     EXPECT_GT(world->Position(box).x, 0.1f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Triggers, PushTest, ::testing::Values(0, 70),
+                         [](const auto& info) { return std::to_string(info.param) + "TriggersElsewhere"; });
 
 struct LayerPairCase {
     std::string name;

@@ -162,6 +162,8 @@ enum class Mover { OtherTeleports, TriggerTeleports, CharacterWalks };
 struct MeetCase {
     const char* name;
     Mover mover;
+    // Triggers far away: past a few, a moved body's pairs are found by the broadphase's own walk.
+    int otherTriggers = 0;
 };
 
 class TriggerMeetTest : public TriggerTest, public ::testing::WithParamInterface<MeetCase> {};
@@ -171,6 +173,7 @@ class TriggerMeetTest : public TriggerTest, public ::testing::WithParamInterface
 TEST_P(TriggerMeetTest, PairsMeetPartAndMeetAgainWhicheverSideMoves) {
     world->SetGravity({0, 0, 0});
     const Mover mover = GetParam().mover;
+    for (int i = 0; i < GetParam().otherTriggers; ++i) Trigger({0, 50.0f + 3.0f * float(i), 0}, {1, 1, 1});
     const BodyId trigger = Trigger({0, 0, 0}, {1, 1, 1}, 100);
     BodyId box;
     CharacterId character;
@@ -229,6 +232,7 @@ TEST_P(TriggerMeetTest, PairsMeetPartAndMeetAgainWhicheverSideMoves) {
 
 INSTANTIATE_TEST_SUITE_P(Movers, TriggerMeetTest,
                          ::testing::Values(MeetCase{"OtherTeleports", Mover::OtherTeleports},
+                                           MeetCase{"OtherTeleportsAmongManyTriggers", Mover::OtherTeleports, 70},
                                            MeetCase{"TriggerTeleports", Mover::TriggerTeleports},
                                            MeetCase{"CharacterWalks", Mover::CharacterWalks}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -136,6 +137,50 @@ TEST_F(StoreNavigationTest, CustomersWalkingToTheQueueKeepApart) {
     // Avoidance may let bodies brush, never pass through one another.
     EXPECT_GT(closest, radius) << "two customers overlapped by more than a radius";
 }
+
+// Records, in every Update, how far each walker's object stands from its agent.
+class PoseWatcher : public Component {
+  public:
+    void Update() override {
+        for (const NavigationAgent* walker : walkers) {
+            worstGap = std::max(worstGap, Planar(walker->transform().position(), walker->nextPosition()));
+            farthestWalk = std::max(farthestWalk, Planar(walker->transform().position(), start));
+        }
+    }
+    std::vector<NavigationAgent*> walkers;
+    Vec3 start;
+    float worstGap = 0;
+    float farthestWalk = 0;
+};
+
+class CrowdPoseTest : public StoreNavigationTest, public ::testing::WithParamInterface<int> {};
+
+// A crowd large enough for threads of its own moves across the end of the frame; the updates
+// must still find every object where its agent is, as with a crowd moved at once.
+TEST_P(CrowdPoseTest, EveryUpdateFindsEachWalkerWhereItsAgentStands) {
+    // Rows on the pavement in front of the spawn points.
+    const Vec3 start = layout.customers.spawnPoints[0].position + Vec3{-1.5f, 0, 0.8f};
+    world.BeginBatch();
+    auto& watcher = world.CreateObject("watcher").AddComponent<PoseWatcher>();
+    world.EndBatch();
+    watcher.start = start;
+    for (int i = 0; i < GetParam(); ++i) {
+        const Vec3 at = start + Vec3{0.45f * float(i % 16), 0, -0.45f * float(i / 16)};
+        NavigationAgent& walker = AddWalker(at, "walker" + std::to_string(i));
+        ASSERT_TRUE(walker.isOnNavMesh()) << i;
+        const auto& points = store.queuePositions;
+        ASSERT_TRUE(walker.SetDestination(points[std::size_t(i) % points.size()]->transform().position()));
+        watcher.walkers.push_back(&walker);
+    }
+    Run(3.0f);
+    EXPECT_GT(watcher.farthestWalk, 1.0f) << "the crowd did not walk";
+    EXPECT_LT(watcher.worstGap, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crowds, CrowdPoseTest, ::testing::Values(10, 80),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "Walkers";
+                         });
 
 }  // namespace
 }  // namespace sup
