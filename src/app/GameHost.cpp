@@ -5,6 +5,7 @@
 
 #include "engine/audio/OpenAlAudioEngine.h"
 #include "assets/sounds/BuiltInClips.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Services.h"
 #include "platform/nav/CreateDetourNavigationWorld.h"
@@ -106,6 +107,8 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
     Services& s = *host->services_;
     s.physics = host->physics_.get();
     s.navigation = host->navigation_.get();
+    host->animation_ = std::make_unique<AnimationSystem>();
+    s.animation = host->animation_.get();
     s.audio = host->audio_.get();
     s.files = host->files_.get();
     s.preferences = host->preferences_.get();
@@ -131,6 +134,7 @@ std::unique_ptr<GameHost> GameHost::Create(const AppOptions& options, AudioDevic
     world.SetServices(host->services_);
     physics::InstallPhysicsSystem(world);
     navigation::InstallNavigationSystem(world);
+    animation::InstallAnimationSystem(world);
     AudioEngine* audioEngine = host->audio_.get();
     world.AddSystem(FramePhase::Draw, [audioEngine](World& w, float) {
         audioEngine->Update(w.time().unscaledDeltaTime);

@@ -23,6 +23,7 @@ namespace sup {
 
 class PhysicsWorld;
 class NavigationWorld;
+class AnimationSystem;
 class AudioEngine;
 class FileStore;
 class AnalyticsService;
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<Preferences> preferences_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavigationWorld> navigation_;
+    std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<AudioEngine> audio_;
     std::shared_ptr<Services> services_;
     std::unique_ptr<World> world_;  // its objects release their handles first

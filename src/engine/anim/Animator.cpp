@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/AnimationSystem.h"
 #include "platform/anim/AnimatorIKReceiver.h"
 #include "platform/anim/HumanoidRig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Services.h"
+#include "platform/core/World.h"
 
 namespace sup {
 
@@ -84,13 +87,60 @@ void Animator::Update() {
 }
 
 void Animator::LateUpdate() {
-    HumanoidRig* r = rig();
-    if (r) {
-        const AnimatorController* c = machine_.controller();
-        r->ApplyPose(c ? r->Evaluate(machine_.activeStates(), *c) : HumanoidPose{});
+    if (AnimationSystem* system = world().services().animation) {
+        system->Defer(*this);
+        return;
     }
+    BeginPose();
+    Pose();
     CallIKReceivers();
-    if (applyIK && r) ApplyGoals(*r);
+    BeginGoals();
+    SolveGoals();
+}
+
+void Animator::BeginPose() {
+    posing_ = rig();
+    solving_ = false;
+    if (posing_ && machine_.controller()) posing_->PrepareMotions(machine_.sharedController());
+}
+
+void Animator::Pose() {
+    if (!posing_) return;
+    const AnimatorController* c = machine_.controller();
+    posing_->ApplyPose(c ? posing_->Evaluate(machine_.activeStates(), *c) : HumanoidPose{});
+}
+
+void Animator::BeginGoals() {
+    solving_ = false;
+    if (!applyIK || !posing_) return;
+    for (const Goal& g : goals_)
+        if ((g.hasPosition && g.positionWeight > 0) || (g.hasRotation && g.rotationWeight > 0))
+            solving_ = true;
+    if (!solving_) return;
+    // The goals are brought into the character's space from the threads: its parents' world
+    // rotation is worked out here, so there it is only read.
+    if (const Transform* parent = posing_->transform().parent()) parent->rotation();
+}
+
+void Animator::SolveGoals() {
+    if (!solving_) return;
+    const Transform& root = posing_->transform();
+    const Quat toRig = root.rotation().Inverse();
+    std::array<HumanoidRig::RigGoal, kIKGoalCount> goals;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < kIKGoalCount; ++i) {
+        const Goal& g = goals_[i];
+        const float pw = g.hasPosition ? g.positionWeight : 0.0f;
+        const float rw = g.hasRotation ? g.rotationWeight : 0.0f;
+        if (pw <= 0 && rw <= 0) continue;
+        HumanoidRig::RigGoal& r = goals[count++];
+        r.goal = static_cast<IKGoal>(i);
+        r.positionWeight = pw;
+        r.rotationWeight = rw;
+        if (pw > 0) r.position = root.InverseTransformPoint(g.position);
+        if (rw > 0) r.rotation = toRig * g.rotation;
+    }
+    posing_->SolveGoals(std::span(goals.data(), count));
 }
 
 void Animator::CallIKReceivers() {
@@ -106,16 +156,6 @@ void Animator::CallIKReceivers() {
     for (const Receiver& r : receivers_)
         if (!r.component->IsDestroyed() && r.component->enabled()) calling_.push_back(r.receiver);
     for (std::size_t i = 0; i < calling_.size(); ++i) calling_[i]->OnApplyIK(*this);
-}
-
-void Animator::ApplyGoals(HumanoidRig& rig) const {
-    for (std::size_t i = 0; i < kIKGoalCount; ++i) {
-        const Goal& g = goals_[i];
-        const float pw = g.hasPosition ? g.positionWeight : 0.0f;
-        const float rw = g.hasRotation ? g.rotationWeight : 0.0f;
-        if (pw <= 0 && rw <= 0) continue;
-        rig.SolveGoal(static_cast<IKGoal>(i), g.position, pw, g.rotation, rw);
-    }
 }
 
 }  // namespace sup

@@ -30,6 +30,7 @@ AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorControl
         for (const AnimatorState& s : controller_->states())
             speedParameters_.push_back(
                 s.speedParameter.empty() ? -1 : controller_->FindParameter(s.speedParameter));
+        for (const auto& t : controller_->transitions()) exitTimes_ = exitTimes_ || t.hasExitTime;
     }
     Reset();
 }
@@ -41,6 +42,7 @@ void AnimatorStateMachine::Reset() {
     fadeDuration_ = 0;
     fadeElapsed_ = 0;
     current_ = -1;
+    settled_ = false;
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters()) values_.push_back(p.defaultValue);
     current_ = controller_->defaultState();
@@ -71,8 +73,14 @@ int AnimatorStateMachine::Param(std::string_view name, AnimatorParameterType wan
     return p;
 }
 
+void AnimatorStateMachine::Write(int parameter, double value) {
+    if (values_[parameter] == value) return;
+    values_[parameter] = value;
+    settled_ = false;
+}
+
 void AnimatorStateMachine::SetBool(std::string_view name, bool value) {
-    if (const int p = Param(name, Type::Bool, false); p >= 0) values_[p] = value ? 1 : 0;
+    if (const int p = Param(name, Type::Bool, false); p >= 0) Write(p, value ? 1 : 0);
 }
 
 bool AnimatorStateMachine::GetBool(std::string_view name) const {
@@ -87,7 +95,7 @@ void AnimatorStateMachine::SetFloat(std::string_view name, float value) {
         WarnOnce(name, "cannot take a value that is not a finite number");
         return;
     }
-    values_[p] = value;
+    Write(p, value);
 }
 
 float AnimatorStateMachine::GetFloat(std::string_view name) const {
@@ -96,7 +104,7 @@ float AnimatorStateMachine::GetFloat(std::string_view name) const {
 }
 
 void AnimatorStateMachine::SetInteger(std::string_view name, int value) {
-    if (const int p = Param(name, Type::Int, false); p >= 0) values_[p] = value;
+    if (const int p = Param(name, Type::Int, false); p >= 0) Write(p, value);
 }
 
 int AnimatorStateMachine::GetInteger(std::string_view name) const {
@@ -105,11 +113,11 @@ int AnimatorStateMachine::GetInteger(std::string_view name) const {
 }
 
 void AnimatorStateMachine::SetTrigger(std::string_view name) {
-    if (const int p = Param(name, Type::Trigger, false); p >= 0) values_[p] = 1;
+    if (const int p = Param(name, Type::Trigger, false); p >= 0) Write(p, 1);
 }
 
 void AnimatorStateMachine::ResetTrigger(std::string_view name) {
-    if (const int p = Param(name, Type::Trigger, false); p >= 0) values_[p] = 0;
+    if (const int p = Param(name, Type::Trigger, false); p >= 0) Write(p, 0);
 }
 
 bool AnimatorStateMachine::HasParameter(std::string_view name) const {
@@ -171,6 +179,7 @@ bool AnimatorStateMachine::TryTransitions() {
 
 void AnimatorStateMachine::StartTransition(int to, float duration, float startTime) {
     current_ = to;
+    settled_ = false;
     if (duration <= 0) {
         active_.assign(1, {to, startTime, 1, SpeedScale(to)});
         fadeStartWeights_.clear();
@@ -238,7 +247,7 @@ void AnimatorStateMachine::Advance(float dt) {
 void AnimatorStateMachine::Update(float dt) {
     if (!controller_ || current_ < 0) return;
     if (!std::isfinite(dt) || dt < 0) dt = 0;
-    TryTransitions();
+    if (!settled_ && !TryTransitions()) settled_ = !exitTimes_;
     Advance(dt);
 }
 

@@ -47,6 +47,7 @@ void World::Tick(float realDelta) {
     tweens_->Update(scaled, realDelta);
     RunSystems(FramePhase::AfterUpdate, scaled);
     ForEachLiveComponent(frame_steps::kLateUpdate, [](Component& c) { c.LateUpdate(); });
+    RunSystems(FramePhase::AfterLateUpdate, scaled);
     RunSystems(FramePhase::Draw, realDelta);
     routines_.ResumeEndOfFrame();
     ProcessDestroys();
@@ -229,6 +230,7 @@ void World::ProcessDestroys() {
 }
 
 void World::DestroyNow(GameObject& root) {
+    ++destroyCount_;
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
     std::unordered_set<Component*> goneComponents;

@@ -1,7 +1,8 @@
 #pragma once
 // A character's animation: runs its controller's states from named parameters (Update), poses
 // the HumanoidRig on the same object from the active states, lets AnimatorIKReceiver components
-// set hand and foot goals, and pulls the limbs to those goals (LateUpdate, after every Update).
+// set hand and foot goals, and pulls the limbs to those goals (LateUpdate, after every Update; with
+// the world's AnimationSystem, together with the other animators once the late updates are done).
 //
 // IK goals keep their values until changed: a goal's weights blend between the animated limb
 // (0) and the goal (1). A goal that was never given a position (or was cleared) leaves the
@@ -84,6 +85,16 @@ public:
     void LateUpdate() override;
 
 private:
+    friend class AnimationSystem;
+
+    // One frame's posing in its steps. The calling thread begins the pose and the goals and calls
+    // the receivers; Pose and SolveGoals touch only the rig's bones and may run on other threads.
+    void BeginPose();
+    void Pose();
+    void BeginGoals();
+    void SolveGoals();
+    HumanoidRig* posing() const { return posing_; }
+
     struct Goal {
         Vec3 position{};
         Quat rotation{};
@@ -94,7 +105,6 @@ private:
     };
 
     void CallIKReceivers();
-    void ApplyGoals(HumanoidRig& rig) const;
 
     AnimatorStateMachine machine_;
     std::array<Goal, kIKGoalCount> goals_{};
@@ -106,6 +116,8 @@ private:
     std::vector<Receiver> receivers_;
     std::uint64_t receiversVersion_ = ~std::uint64_t{0};
     std::vector<AnimatorIKReceiver*> calling_;
+    HumanoidRig* posing_ = nullptr;  // the rig this frame's pose goes to
+    bool solving_ = false;           // some goal pulls a limb this frame
 };
 
 }  // namespace sup

@@ -56,6 +56,9 @@ public:
     std::span<const AnimatorActiveState> activeStates() const { return active_; }
 
     const AnimatorController* controller() const { return controller_.get(); }
+    const std::shared_ptr<const AnimatorController>& sharedController() const {
+        return controller_;
+    }
 
 private:
     int Param(std::string_view name, AnimatorParameterType wanted, bool triggersToo) const;
@@ -66,6 +69,7 @@ private:
     void StartTransition(int to, float duration, float startTime = 0);
     float SpeedScale(int state) const;
     void Advance(float dt);
+    void Write(int parameter, double value);
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<double> values_;
@@ -75,6 +79,10 @@ private:
     int current_ = -1;
     float fadeDuration_ = 0;
     float fadeElapsed_ = 0;
+    // No transition can fire until a parameter or the state changes: the last look found none,
+    // and no transition waits for an exit time.
+    bool settled_ = false;
+    bool exitTimes_ = false;  // some transition has an exit time
     mutable std::unordered_set<std::string> warned_;
 };
 

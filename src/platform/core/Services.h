@@ -6,6 +6,7 @@ namespace sup {
 
 class PhysicsWorld;
 class NavigationWorld;
+class AnimationSystem;
 class AudioEngine;
 class Preferences;
 class FileStore;
@@ -24,6 +25,7 @@ class Services {
 public:
     PhysicsWorld* physics = nullptr;
     NavigationWorld* navigation = nullptr;
+    AnimationSystem* animation = nullptr;  // without it each animator poses in its LateUpdate
     AudioEngine* audio = nullptr;
     Preferences* preferences = nullptr;
     FileStore* files = nullptr;

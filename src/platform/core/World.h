@@ -6,7 +6,8 @@
 // One frame (Tick):
 //   frame-start systems -> start steps of new components -> physics steps (fixed 0.02 s, accumulated) with their
 //   FixedUpdate and triggers -> main-thread work -> Update -> routines -> delayed calls ->
-//   tweens -> after-update systems (navigation, sound) -> LateUpdate -> draw -> end-of-frame routines ->
+//   tweens -> after-update systems (navigation, sound) -> LateUpdate -> after-late-update systems
+//   (animation) -> draw -> end-of-frame routines ->
 //   deferred destroys -> a requested scene load.
 
 #include <cstdint>
@@ -37,7 +38,8 @@ enum class FramePhase {
     FixedStep,    // after FixedUpdate, once per physics step (physics, triggers)
     BeforeUpdate, // after the fixed steps and the starts, before every Update
     AfterUpdate,  // after routines, delayed calls and tweens (navigation, sound)
-    Draw,         // after LateUpdate
+    AfterLateUpdate,  // after every LateUpdate (the animators' posing)
+    Draw,             // after those
 };
 
 class World {
@@ -90,6 +92,8 @@ public:
     }
     std::vector<GameObject*> RootObjects() const;
     std::size_t ObjectCount() const { return objects_.size(); }
+    // Grows whenever objects go: whoever keeps plain pointers to objects looks at them again.
+    std::uint64_t destroyCount() const { return destroyCount_; }
     std::size_t ComponentCount() const { return components_.size(); }
 
     // ---- templates: named factories that fill a new object
@@ -228,6 +232,7 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<Component*> pendingComponentDestroys_;
     std::uint64_t nextObjectId_ = 1;
+    std::uint64_t destroyCount_ = 0;
 
     RoutineScheduler routines_{time_};
     std::unique_ptr<TweenManager> tweens_ = std::make_unique<TweenManager>();

@@ -209,4 +209,19 @@ TEST_F(Rig, UnknownMotionHoldsTheRestPoseAndWarnsOnce) {
     EXPECT_NE(rig->bone(B::LeftUpperLeg)->transform().localRotation(), Quat::Identity());
 }
 
+TEST_F(Rig, BonesDestroyedWhileItAnimatesAreLeftOut) {
+    animator->SetBool(H::kSimpleWalk, true);
+    animator->SetIKPositionWeight(IKGoal::LeftHand, 1);
+    animator->SetIKPosition(IKGoal::LeftHand, root.transform().TransformPoint({-0.3f, 1.0f, 0.25f}));
+    Step(5);
+    world.Destroy(*rig->bone(B::LeftLowerArm));  // and the hand with it
+    Step(1);
+    EXPECT_EQ(rig->bone(B::LeftLowerArm), nullptr);
+    EXPECT_EQ(rig->bone(B::LeftHand), nullptr);
+    const Quat thigh = rig->bone(B::LeftUpperLeg)->transform().localRotation();
+    Step(10);
+    EXPECT_NE(rig->bone(B::LeftUpperLeg)->transform().localRotation(), thigh)
+        << "the rest of the body walks on";
+}
+
 }  // namespace

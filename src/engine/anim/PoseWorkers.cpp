@@ -1,0 +1,115 @@
+#include "engine/anim/PoseWorkers.h"
+
+#include <chrono>
+
+namespace sup::anim {
+
+namespace {
+
+constexpr int kFieldBits = 20;
+constexpr std::uint64_t kFieldMask = (std::uint64_t{1} << kFieldBits) - 1;
+constexpr std::uint64_t kRunMask = (std::uint64_t{1} << 24) - 1;
+
+std::size_t NextPiece(std::uint64_t claim) { return static_cast<std::size_t>(claim & kFieldMask); }
+std::size_t PieceCount(std::uint64_t claim) {
+    return static_cast<std::size_t>((claim >> kFieldBits) & kFieldMask);
+}
+std::uint64_t RunOf(std::uint64_t claim) { return claim >> (2 * kFieldBits); }
+
+// Tells the core this thread only waits, without giving it up to the system.
+void PauseBriefly() {
+#if defined(__x86_64__) || defined(__i386__)
+    for (int i = 0; i < 32; ++i) __builtin_ia32_pause();
+#endif
+}
+
+// Within a frame the next job comes soon (the IK pass follows the pose): a thread spins, then
+// lets others run between looks, and only then sleeps, whose wake-up costs more.
+constexpr auto kSpin = std::chrono::microseconds(100);
+constexpr auto kYield = std::chrono::milliseconds(1);
+
+}  // namespace
+
+PoseWorkers::PoseWorkers(int threads) {
+    for (int i = 0; i < threads; ++i)
+        threads_.emplace_back([this](std::stop_token stop) { Loop(stop); });
+}
+
+PoseWorkers::~PoseWorkers() {
+    stopping_.store(true, std::memory_order_release);
+    wake_.fetch_add(1, std::memory_order_release);
+    wake_.notify_all();
+}
+
+void PoseWorkers::Wake() {
+    wake_.fetch_add(1, std::memory_order_release);
+    wake_.notify_all();
+}
+
+void PoseWorkers::Run(std::size_t count, const std::function<void(std::size_t)>& piece) {
+    if (count == 0) return;
+    if (threads_.empty() || count == 1 || count > kMaxPieces) {
+        for (std::size_t i = 0; i < count; ++i) piece(i);
+        return;
+    }
+    const Job job{&piece};
+    done_.store(0, std::memory_order_relaxed);
+    job_.store(&job, std::memory_order_release);
+    const std::uint64_t run = (RunOf(claim_.load(std::memory_order_relaxed)) + 1) & kRunMask;
+    claim_.store((run << (2 * kFieldBits)) | (std::uint64_t{count} << kFieldBits),
+                 std::memory_order_release);
+    wake_.fetch_add(1, std::memory_order_release);
+    wake_.notify_all();
+    Help();
+    // The pieces others claimed are usually as good as done by now.
+    const auto start = std::chrono::steady_clock::now();
+    while (done_.load(std::memory_order_acquire) < count) {
+        if (std::chrono::steady_clock::now() - start < kSpin)
+            PauseBriefly();
+        else
+            std::this_thread::yield();
+    }
+}
+
+void PoseWorkers::Help() {
+    for (;;) {
+        std::uint64_t claim = claim_.load(std::memory_order_acquire);
+        std::size_t piece = 0;
+        for (;;) {
+            piece = NextPiece(claim);
+            if (piece >= PieceCount(claim)) return;
+            if (claim_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel,
+                                             std::memory_order_acquire))
+                break;
+        }
+        // The run cannot end, nor the next job be published, before this piece is counted done:
+        // the job read here is the one the claim belongs to.
+        const Job* job = job_.load(std::memory_order_acquire);
+        (*job->piece)(piece);
+        done_.fetch_add(1, std::memory_order_release);
+    }
+}
+
+void PoseWorkers::Loop(std::stop_token) {
+    std::uint32_t seen = wake_.load(std::memory_order_acquire);
+    while (!stopping_.load(std::memory_order_acquire)) {
+        Help();
+        const auto start = std::chrono::steady_clock::now();
+        for (;;) {
+            const std::uint32_t now = wake_.load(std::memory_order_acquire);
+            if (now != seen) {
+                seen = now;
+                break;
+            }
+            const auto waited = std::chrono::steady_clock::now() - start;
+            if (waited < kSpin)
+                PauseBriefly();
+            else if (waited < kYield)
+                std::this_thread::yield();
+            else
+                wake_.wait(seen, std::memory_order_acquire);
+        }
+    }
+}
+
+}  // namespace sup::anim
