@@ -51,19 +51,38 @@ Look LookOf(int variant, bool cleaner) {
     return look;
 }
 
-// How finely the parts are rounded: close by, or far off (and in the key light's shadow map),
-// where a figure is a few dozen pixels tall and the same silhouette takes a third of the
-// triangles.
+// How finely the parts are rounded: close by, or far off, where a figure is a few dozen pixels
+// tall and the same silhouette takes a third of the triangles; coarsest in the key light's
+// shadow map, whose texels (about 4 cm across the store) are as wide as a limb's rounding.
 struct Detail {
-    int bevel;  // rounding steps of the torso's boxes
+    int bevel;  // rounding steps of the torso's boxes (0: square boxes)
     int limbRings, limbSides;
     int headRings, headSides;
     int smallRings, smallSides;  // hands, the bun
     int neckSides;
     bool roundFeet;
+    bool features;  // eyes, the bun, the bib's pocket: too small for the shadow map
 };
-constexpr Detail kNear{2, 3, 8, 6, 10, 4, 8, 8, true};
-constexpr Detail kFar{1, 1, 6, 4, 8, 2, 6, 6, false};
+constexpr Detail kNear{2, 3, 8, 6, 10, 4, 8, 8, true, true};
+constexpr Detail kFar{1, 1, 6, 4, 8, 2, 6, 6, false, true};
+constexpr Detail kShadow{0, 1, 4, 3, 6, 2, 4, 4, false, false};
+
+const Detail& DetailOf(PartDetail detail) {
+    switch (detail) {
+        case PartDetail::Far:
+            return kFar;
+        case PartDetail::Shadow:
+            return kShadow;
+        case PartDetail::Near:
+            break;
+    }
+    return kNear;
+}
+
+// A block of the torso (or the long hair), its edges rounded as finely as the detail asks.
+MeshData Block(const Detail& d, Vec3 size, float radius) {
+    return d.bevel > 0 ? shapes::RoundedBox(size, radius, d.bevel) : shapes::Box(size);
+}
 
 // A limb segment hanging down from the joint: a capsule `length` long.
 void Limb(MeshMerger& m, const Detail& d, float radius, float length,
@@ -74,8 +93,8 @@ void Limb(MeshMerger& m, const Detail& d, float radius, float length,
 
 }  // namespace
 
-ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner, int variant, bool distant) {
-    const Detail& d = distant ? kFar : kNear;
+ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner, int variant, PartDetail detail) {
+    const Detail& d = DetailOf(detail);
     MeshMerger shirt, own;
     // The cleaner's coveralls take the renderer's colour on the legs too.
     MeshMerger& legs = cleaner ? shirt : own;
@@ -85,20 +104,17 @@ ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner, int variant, bool
     const float g = look.girth;
     switch (bone) {
         case B::Hips:
-            legs.Add(
-                shapes::RoundedBox({0.19f * h * g, 0.09f * h, 0.11f * h * g}, 0.02f * h, d.bevel),
-                Vec3{0, -0.01f * h, 0}, Quat{}, Vec3::One(), legColor);
+            legs.Add(Block(d, {0.19f * h * g, 0.09f * h, 0.11f * h * g}, 0.02f * h),
+                     Vec3{0, -0.01f * h, 0}, Quat{}, Vec3::One(), legColor);
             break;
         case B::Spine:
-            shirt.Add(
-                shapes::RoundedBox({0.18f * h * g, 0.13f * h, 0.1f * h * g}, 0.025f * h, d.bevel),
-                Vec3{0, 0.06f * h, 0});
+            shirt.Add(Block(d, {0.18f * h * g, 0.13f * h, 0.1f * h * g}, 0.025f * h),
+                      Vec3{0, 0.06f * h, 0});
             break;
         case B::Chest:
-            shirt.Add(
-                shapes::RoundedBox({0.235f * h * g, 0.13f * h, 0.115f * h * g}, 0.03f * h, d.bevel),
-                Vec3{0, 0.06f * h, 0});
-            if (cleaner)  // bib pocket of the coveralls
+            shirt.Add(Block(d, {0.235f * h * g, 0.13f * h, 0.115f * h * g}, 0.03f * h),
+                      Vec3{0, 0.06f * h, 0});
+            if (cleaner && d.features)  // bib pocket of the coveralls
                 own.Add(shapes::Box({0.08f * h, 0.05f * h, 0.01f * h}),
                         Vec3{0, 0.07f * h, 0.06f * h}, Quat{}, Vec3::One(), {0.95f, 0.8f, 0.2f, 1});
             break;
@@ -116,14 +132,16 @@ ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner, int variant, bool
                 own.Add(shapes::Sphere(0.068f * h, d.headRings - 1, d.headSides),
                         Vec3{0, 0.06f * h, -0.012f * h}, Quat{}, Vec3{1, 0.55f, 1}, hair);
             if (!cleaner && look.style == HairStyle::Long)
-                own.Add(shapes::RoundedBox({0.12f * h, 0.12f * h, 0.04f * h}, 0.015f * h, d.bevel),
+                own.Add(Block(d, {0.12f * h, 0.12f * h, 0.04f * h}, 0.015f * h),
                         Vec3{0, 0.03f * h, -0.055f * h}, Quat{}, Vec3::One(), hair);
-            if (!cleaner && look.style == HairStyle::Bun)
+            if (!cleaner && look.style == HairStyle::Bun && d.features)
                 own.Add(shapes::Sphere(0.03f * h, d.smallRings, d.smallSides),
                         Vec3{0, 0.13f * h, -0.05f * h}, Quat{}, Vec3::One(), hair);
-            for (float side : {-1.0f, 1.0f})
-                own.Add(shapes::Box({0.012f * h, 0.012f * h, 0.01f * h}),
-                        Vec3{side * 0.024f * h, 0.07f * h, 0.06f * h}, Quat{}, Vec3::One(), kEyes);
+            if (d.features)
+                for (float side : {-1.0f, 1.0f})
+                    own.Add(shapes::Box({0.012f * h, 0.012f * h, 0.01f * h}),
+                            Vec3{side * 0.024f * h, 0.07f * h, 0.06f * h}, Quat{}, Vec3::One(),
+                            kEyes);
             if (cleaner) {
                 shirt.Add(shapes::Cylinder(0.072f * h, 0.03f * h, d.headSides),
                           Vec3{0, 0.125f * h, -0.004f * h});
@@ -160,7 +178,14 @@ ModelMeshes BonePart(HumanoidBone bone, float h, bool cleaner, int variant, bool
                     Vec3{0, -0.018f * h, 0.035f * h}, Quat{}, Vec3::One(), kShoes);
             break;
     }
-    return {shirt.Build(), own.Build()};
+    if (detail != PartDetail::Shadow) return {shirt.Build(), own.Build()};
+    // The map keeps depth only: one mesh without colours, shared by every figure of a build.
+    MeshMerger shape;
+    shape.Add(shirt.Build()).Add(own.Build());
+    MeshData caster = shape.Build();
+    caster.colors.clear();
+    caster.tintWeights.clear();
+    return {std::move(caster), {}};
 }
 
 ModelMeshes Person(Vec3 size, bool cleaner, int variant) {

@@ -39,10 +39,12 @@ ModelMeshes Bag(Vec3 size);
 
 // People: a whole figure in its rest pose, or one bone's part in that bone's own frame (for a
 // figure carried by the humanoid rig, so its walk shows). The cleaner wears coveralls and a cap.
-// A customer's variant (0 .. kPersonLooks - 1) picks body, skin, hair and clothes; a distant
-// part is rounded more coarsely (for far away and the shadow map).
+// A customer's variant (0 .. kPersonLooks - 1) picks body, skin, hair and clothes; a far part
+// is rounded more coarsely, a shadow part (for the key light's shadow map) most coarsely, in
+// one mesh without colours.
+enum class PartDetail { Near, Far, Shadow };
 ModelMeshes Person(Vec3 size, bool cleaner, int variant = 0);
 ModelMeshes BonePart(HumanoidBone bone, float height, bool cleaner, int variant = 0,
-                     bool distant = false);
+                     PartDetail detail = PartDetail::Near);
 
 }  // namespace sup::models

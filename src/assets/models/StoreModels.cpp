@@ -45,14 +45,20 @@ ModelLibrary StoreModels(const std::vector<ProductRecipe>& products) {
             },
             kOnFeet,
             [v](HumanoidBone bone, float height) {
-                return models::BonePart(bone, height, false, v, true);
+                return models::BonePart(bone, height, false, v, models::PartDetail::Far);
+            },
+            [v](HumanoidBone bone, float height) {
+                return models::BonePart(bone, height, false, v, models::PartDetail::Shadow);
             });
     library.Add(
         "cleaner", [](Vec3 size) { return models::Person(size, true); },
         [](HumanoidBone bone, float height) { return models::BonePart(bone, height, true); },
         kOnFeet,
         [](HumanoidBone bone, float height) {
-            return models::BonePart(bone, height, true, 0, true);
+            return models::BonePart(bone, height, true, 0, models::PartDetail::Far);
+        },
+        [](HumanoidBone bone, float height) {
+            return models::BonePart(bone, height, true, 0, models::PartDetail::Shadow);
         });
     return library;
 }

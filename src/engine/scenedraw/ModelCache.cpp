@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include "engine/scenedraw/ModelBuilders.h"
@@ -18,6 +19,8 @@ int Millimetres(float metres) {
     if (!std::isfinite(metres)) return 0;
     return static_cast<int>(std::lround(std::fabs(metres) * 1000.0f));
 }
+
+constexpr float kFromAfar = std::numeric_limits<float>::infinity();
 
 float Metres(int millimetres) {
     return static_cast<float>(millimetres) / 1000.0f;
@@ -133,6 +136,32 @@ void ModelCache::ReleaseMesh(MeshId mesh) {
     }
     if (alike.empty()) meshes_.erase(hash->second);
     meshHashes_.erase(hash);
+    if (const auto split = facets_.find(mesh); split != facets_.end()) {
+        const auto variants = std::move(split->second.variants);
+        facets_.erase(split);
+        for (const auto& [mask, variant] : variants) ReleaseMesh(variant);
+    }
+}
+
+void ModelCache::AddFacets(MeshId body, const MeshData& mesh) {
+    if (!body.IsValid() || facets_.contains(body)) return;
+    if (auto split = FacetSplit::Of(mesh)) facets_.emplace(body, Facets{mesh, *split, {}});
+}
+
+MeshId ModelCache::FacingEye(MeshId body, Vec3 eye) {
+    const auto it = facets_.find(body);
+    if (it == facets_.end()) return body;
+    Facets& facets = it->second;
+    const std::uint32_t mask = facets.split.FacingMask(eye);
+    // None facing: the eye is inside, where culling leaves nothing either way.
+    if (mask == facets.split.AllFacets() || mask == 0) return body;
+    for (const auto& [known, variant] : facets.variants)
+        if (known == mask) return variant;
+    const MeshId variant =
+        Upload("a distant look's facing faces", facets.split.Keep(facets.mesh, mask));
+    if (!variant.IsValid()) return body;
+    facets.variants.emplace_back(mask, variant);
+    return variant;
 }
 
 std::size_t ModelCache::KeyHash::operator()(const KeyView& k) const {
@@ -148,7 +177,9 @@ const CachedModel& ModelCache::Find(const KeyView& key, const BuildMeshes& build
         const ModelMeshes meshes = build();
         const std::string what(key.name);
         Entry entry;
-        entry.meshes.body = Upload(what, Body(meshes));
+        const MeshData body = Body(meshes);
+        entry.meshes.body = Upload(what, body);
+        if (key.look == kDistant) AddFacets(entry.meshes.body, body);
         entry.meshes.labelled = Upload(what, meshes.labelled);
         if (entry.meshes.labelled.IsValid() && !meshes.labels.empty())
             entry.meshes.label = Label(meshes.labels);
@@ -226,6 +257,14 @@ const CachedModel& ModelCache::Bone(std::string_view name, HumanoidBone bone, fl
         if (far) return entry->distantBone(bone, Metres(mm));
         return entry && entry->bone ? entry->bone(bone, Metres(mm)) : ModelMeshes{};
     });
+}
+
+const CachedModel& ModelCache::ShadowBone(std::string_view name, HumanoidBone bone, float height) {
+    const ModelLibrary::Entry* entry = library_.Find(name);
+    if (!entry || !entry->shadowBone) return Bone(name, bone, height, kFromAfar);
+    const int mm = Millimetres(height);
+    return Find(KeyView{name, int(bone) + kShadowBone, mm, 0, 0},
+                [&] { return entry->shadowBone(bone, Metres(mm)); });
 }
 
 void ModelCache::EndFrame() {

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/scenedraw/FacetSplit.h"
 #include "engine/scenedraw/LabelPainter.h"
 #include "engine/scenedraw/ViewFrustum.h"
 #include "platform/anim/HumanoidBone.h"
@@ -57,6 +58,13 @@ class ModelCache {
     // model's distant part when it has one and is that far (the shadow map asks from afar).
     const CachedModel& Bone(std::string_view name, HumanoidBone bone, float height,
                             float distance = 0);
+    // The part the bone casts into the key light's shadow map: the model's shadow part, else
+    // its distant one, else its close one.
+    const CachedModel& ShadowBone(std::string_view name, HumanoidBone bone, float height);
+
+    // A distant look's body with only the faces turned towards `eye` (in the model's own
+    // frame); `body` itself when it was not split into facets.
+    MeshId FacingEye(MeshId body, Vec3 eye);
 
     // Ends a frame: releases what went undrawn for kIdleFrames frames.
     void EndFrame();
@@ -65,8 +73,9 @@ class ModelCache {
 
   private:
     // Which of a model's looks an entry holds: the whole model, its distant look, or one bone's
-    // part (its index, past kDistantBone for the distant part).
-    static constexpr int kWhole = -1, kDistant = -2, kDistantBone = 1000;
+    // part (its index, past kDistantBone for the distant part, past kShadowBone for the
+    // shadow's).
+    static constexpr int kWhole = -1, kDistant = -2, kDistantBone = 1000, kShadowBone = 2000;
     // Name, look, and the size in millimetres (so float noise does not make new entries). Looked
     // up by a view of it, so the thousands of lookups a frame make no strings.
     struct KeyView {
@@ -107,6 +116,8 @@ class ModelCache {
     MeshId Upload(const std::string& what, const MeshData& mesh);
     void ReleaseMesh(MeshId mesh);
     TextureId Label(const std::vector<LabelRecipe>& recipes);
+    // Splits a distant look's body into facets, once per mesh.
+    void AddFacets(MeshId body, const MeshData& mesh);
     void Release(Entry& entry);
 
     Renderer& renderer_;
@@ -119,6 +130,12 @@ class ModelCache {
     };
     std::unordered_map<std::uint64_t, std::vector<SharedMesh>> meshes_;  // by their content's hash
     std::unordered_map<MeshId, std::uint64_t> meshHashes_;
+    struct Facets {
+        MeshData mesh;
+        FacetSplit split;
+        std::vector<std::pair<std::uint32_t, MeshId>> variants;  // by facet mask
+    };
+    std::unordered_map<MeshId, Facets> facets_;  // by the body mesh they split
     std::map<std::string, bool, std::less<>> warnedNames_;
     LabelPainter painter_;
     // Labels stay for the renderer's life: a catalogue's worth is small, and painting is not.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -146,11 +145,13 @@ bool InShadowBox(const LightSetup& light, Vec3 at) {
            std::fabs(d.z) <= light.shadowHalfExtents.z + kMargin;
 }
 
-// The instances of one model's parts: the body in the renderer's colour (where its tint
-// weights take it), the labelled part with its label.
-void AddParts(const CachedModel& model, MeshInstance instance, Color tint, RenderFrame& frame) {
-    if (model.body.IsValid()) {
-        instance.mesh = model.body;
+// The instances of one model's parts: the body (`body`, the model's own or the part of it that
+// faces the eye) in the renderer's colour (where its tint weights take it), the labelled part
+// with its label.
+void AddParts(const CachedModel& model, MeshInstance instance, Color tint, RenderFrame& frame,
+              MeshId body) {
+    if (body.IsValid()) {
+        instance.mesh = body;
         instance.tint = {tint.r, tint.g, tint.b, 1};
         frame.meshes.push_back(instance);
     }
@@ -161,6 +162,11 @@ void AddParts(const CachedModel& model, MeshInstance instance, Color tint, Rende
         instance.texture = model.label;
         frame.meshes.push_back(instance);
     }
+}
+
+void AddParts(const CachedModel& model, const MeshInstance& instance, Color tint,
+              RenderFrame& frame) {
+    AddParts(model, instance, tint, frame, model.body);
 }
 
 }  // namespace
@@ -224,7 +230,13 @@ void SceneDrawer::AddMesh(const MeshRenderer& look, bool rigged, const ViewFrust
         AddContact(traits.contactShadow, {at.x, at.y - down, at.z}, std::max(size.x, size.z) * 0.6f,
                    frame);
     }
-    AddParts(model, instance, look.color, frame);
+    // Drawn only in view, unhighlighted: its faces turned away can be left out (the light
+    // and the outline's shell see the others).
+    MeshId body = model.body;
+    if (instance.inView && !instance.castShadow && !instance.outline)
+        if (const auto eye = FacetSplit::EyeInModel(instance.model, eye_))
+            body = models_.FacingEye(model.body, *eye);
+    AddParts(model, instance, look.color, frame, body);
 }
 
 void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& view,
@@ -260,14 +272,13 @@ void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& v
         world[i] = parent * Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
     }
     const float distance = Distance(root.position(), eye_);
-    constexpr float kFromAfar = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < kHumanoidBoneCount; ++i) {
         const auto bone = static_cast<HumanoidBone>(i);
         const GameObject* object = rig.bone(bone);
         if (!object || !object->activeInHierarchy()) continue;
         const CachedModel& part = models_.Bone(look.model, bone, rig.height(), distance);
-        // The shadow map is too coarse to show a close figure's finer rounding.
-        const CachedModel& caster = models_.Bone(look.model, bone, rig.height(), kFromAfar);
+        // The shadow map is too coarse to show a figure's finer rounding.
+        const CachedModel& caster = models_.ShadowBone(look.model, bone, rig.height());
         MeshInstance instance;
         instance.model = world[i];
         instance.layerBit = bit;

@@ -36,15 +36,18 @@ class ModelLibrary {
         // The model whose body (tinted and own-colour parts) this one draws as its own, so
         // models that differ only in their label share one mesh and one draw; empty for none.
         std::string bodyOf;
-        // A rigged figure's cheaper parts, for far away and for the key light's shadow map;
-        // empty for none.
+        // A rigged figure's cheaper parts for far away; empty for none.
         BuildBone distantBone;
+        // Its coarsest parts, for the key light's shadow map; empty: the distant parts (or the
+        // close ones) cast.
+        BuildBone shadowBone;
     };
 
     void Add(std::string name, Build build, BuildBone bone = {}, Traits traits = {},
-             BuildBone distantBone = {}) {
+             BuildBone distantBone = {}, BuildBone shadowBone = {}) {
         entries_[std::move(name)] =
-            Entry{std::move(build), std::move(bone), traits, {}, {}, std::move(distantBone)};
+            Entry{std::move(build),       std::move(bone),      traits, {}, {},
+                  std::move(distantBone), std::move(shadowBone)};
     }
     void Add(std::string name, Build build, Traits traits) {
         Add(std::move(name), std::move(build), {}, traits);

@@ -183,7 +183,7 @@ TEST_F(LookTest, ProductsOfOneShapeShareABodyAndFarOnesDrawTheirDistantLook) {
     EXPECT_FALSE(bodies[0] == bodies[2]) << "the far can is drawn with its distant look";
 }
 
-TEST_F(LookTest, ACloseFigureCastsFromItsCoarserPartsAndAFarOneIsDrawnWithThem) {
+TEST_F(LookTest, AFigureCastsFromItsCoarsestPartsAndAFarOneIsDrawnCoarser) {
     KeyLight({0.3f, -1, 0.2f}, true).shadowHalfExtents = {20, 2, 20};
     const auto person = [&](const char* name, Vec3 at) {
         GameObject& o = world_->CreateObject(name);
@@ -220,17 +220,23 @@ TEST_F(LookTest, ACloseFigureCastsFromItsCoarserPartsAndAFarOneIsDrawnWithThem) 
     person("far", {0, 0, 14});
     MakeCamera({0, 1.6f, 0}, {0, 1, 14});
     world_->Tick(1.0f / 60.0f);
-    std::size_t far = 0;
+    std::size_t far = 0, farCasting = 0;
     for (const MeshInstance& m : drawer().BuildFrame(*world_).meshes) {
+        if (m.castShadow) {
+            ++farCasting;
+            EXPECT_FALSE(m.inView) << "a far part casts from its coarser twin too";
+            EXPECT_EQ(std::count(casting.begin(), casting.end(), m.mesh), 1)
+                << "the close figure's shadow parts are the far one's";
+            continue;
+        }
         if (!m.inView) continue;
         ++far;
-        // The close figure's shadow parts are the far one's own.
-        if (m.castShadow)
-            EXPECT_EQ(std::count(casting.begin(), casting.end(), m.mesh), 1);
-        else
-            EXPECT_EQ(std::count(seen.begin(), seen.end(), m.mesh), 0) << "drawn coarser";
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), m.mesh), 0) << "drawn coarser";
+        EXPECT_EQ(std::count(casting.begin(), casting.end(), m.mesh), 0)
+            << "and finer than its shadow";
     }
     EXPECT_EQ(far, seenParts) << "every part still drawn";
+    EXPECT_GT(farCasting, 0u);
 }
 
 TEST_F(LookTest, IdenticalPartsShareOneMeshWhileAnyModelDrawsIt) {
@@ -259,6 +265,25 @@ TEST_F(LookTest, IdenticalPartsShareOneMeshWhileAnyModelDrawsIt) {
     for (std::uint64_t i = 0; i <= ModelCache::kIdleFrames + 1; ++i) models.EndFrame();
     EXPECT_EQ(models.meshCount(), 0u);
     EXPECT_EQ(renderer().LiveHandleCount(), handles - made);
+}
+
+// A far unit is drawn with only its faces turned to the eye: each such set is made once, and
+// let go with the look it was cut from.
+TEST_F(LookTest, AFarUnitsFacesTurnedToTheEyeAreMadeOnceAndLetGoWithIt) {
+    ModelCache& models = drawer().models();
+    const std::size_t handles = renderer().LiveHandleCount();
+    const MeshId body = models.Model("product:box", {0.1f, 0.2f, 0.08f}, 10).body;
+    ASSERT_TRUE(body.IsValid());
+    const MeshId right = models.FacingEye(body, {3, 2, 5});
+    EXPECT_FALSE(right == body) << "only the faces towards the eye";
+    EXPECT_TRUE(models.FacingEye(body, {3, 2.5f, 4}) == right) << "the same faces: the same mesh";
+    const MeshId left = models.FacingEye(body, {-3, 2, 5});
+    EXPECT_FALSE(left == right);
+    EXPECT_EQ(renderer().LiveHandleCount(), handles + 3);
+    EXPECT_TRUE(models.FacingEye(body, {0, 0, 0}) == body) << "from inside: the whole body";
+    for (std::uint64_t i = 0; i <= ModelCache::kIdleFrames + 1; ++i) models.EndFrame();
+    EXPECT_EQ(models.meshCount(), 0u);
+    EXPECT_EQ(renderer().LiveHandleCount(), handles);
 }
 
 }  // namespace
