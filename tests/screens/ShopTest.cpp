@@ -9,6 +9,7 @@
 #include "HudFixture.h"
 #include "checkout/CutSceneManager.h"
 #include "platform/ui/UiElements.h"
+#include "platform/ui/UiLayout.h"
 #include "save/CartsManager.h"
 #include "save/FileHandler.h"
 #include "save/ShelvesJsonData.h"
@@ -153,6 +154,31 @@ TEST_F(Shop, TheFifthCartOfATypeSellsItOut) {
     EXPECT_FALSE(Element("cartCards[0]").GetComponent<Button>()->IsInteractable());
     ui().CartClickedAtShop(0);
     EXPECT_TRUE(ui().cartsAtShopList.empty()) << "a sold-out type ignores taps";
+}
+
+// A cart card's mark covers only what the card no longer needs: the price and the owned count of
+// a sold-out type, the owned count of a type of a later level. Its name and how much it holds
+// stay readable.
+TEST_F(Shop, CartMarksLeaveTheNameAndCapacityInView) {
+    Own(0, 5);
+    OpenAt(0, 1000);
+    RebuildLayout(run->world);
+    const auto rect = [&](const std::string& name) {
+        return Element(name).GetComponent<RectTransform>()->ScreenRect();
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const struct {
+        const char* mark;
+        int card;
+    } marks[] = {{"cartSoldOut", 0}, {"cartRequiredLevel", 4}};
+    for (const auto& m : marks) {
+        const std::string index = "[" + std::to_string(m.card) + "]";
+        ASSERT_TRUE(Shown(m.mark + index)) << m.mark;
+        for (const char* kept : {"cartName", "cartItemsCapacity"})
+            EXPECT_FALSE(overlap(rect(m.mark + index), rect(kept + index))) << m.mark << " covers " << kept;
+    }
 }
 
 TEST_F(Shop, AShelfAboveTheLevelIsLockedWithItsLevelNumber) {

@@ -131,11 +131,14 @@ CartUIInShop BuildCartCard(World& world, GameObject& row, const CartType& type, 
     ui.selectedCard = SelectionMarker(world, IndexedName("cartSelected", index), card, kCartCardSize);
     GameObject& cover = Cover(world, IndexedName("cartCover", index), card);
     ui.purchasedCard = cover;
-    GameObject& soldOut = Mark(world, IndexedName("cartSoldOut", index), cover, -60, 240, "SOLD OUT", kGreen);
+    // The marks leave the name and what the cart holds in view: "SOLD OUT" takes the place of
+    // the price it hides, the level the place of the owned count, none being owned yet.
+    GameObject& soldOut =
+        Mark(world, IndexedName("cartSoldOut", index), cover, -190, 240, "SOLD OUT", kGreen);
     soldOut.SetActive(false);
     ui.purchasedText = soldOut;
-    ui.RequiredLevelText = Mark(world, IndexedName("cartRequiredLevel", index), cover, -60, 240,
-                                "LEVEL " + std::to_string(unlockLevel), kAccent);
+    ui.RequiredLevelText = Mark(world, IndexedName("cartRequiredLevel", index), cover, -118, 240,
+                                "LEVEL " + std::to_string(unlockLevel), kAccent, 60);
     return ui;
 }
 
