@@ -75,6 +75,27 @@ GameProcess::Json GameProcess::SendLine(const std::string& line) {
     return parsed;
 }
 
+int GameProcess::SignalAndWait(int signal, double seconds) {
+    kill(pid_, signal);
+    int status = 0;
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        usleep(50000);
+    }
+    return -1;
+}
+
+bool GameProcess::Ended() {
+    if (pid_ < 0) return true;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    pid_ = -1;
+    return true;
+}
+
 int GameProcess::Finish() {
     if (in_ >= 0) {
         close(in_);

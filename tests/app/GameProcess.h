@@ -24,6 +24,11 @@ public:
     Json Send(const Json& command) { return SendLine(command.dump()); }
     // Closes stdin and waits for the exit code.
     int Finish();
+    // Sends the signal and waits up to `seconds` for the game to end: its exit code as Finish
+    // gives it, or -1 if it still runs (it is then killed).
+    int SignalAndWait(int signal, double seconds);
+    // Whether the game has ended by itself (its exit code is then lost).
+    bool Ended();
     // The whole of standard output after Finish (for runs without --control).
     const std::string& remainingOutput() const { return rest_; }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "AppFixture.h"
 
@@ -204,3 +207,34 @@ TEST_F(Protocol, ScreenshotsOfTheOffscreenFrameArePngFiles) {
         EXPECT_NE(refused.value("error", std::string()).find("could not write"), std::string::npos) << refused.dump();
     }
 }
+
+namespace {
+
+struct SignalledRun {
+    const char* name;
+    std::vector<std::string> frontEnd;
+};
+
+class Signals : public AppFixture, public ::testing::WithParamInterface<SignalledRun> {};
+
+}  // namespace
+
+// Nothing reads a quit event where there is no window, so a terminate signal must keep its usual
+// meaning there: a script or a supervisor stopping a run must not find it still playing.
+TEST_P(Signals, ATerminateSignalEndsARunWithoutAWindow) {
+    std::vector<std::string> args = GetParam().frontEnd;
+    for (const std::string& a : {std::string("--autoplay"), std::string("--data-dir"), data.string(),
+                                 std::string("--content-dir"), std::string(SUPERETTE_CONTENT)})
+        args.push_back(a);
+    game = std::make_unique<GameProcess>(SUPERETTE_BINARY, args);
+    // Long enough to be past the start and playing.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    if (game->Ended()) GTEST_SKIP() << "the game did not start here (no offscreen drawing context?)";
+    const int code = game->SignalAndWait(SIGTERM, 20);
+    EXPECT_EQ(code, 128 + SIGTERM) << "-1: still running 20 s after the signal";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontEnds, Signals,
+                         ::testing::Values(SignalledRun{"Headless", {"--headless"}},
+                                           SignalledRun{"Offscreen", {"--offscreen"}}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -41,6 +41,9 @@ bool OffscreenFrontEnd::StartSdl(std::string& error) {
         error = "SDL video already runs on \"" + running + "\"";
         return false;
     }
+    // SDL would turn a terminate or interrupt signal into a quit event, and with no window
+    // nothing reads those: the signals keep their usual meaning and end the process.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     video_ = SdlVideo::Start("offscreen", false, error);
     if (!video_) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
