@@ -84,6 +84,8 @@ void AnimationSystem::Pose(std::span<Animator* const> animators) {
     for (Animator* a : animators)
         if (a->isActiveAndEnabled()) a->BeginGoals();
     forEach(&Animator::SolveGoals);
+    // Nothing more for the threads this frame: their cores go to the crowd, which moves on.
+    if (threaded) workers_->Rest();
 }
 
 namespace animation {

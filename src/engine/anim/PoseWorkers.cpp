@@ -42,9 +42,12 @@ PoseWorkers::~PoseWorkers() {
 }
 
 void PoseWorkers::Wake() {
+    resting_.store(false, std::memory_order_relaxed);
     wake_.fetch_add(1, std::memory_order_release);
     wake_.notify_all();
 }
+
+void PoseWorkers::Rest() { resting_.store(true, std::memory_order_relaxed); }
 
 void PoseWorkers::Run(std::size_t count, const std::function<void(std::size_t)>& piece) {
     if (count == 0) return;
@@ -53,6 +56,7 @@ void PoseWorkers::Run(std::size_t count, const std::function<void(std::size_t)>&
         return;
     }
     const Job job{&piece};
+    resting_.store(false, std::memory_order_relaxed);
     done_.store(0, std::memory_order_relaxed);
     job_.store(&job, std::memory_order_release);
     const std::uint64_t run = (RunOf(claim_.load(std::memory_order_relaxed)) + 1) & kRunMask;
@@ -102,9 +106,10 @@ void PoseWorkers::Loop(std::stop_token) {
                 break;
             }
             const auto waited = std::chrono::steady_clock::now() - start;
-            if (waited < kSpin)
+            const bool resting = resting_.load(std::memory_order_relaxed);
+            if (waited < kSpin && !resting)
                 PauseBriefly();
-            else if (waited < kYield)
+            else if (waited < kYield && !resting)
                 std::this_thread::yield();
             else
                 wake_.wait(seen, std::memory_order_acquire);

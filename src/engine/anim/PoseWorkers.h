@@ -23,6 +23,9 @@ class PoseWorkers {
     int threads() const { return static_cast<int>(threads_.size()); }
     // Gets the threads going ahead of a job that comes soon: waking from sleep takes longer.
     void Wake();
+    // No job comes soon: the threads sleep at once instead of waiting awake, leaving the cores
+    // to others until the next Wake or Run.
+    void Rest();
     // Runs piece(0) .. piece(count - 1) on these threads and the caller's, and waits for them.
     void Run(std::size_t count, const std::function<void(std::size_t)>& piece);
 
@@ -44,6 +47,7 @@ class PoseWorkers {
     std::atomic<std::size_t> done_ = 0;
     // Bumped with every job and at the end: sleeping threads wait on it.
     std::atomic<std::uint32_t> wake_ = 0;
+    std::atomic<bool> resting_ = false;
     std::atomic<bool> stopping_ = false;
     std::vector<std::jthread> threads_;  // last: they start once the rest is ready
 };
