@@ -1,15 +1,19 @@
 // Cost of the animation layer: the two-bone solver alone, and whole frames of customers walking
-// with their carts (state machine, procedural pose of 17 bones, two hand goals each).
+// with their carts (state machine, procedural pose of 17 bones, two hand goals each), posed each
+// in its own LateUpdate or together by the animation system on 0 to 3 worker threads.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/HumanoidController.h"
 #include "platform/anim/HumanoidRig.h"
 #include "platform/anim/TwoBoneIK.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Services.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -28,9 +32,16 @@ void BM_SolveTwoBoneIK(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveTwoBoneIK);
 
-// One world frame with N customers walking with a cart, hands on its handle.
+// One world frame with N customers walking with a cart, hands on its handle; the second
+// argument is the animation system's worker threads (-1: no system, each animator poses alone).
 void BM_CustomersWalkingWithCarts(benchmark::State& state) {
+    const int threads = static_cast<int>(state.range(1));
+    AnimationSystem system(std::max(threads, 0));
     World world;
+    if (threads >= 0) {
+        world.services().animation = &system;
+        animation::InstallAnimationSystem(world);
+    }
     const auto controller = HumanoidController::Create();
     const int count = static_cast<int>(state.range(0));
     std::vector<GameObject*> grips;
@@ -57,6 +68,10 @@ void BM_CustomersWalkingWithCarts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["customers"] = count;
 }
-BENCHMARK(BM_CustomersWalkingWithCarts)->Arg(1)->Arg(20)->Arg(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CustomersWalkingWithCarts)
+    ->ArgNames({"customers", "threads"})
+    ->ArgsProduct({{1, 20, 60}, {-1}})
+    ->ArgsProduct({{200, 500}, {-1, 0, 1, 3}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
