@@ -7,7 +7,7 @@ namespace sup {
 namespace {
 
 constexpr ModelTraits kUnderfoot{.castsShadow = false};
-constexpr ModelTraits kOverhead{.castsShadow = false};
+constexpr ModelTraits kOverhead{.castsShadow = false, .receivesShadow = false};
 constexpr ModelTraits kOnWheels{.castsShadow = true, .contactShadow = 0.45f};
 // Past a few metres a figure's parts are drawn more coarsely.
 constexpr ModelTraits kOnFeet{.castsShadow = true, .contactShadow = 0.5f, .farDistance = 6};

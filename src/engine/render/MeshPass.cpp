@@ -166,7 +166,8 @@ void MeshPass::Prepare(const RenderFrame& frame, const GlMeshStore& meshes, Rend
     // the instances behind (the back rows of a shelf's goods).
     const auto key = [](const Visible& v) {
         return std::make_tuple(std::uintptr_t(v.mesh), v.instance->texture.Bits(),
-                               v.instance->outline.has_value(), v.distance2);
+                               v.instance->outline.has_value(), v.instance->receiveShadow,
+                               v.distance2);
     };
     std::stable_sort(visible.begin(), visible.end(),
                      [&](const Visible& a, const Visible& b) { return key(a) < key(b); });
@@ -176,6 +177,7 @@ void MeshPass::Prepare(const RenderFrame& frame, const GlMeshStore& meshes, Rend
 
     records_.clear();
     groups_.clear();
+    unshadowedGroups_.clear();
     texturedGroups_.clear();
     outlineGroups_.clear();
     shadowGroups_.clear();
@@ -195,7 +197,9 @@ void MeshPass::Prepare(const RenderFrame& frame, const GlMeshStore& meshes, Rend
     for (const Visible& v : visible) {
         const bool outlined = v.instance->outline.has_value();
         const TextureId texture = v.instance->texture;
-        std::vector<Group>& list = texture.IsValid() ? texturedGroups_ : groups_;
+        std::vector<Group>& list = texture.IsValid()           ? texturedGroups_
+                                   : v.instance->receiveShadow ? groups_
+                                                               : unshadowedGroups_;
         const float d = v.distance2;
         if (list.empty() || list.back().mesh != v.mesh || list.back().outlined != outlined ||
             list.back().texture != texture)
@@ -208,6 +212,7 @@ void MeshPass::Prepare(const RenderFrame& frame, const GlMeshStore& meshes, Rend
     // Near first: the depth test then spares the lighting of what lies behind.
     const auto nearFirst = [](const Group& a, const Group& b) { return a.nearest < b.nearest; };
     std::stable_sort(groups_.begin(), groups_.end(), nearFirst);
+    std::stable_sort(unshadowedGroups_.begin(), unshadowedGroups_.end(), nearFirst);
     std::stable_sort(texturedGroups_.begin(), texturedGroups_.end(), nearFirst);
     stats.meshInstances = std::uint32_t(visible.size());
     for (const Visible& v : visible) {
@@ -342,7 +347,7 @@ void MeshPass::FlushWhenDue(const Group& drawn) {
 
 void MeshPass::DrawScene(const RenderFrame& frame, const GlTextureStore& textures,
                          const GlShadowMap* map, Vec2 viewport, RenderStats& stats, int parts) {
-    if (groups_.empty() && texturedGroups_.empty()) return;
+    if (groups_.empty() && unshadowedGroups_.empty() && texturedGroups_.empty()) return;
     // The triangle counts after which the scene so far is handed to the rasteriser, last first.
     flushes_.clear();
     drawnTriangles_ = 0;
@@ -366,6 +371,13 @@ void MeshPass::DrawScene(const RenderFrame& frame, const GlTextureStore& texture
     const bool shadowed = map != nullptr;
     const LitProgram& plain = lit_[false][shadowed];
     const LitProgram& textured = lit_[true][shadowed];
+    // What nothing shadows goes first, without the taps: large surfaces overhead, shaded while
+    // the rest is sorted.
+    if (!unshadowedGroups_.empty()) {
+        const LitProgram& untapped = lit_[false][false];
+        untapped.SetFrame(frame, shadowMatrix_, map);
+        DrawGroups(unshadowedGroups_, untapped.blend, true, stats);
+    }
     plain.SetFrame(frame, shadowMatrix_, map);
     DrawGroups(groups_, plain.blend, true, stats);
     if (!texturedGroups_.empty()) {

@@ -83,7 +83,10 @@ class MeshPass {
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;
     std::vector<InstanceRecord> records_;
-    std::vector<Group> groups_, texturedGroups_, outlineGroups_, shadowGroups_, movingGroups_;
+    // The lit groups: untextured, untextured that nothing shadows, textured; then the
+    // outlines' and the shadow map's (casters kept still, casters moving).
+    std::vector<Group> groups_, unshadowedGroups_, texturedGroups_, outlineGroups_, shadowGroups_,
+        movingGroups_;
     // Frames each caster has stood unchanged, by its key; the unmoved set takes those past a
     // few, so a caster pausing for a frame does not make the whole set redrawn twice.
     std::unordered_map<std::uint64_t, int> casterAges_, lastCasterAges_;

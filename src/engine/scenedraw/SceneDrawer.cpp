@@ -218,6 +218,7 @@ void SceneDrawer::AddMesh(const MeshRenderer& look, bool rigged, const ViewFrust
     instance.layerBit = LayerBit(object.layer());
     instance.blendWeight = maths::Clamp01(look.blendShapeWeight / 100.0f);
     instance.castShadow = look.castShadow && traits.castsShadow;
+    instance.receiveShadow = traits.receivesShadow;
     if (const auto* outline = look.GetComponent<OutlineHighlight>(); outline && outline->enabled())
         instance.outline = Outline{outline->color, outline->width};
     // An outline reaches a few pixels past the mesh, so an outlined instance is always drawn.

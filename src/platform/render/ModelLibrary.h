@@ -18,6 +18,9 @@ namespace sup {
 // How a model sits in the light.
 struct ModelTraits {
     bool castsShadow = true;  // floors and ceilings do not
+    // False: nothing casts onto it (a ceiling: the key light shines from above, and what its
+    // faces show looks down), so its pixels skip the shadow map.
+    bool receivesShadow = true;
     float contactShadow = 0;  // 0..1: darkening of the ground under it (people, carts)
     float farDistance = 0;    // beyond this many metres the distant look is drawn (0: none)
 };

@@ -48,6 +48,9 @@ struct MeshInstance {
     float blendWeight = 0;  // 0 = base shape, 1 = the mesh's blend-shape target
     TextureId texture;      // multiplies the colours at the mesh's uvs; none = untextured
     bool castShadow = true;
+    // False: nothing can shadow it from the key light (a ceiling, lit from below), so its
+    // pixels are lit without the shadow map's taps.
+    bool receiveShadow = true;
     bool inView = true;  // false: drawn into the shadow map only
 };
 

@@ -10,6 +10,7 @@
 #include "DrawFixture.h"
 #include "assets/models/StoreModels.h"
 #include "platform/anim/HumanoidRig.h"
+#include "platform/render/MeshShapes.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Light.h"
 #include "platform/scene/MeshRenderer.h"
@@ -68,6 +69,44 @@ TEST_F(LookTest, TheKeyLightShadowsTheFloorBesideABoxUnlessShadowsAreOff) {
     const long lit = Brightness();
     EXPECT_EQ(renderer().Stats().shadowCasters, 0u);
     EXPECT_LT(double(shadowed), 0.8 * double(lit)) << "the shadow darkens the floor beside the box";
+}
+
+// A model nothing can shadow (a ceiling) is lit without the map's taps: beside the box it is as
+// bright as with shadows off, where a model that takes shadows is darkened.
+TEST_F(LookTest, OnlyModelsThatTakeShadowsAreDarkenedByTheKeyLightsShadow) {
+    const auto slab = [](Vec3 size) {
+        ModelMeshes m;
+        m.tinted = shapes::Box(size);
+        return m;
+    };
+    ModelLibrary library;
+    library.Add("takes shadows", slab, ModelTraits{.castsShadow = false});
+    library.Add("nothing shadows", slab,
+                ModelTraits{.castsShadow = false, .receivesShadow = false});
+    const struct {
+        const char* model;
+        bool darkened;
+    } cases[] = {{"takes shadows", true}, {"nothing shadows", false}};
+    for (const auto& c : cases) {
+        world_ = std::make_unique<World>();
+        drawer_ = std::make_unique<SceneDrawer>(renderer(), library);
+        MakeLook("floor", c.model, {0, -0.05f, 2}, {8, 0.1f, 8}, kFloor);
+        MakeLook("crate", "box", {0, 0.6f, 2}, {1, 1.2f, 1}, {0.6f, 0.6f, 0.6f, 1});
+        KeyLight({0.7f, -0.7f, 0}, true);
+        MakeCamera({0, 5, -1.5f}, {0, 0, 2});
+        renderer().Configure(RenderSettings{});
+        TickAndDraw();
+        const long withShadows = Brightness();
+        RenderSettings off;
+        off.shadows = false;
+        renderer().Configure(off);
+        TickAndDraw();
+        const long lit = Brightness();
+        if (c.darkened)
+            EXPECT_LT(double(withShadows), 0.8 * double(lit)) << c.model;
+        else
+            EXPECT_EQ(withShadows, lit) << c.model;
+    }
 }
 
 // Casters that stand still are kept drawn from one frame to the next: a shadow must still
