@@ -9,6 +9,8 @@ namespace {
 constexpr ModelTraits kUnderfoot{.castsShadow = false};
 constexpr ModelTraits kOverhead{.castsShadow = false, .receivesShadow = false};
 constexpr ModelTraits kOnWheels{.castsShadow = true, .contactShadow = 0.45f};
+// A shelf's back panel, a little inside its edges, hides the goods of the shelves behind it.
+constexpr ModelTraits kShelf{.solid = ModelBox{{-0.45f, -0.42f, -0.49f}, {0.45f, 0.46f, -0.46f}}};
 // Past a few metres a figure's parts are drawn more coarsely.
 constexpr ModelTraits kOnFeet{.castsShadow = true, .contactShadow = 0.5f, .farDistance = 6};
 
@@ -23,7 +25,7 @@ ModelLibrary StoreModels(const std::vector<ProductRecipe>& products) {
     library.Add("wall", models::Wall);
     library.Add("entrance", models::Entrance);
     library.Add("storeSign", models::StoreSign);
-    library.Add("shelf", models::ShelfUnit);
+    library.Add("shelf", models::ShelfUnit, kShelf);
     library.Add("counter", models::Counter);
     library.Add("scanner", models::Scanner);
     library.Add("basket", models::Basket);

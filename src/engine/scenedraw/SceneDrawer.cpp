@@ -25,6 +25,9 @@ namespace {
 // Seen when a scene has no camera at all (the loading screen draws only its UI).
 constexpr Color kNoCameraClear{0.05f, 0.07f, 0.1f, 1};
 constexpr float kSmallPart = 0.2f;  // metres across its bounds
+// Things at most this many metres across may be hidden behind solid parts: the many small
+// ones (goods on the shelves) are where drawing what cannot be seen costs.
+constexpr float kHideable = 1.0f;
 
 std::uint32_t LayerBit(int layer) {
     return layer >= 0 && layer < 32 ? (1u << layer) : 0u;
@@ -116,9 +119,13 @@ void SceneDrawer::AddCamera(World& world, RenderFrame& frame) {
 }
 
 void SceneDrawer::AddMeshes(World& world, RenderFrame& frame) {
-    const ViewFrustum view(frame.camera.projection * frame.camera.view);
+    const Mat4 viewProjection = frame.camera.projection * frame.camera.view;
+    const ViewFrustum view(viewProjection);
     const Mat4 cameraWorld = frame.camera.view.Inverse();
     eye_ = {cameraWorld.at(0, 3), cameraWorld.at(1, 3), cameraWorld.at(2, 3)};
+    const float xScale = frame.camera.projection.at(0, 0);
+    occlusion_.Begin(viewProjection, xScale != 0 ? frame.camera.projection.at(1, 1) / xScale : 1);
+    occludees_.clear();
     for (const MeshRenderer* look : world.FindComponents<MeshRenderer>()) {
         if (!look->enabled() || !look->gameObject().activeInHierarchy()) continue;
         const std::uint32_t bit = LayerBit(look->gameObject().layer());
@@ -129,6 +136,15 @@ void SceneDrawer::AddMeshes(World& world, RenderFrame& frame) {
             AddRiggedPerson(*look, view, frame);
         else
             AddMesh(*look, rigged, view, frame);
+    }
+    HideOccluded(frame);
+}
+
+void SceneDrawer::HideOccluded(RenderFrame& frame) {
+    if (occlusion_.empty()) return;
+    for (const Occludee& o : occludees_) {
+        if (!occlusion_.Hides(o.centre, o.radius)) continue;
+        for (std::size_t i = o.first; i < o.end; ++i) frame.meshes[i].inView = false;
     }
 }
 
@@ -234,10 +250,25 @@ void SceneDrawer::AddMesh(const MeshRenderer& look, bool rigged, const ViewFrust
     // Drawn only in view, unhighlighted: its faces turned away can be left out (the light
     // and the outline's shell see the others).
     MeshId body = model.body;
-    if (instance.inView && !instance.castShadow && !instance.outline)
+    const bool hideable = instance.inView && !instance.castShadow && !instance.outline;
+    if (hideable)
         if (const auto eye = FacetSplit::EyeInModel(instance.model, eye_))
             body = models_.FacingEye(model.body, *eye);
+    if (traits.solid && instance.inView)
+        occlusion_.AddBox(instance.model, Scale(traits.solid->min, look.size),
+                          Scale(traits.solid->max, look.size));
+    const std::size_t first = frame.meshes.size();
     AddParts(model, instance, look.color, frame, body);
+    const Vec3 extent = model.bounds.max - model.bounds.min;
+    if (hideable && !model.bounds.empty && extent.Length() <= kHideable) {
+        const Mat4& m = instance.model;
+        const float scale = std::max({Vec3{m.at(0, 0), m.at(1, 0), m.at(2, 0)}.Length(),
+                                      Vec3{m.at(0, 1), m.at(1, 1), m.at(2, 1)}.Length(),
+                                      Vec3{m.at(0, 2), m.at(1, 2), m.at(2, 2)}.Length()});
+        occludees_.push_back({first, frame.meshes.size(),
+                              m.TransformPoint((model.bounds.min + model.bounds.max) * 0.5f),
+                              extent.Length() * 0.5f * scale});
+    }
 }
 
 void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& view,

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/scenedraw/ModelCache.h"
+#include "engine/scenedraw/OcclusionBuffer.h"
 #include "engine/scenedraw/SpriteRegistry.h"
 #include "engine/scenedraw/UiTranslator.h"
 #include "engine/scenedraw/ViewFrustum.h"
@@ -52,6 +53,8 @@ class SceneDrawer {
                  RenderFrame& frame);
     void AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& view, RenderFrame& frame);
     void AddParticles(World& world, RenderFrame& frame);
+    // Takes out of view the small things the solid parts added hide.
+    void HideOccluded(RenderFrame& frame);
 
     Renderer& renderer_;
     ModelCache models_;
@@ -60,6 +63,14 @@ class SceneDrawer {
     LightSetup light_;
     Vec3 eye_;           // this frame's camera position, for models' distant looks
     RenderFrame frame_;  // the frame Draw builds, kept for its lists' room
+    OcclusionBuffer occlusion_;
+    // A small thing in view that solid parts may hide: its instances in the frame, its sphere.
+    struct Occludee {
+        std::size_t first, end;
+        Vec3 centre;
+        float radius;
+    };
+    std::vector<Occludee> occludees_;
 };
 
 }  // namespace sup

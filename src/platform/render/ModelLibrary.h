@@ -5,6 +5,7 @@
 // own shapes (box, primitives, products) need no entry.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,7 +16,12 @@
 
 namespace sup {
 
-// How a model sits in the light.
+// A box of a model, in fractions of its size (-0.5 .. 0.5 on each axis).
+struct ModelBox {
+    Vec3 min, max;
+};
+
+// How a model sits in the light, and what it hides.
 struct ModelTraits {
     bool castsShadow = true;  // floors and ceilings do not
     // False: nothing casts onto it (a ceiling: the key light shines from above, and what its
@@ -23,6 +29,9 @@ struct ModelTraits {
     bool receivesShadow = true;
     float contactShadow = 0;  // 0..1: darkening of the ground under it (people, carts)
     float farDistance = 0;    // beyond this many metres the distant look is drawn (0: none)
+    // A part nothing shows through (a shelf's back panel): small things wholly behind it from
+    // the eye are not drawn. None: it hides nothing.
+    std::optional<ModelBox> solid;
 };
 
 class ModelLibrary {

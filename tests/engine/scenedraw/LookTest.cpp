@@ -306,6 +306,32 @@ TEST_F(LookTest, IdenticalPartsShareOneMeshWhileAnyModelDrawsIt) {
     EXPECT_EQ(renderer().LiveHandleCount(), handles - made);
 }
 
+// The goods standing behind a shelf's back panel, as the eye sees it, are not drawn; those in
+// front of it, beside it, or too large to count as goods are.
+TEST_F(LookTest, GoodsBehindAShelfsBackAreLeftOutOfTheView) {
+    // Its back panel (at its -z side) towards the eye.
+    GameObject& shelf = MakeLook("shelf", "shelf", {0, 0.9f, 6}, {2.4f, 1.8f, 0.6f}, kFloor);
+    const Vec3 unit{0.1f, 0.2f, 0.1f};
+    MakeLook("on it", "product:box", {0.2f, 0.9f, 6.05f}, unit, Color::White());
+    MakeLook("behind", "product:box", {0.2f, 0.9f, 8}, unit, Color::White());
+    MakeLook("in front", "product:box", {0.2f, 0.9f, 4}, unit, Color::White());
+    MakeLook("beside", "product:box", {3, 0.9f, 8}, unit, Color::White());
+    MakeLook("large", "box", {0, 0.9f, 8}, {1.2f, 1.2f, 1.2f}, Color::White());
+    MakeCamera({0, 1.2f, 0}, {0, 1, 6});
+    const auto seen = [&] {
+        std::vector<bool> inView;
+        // One instance a model, in the order their objects were made.
+        for (const MeshInstance& m : drawer().BuildFrame(*world_).meshes)
+            inView.push_back(m.inView);
+        return inView;
+    };
+    EXPECT_EQ(seen(), (std::vector<bool>{true, false, false, true, true, true}))
+        << "the shelf; on it and behind it, hidden by its back; in front; beside; too large";
+    shelf.transform().SetRotation(Quat::AngleAxis(180, Vec3::Up()));  // its front to the eye
+    EXPECT_EQ(seen(), (std::vector<bool>{true, true, false, true, true, true}))
+        << "the goods on it show; behind its back still not";
+}
+
 // A far unit is drawn with only its faces turned to the eye: each such set is made once, and
 // let go with the look it was cut from.
 TEST_F(LookTest, AFarUnitsFacesTurnedToTheEyeAreMadeOnceAndLetGoWithIt) {
