@@ -65,7 +65,6 @@ bool MeshPass::LitProgram::Create(bool textured, bool shadowed, std::string& err
     ground = p.Uniform("uGround");
     eye = p.Uniform("uEye");
     exposure = p.Uniform("uExposure");
-    pointCount = p.Uniform("uPointCount");
     points = p.Uniform("uPoints");
     pointColors = p.Uniform("uPointColors");
     shadowTexel = p.Uniform("uShadowTexel");
@@ -98,7 +97,12 @@ void MeshPass::LitProgram::SetFrame(const RenderFrame& frame, const Mat4& shadow
     glUniform3f(eye, cameraWorld.at(0, 3), cameraWorld.at(1, 3), cameraWorld.at(2, 3));
     glUniform1f(exposure, light.exposure);
     const std::size_t n = std::min(light.points.size(), LightSetup::kMaxPointLights);
-    float pos[4 * LightSetup::kMaxPointLights] = {};
+    // A light missing is black, and so far away that it reaches nothing (nor divides by 0).
+    float pos[4 * LightSetup::kMaxPointLights];
+    for (std::size_t i = 0; i < LightSetup::kMaxPointLights; ++i) {
+        pos[i * 4 + 0] = pos[i * 4 + 1] = pos[i * 4 + 2] = 1e4f;
+        pos[i * 4 + 3] = 1;
+    }
     float col[3 * LightSetup::kMaxPointLights] = {};
     for (std::size_t i = 0; i < n; ++i) {
         const PointLight& p = light.points[i];
@@ -112,7 +116,6 @@ void MeshPass::LitProgram::SetFrame(const RenderFrame& frame, const Mat4& shadow
         col[i * 3 + 1] = c.y;
         col[i * 3 + 2] = c.z;
     }
-    glUniform1i(pointCount, GLint(n));
     glUniform4fv(points, GLsizei(LightSetup::kMaxPointLights), pos);
     glUniform3fv(pointColors, GLsizei(LightSetup::kMaxPointLights), col);
     const float texel = map ? 1.0f / float(map->size()) : 0.0f;

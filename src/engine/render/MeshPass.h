@@ -59,8 +59,8 @@ class MeshPass {
     struct LitProgram {
         std::unique_ptr<GlProgram> program;
         GLint viewProj = -1, shadowMatrix = -1, blend = -1, toSun = -1, sunColor = -1, ambient = -1,
-              sky = -1, ground = -1, eye = -1, exposure = -1, pointCount = -1, points = -1,
-              pointColors = -1, shadowTexel = -1, shadowMap = -1, texture = -1;
+              sky = -1, ground = -1, eye = -1, exposure = -1, points = -1, pointColors = -1,
+              shadowTexel = -1, shadowMap = -1, texture = -1;
         bool Create(bool textured, bool shadowed, std::string& error);
         void SetFrame(const RenderFrame& frame, const Mat4& shadowMatrix,
                       const GlShadowMap* map) const;

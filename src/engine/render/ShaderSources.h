@@ -90,7 +90,8 @@ uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uEye;
 uniform float uExposure;
-uniform int uPointCount;
+// All four always lit: one missing is far away and black. A loop without a break the
+// compiler unrolls, where a software rasteriser would run a masked loop per pixel.
 uniform vec4 uPoints[4];      // position, 1 / range^2
 uniform vec3 uPointColors[4];
 uniform vec2 uShadowTexel;
@@ -138,7 +139,6 @@ void main() {
         shine = uSunColor * (highlight * lit * 0.12);
     }
     for (int i = 0; i < 4; ++i) {
-        if (i >= uPointCount) break;
         vec3 l = uPoints[i].xyz - vWorld;
         float d2 = dot(l, l);
         float fall = max(1.0 - d2 * uPoints[i].w, 0.0);

@@ -109,18 +109,15 @@ bool OcclusionBuffer::Hides(Vec3 centre, float radius) const {
     const float cx = Apply(rx, centre), cy = Apply(ry, centre), cw = Apply(rw, centre);
     const float nearest = cw - radius * (std::fabs(rw.x) + std::fabs(rw.y) + std::fabs(rw.z));
     if (nearest <= kNear) return false;
-    float x0 = kNone, y0 = kNone, x1 = -kNone, y1 = -kNone;
-    for (int i = 0; i < 8; ++i) {
-        const float sx = (i & 1) ? radius : -radius, sy = (i & 2) ? radius : -radius,
-                    sz = (i & 4) ? radius : -radius;
-        const float x = cx + rx.x * sx + rx.y * sy + rx.z * sz;
-        const float y = cy + ry.x * sx + ry.y * sy + ry.z * sz;
-        const float w = cw + rw.x * sx + rw.y * sy + rw.z * sz;
-        x0 = std::min(x0, x / w);
-        x1 = std::max(x1, x / w);
-        y0 = std::min(y0, y / w);
-        y1 = std::max(y1, y / w);
-    }
+    // Over the cube, x and y lie within these, and w between the nearest and the farthest:
+    // their quotients bound where it is on screen.
+    const float farthest = 2 * cw - nearest;
+    const float ax = radius * (std::fabs(rx.x) + std::fabs(rx.y) + std::fabs(rx.z));
+    const float ay = radius * (std::fabs(ry.x) + std::fabs(ry.y) + std::fabs(ry.z));
+    const auto lowest = [&](float n) { return std::min(n / nearest, n / farthest); };
+    const auto highest = [&](float n) { return std::max(n / nearest, n / farthest); };
+    const float x0 = lowest(cx - ax), x1 = highest(cx + ax);
+    const float y0 = lowest(cy - ay), y1 = highest(cy + ay);
     const auto cell = [](float ndc, int cells) {
         return std::clamp(int(std::floor((ndc * 0.5f + 0.5f) * float(cells))), 0, cells - 1);
     };

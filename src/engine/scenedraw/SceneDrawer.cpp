@@ -141,10 +141,16 @@ void SceneDrawer::AddMeshes(World& world, RenderFrame& frame) {
 }
 
 void SceneDrawer::HideOccluded(RenderFrame& frame) {
-    if (occlusion_.empty()) return;
     for (const Occludee& o : occludees_) {
-        if (!occlusion_.Hides(o.centre, o.radius)) continue;
-        for (std::size_t i = o.first; i < o.end; ++i) frame.meshes[i].inView = false;
+        if (!occlusion_.empty() && occlusion_.Hides(o.centre, o.radius)) {
+            for (std::size_t i = o.first; i < o.end; ++i) frame.meshes[i].inView = false;
+            continue;
+        }
+        // Seen: its body with only the faces turned to the eye.
+        if (!o.body.IsValid()) continue;
+        MeshInstance& body = frame.meshes[o.first];
+        if (const auto eye = FacetSplit::EyeInModel(body.model, eye_))
+            body.mesh = models_.FacingEye(o.body, *eye);
     }
 }
 
@@ -247,28 +253,31 @@ void SceneDrawer::AddMesh(const MeshRenderer& look, bool rigged, const ViewFrust
         AddContact(traits.contactShadow, {at.x, at.y - down, at.z}, std::max(size.x, size.z) * 0.6f,
                    frame);
     }
-    // Drawn only in view, unhighlighted: its faces turned away can be left out (the light
-    // and the outline's shell see the others).
-    MeshId body = model.body;
-    const bool hideable = instance.inView && !instance.castShadow && !instance.outline;
-    if (hideable)
-        if (const auto eye = FacetSplit::EyeInModel(instance.model, eye_))
-            body = models_.FacingEye(model.body, *eye);
     if (traits.solid && instance.inView)
         occlusion_.AddBox(instance.model, Scale(traits.solid->min, look.size),
                           Scale(traits.solid->max, look.size));
-    const std::size_t first = frame.meshes.size();
-    AddParts(model, instance, look.color, frame, body);
+    // Drawn only in view, unhighlighted: its faces turned away can be left out (the light and
+    // the outline's shell see the others), and a small one hidden behind solid parts is not
+    // drawn at all; both are settled once every solid part is known.
+    const bool hideable = instance.inView && !instance.castShadow && !instance.outline;
     const Vec3 extent = model.bounds.max - model.bounds.min;
+    const std::size_t first = frame.meshes.size();
     if (hideable && !model.bounds.empty && extent.Length() <= kHideable) {
+        AddParts(model, instance, look.color, frame);
         const Mat4& m = instance.model;
         const float scale = std::max({Vec3{m.at(0, 0), m.at(1, 0), m.at(2, 0)}.Length(),
                                       Vec3{m.at(0, 1), m.at(1, 1), m.at(2, 1)}.Length(),
                                       Vec3{m.at(0, 2), m.at(1, 2), m.at(2, 2)}.Length()});
-        occludees_.push_back({first, frame.meshes.size(),
+        occludees_.push_back({first, frame.meshes.size(), model.body,
                               m.TransformPoint((model.bounds.min + model.bounds.max) * 0.5f),
                               extent.Length() * 0.5f * scale});
+        return;
     }
+    MeshId body = model.body;
+    if (hideable)
+        if (const auto eye = FacetSplit::EyeInModel(instance.model, eye_))
+            body = models_.FacingEye(model.body, *eye);
+    AddParts(model, instance, look.color, frame, body);
 }
 
 void SceneDrawer::AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& view,

@@ -53,7 +53,8 @@ class SceneDrawer {
                  RenderFrame& frame);
     void AddRiggedPerson(const MeshRenderer& look, const ViewFrustum& view, RenderFrame& frame);
     void AddParticles(World& world, RenderFrame& frame);
-    // Takes out of view the small things the solid parts added hide.
+    // Takes out of view the small things the solid parts added hide, and cuts the bodies of
+    // the rest down to their faces turned to the eye.
     void HideOccluded(RenderFrame& frame);
 
     Renderer& renderer_;
@@ -64,9 +65,11 @@ class SceneDrawer {
     Vec3 eye_;           // this frame's camera position, for models' distant looks
     RenderFrame frame_;  // the frame Draw builds, kept for its lists' room
     OcclusionBuffer occlusion_;
-    // A small thing in view that solid parts may hide: its instances in the frame, its sphere.
+    // A small thing in view that solid parts may hide: its instances in the frame (its body's
+    // first, when it has one), its sphere.
     struct Occludee {
         std::size_t first, end;
+        MeshId body;
         Vec3 centre;
         float radius;
     };
