@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/core/BusyWait.h"
+
 namespace sup::anim {
 
 namespace {
@@ -15,18 +17,6 @@ std::size_t PieceCount(std::uint64_t claim) {
     return static_cast<std::size_t>((claim >> kFieldBits) & kFieldMask);
 }
 std::uint64_t RunOf(std::uint64_t claim) { return claim >> (2 * kFieldBits); }
-
-// Tells the core this thread only waits, without giving it up to the system.
-void PauseBriefly() {
-#if defined(__x86_64__) || defined(__i386__)
-    for (int i = 0; i < 32; ++i) __builtin_ia32_pause();
-#endif
-}
-
-// Within a frame the next job comes soon (the IK pass follows the pose): a thread spins, then
-// lets others run between looks, and only then sleeps, whose wake-up costs more.
-constexpr auto kSpin = std::chrono::microseconds(100);
-constexpr auto kYield = std::chrono::milliseconds(1);
 
 }  // namespace
 
@@ -68,8 +58,8 @@ void PoseWorkers::Run(std::size_t count, const std::function<void(std::size_t)>&
     // The pieces others claimed are usually as good as done by now.
     const auto start = std::chrono::steady_clock::now();
     while (done_.load(std::memory_order_acquire) < count) {
-        if (std::chrono::steady_clock::now() - start < kSpin)
-            PauseBriefly();
+        if (std::chrono::steady_clock::now() - start < busy_wait::kSpin)
+            busy_wait::Pause();
         else
             std::this_thread::yield();
     }
@@ -107,9 +97,9 @@ void PoseWorkers::Loop(std::stop_token) {
             }
             const auto waited = std::chrono::steady_clock::now() - start;
             const bool resting = resting_.load(std::memory_order_relaxed);
-            if (waited < kSpin && !resting)
-                PauseBriefly();
-            else if (waited < kYield && !resting)
+            if (waited < busy_wait::kSpin && !resting)
+                busy_wait::Pause();
+            else if (waited < busy_wait::kYield && !resting)
                 std::this_thread::yield();
             else
                 wake_.wait(seen, std::memory_order_acquire);

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/core/BusyWait.h"
+
 namespace sup::nav {
 
 CrowdWorker::CrowdWorker() : thread_([this](std::stop_token stop) { Run(stop); }) {}
@@ -21,29 +23,16 @@ void CrowdWorker::Start(std::function<void()> job) {
     wake_.notify_one();
 }
 
-namespace {
-
-// Tells the core this thread only waits, without giving it up to the system.
-void PauseBriefly() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
-
-}  // namespace
-
 void CrowdWorker::Wait() {
-    // The caller usually arrives as the job ends: waiting awake spares it the wake-up of a
-    // sleeping thread, which can take longer than what is left of the job. It spins first, then
-    // lets others run between looks, then sleeps.
+    // The caller usually arrives as the job ends.
     const auto start = std::chrono::steady_clock::now();
-    const auto stopSpinning = start + std::chrono::microseconds(100);
-    const auto giveUp = start + std::chrono::milliseconds(1);
+    const auto stopSpinning = start + busy_wait::kSpin;
+    const auto giveUp = start + busy_wait::kYield;
     while (running_.load(std::memory_order_acquire)) {
         const auto now = std::chrono::steady_clock::now();
         if (now >= giveUp) break;
         if (now < stopSpinning) {
-            for (int i = 0; i < 32; ++i) PauseBriefly();
+            busy_wait::Pause();
         } else {
             std::this_thread::yield();
         }

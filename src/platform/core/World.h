@@ -5,9 +5,9 @@
 //
 // One frame (Tick):
 //   frame-start systems -> start steps of new components -> physics steps (fixed 0.02 s, accumulated) with their
-//   FixedUpdate and triggers -> main-thread work -> Update -> routines -> delayed calls ->
-//   tweens -> after-update systems (navigation, sound) -> LateUpdate -> after-late-update systems
-//   (animation) -> draw -> end-of-frame routines ->
+//   FixedUpdate and triggers -> main-thread work -> before-update systems (a large crowd's new
+//   poses) -> Update -> routines -> delayed calls -> tweens -> after-update systems (navigation)
+//   -> LateUpdate -> after-late-update systems (animation) -> draw (poses, sound) -> end-of-frame routines ->
 //   deferred destroys -> a requested scene load.
 
 #include <cstdint>
